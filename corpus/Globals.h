@@ -1,0 +1,35 @@
+#pragma once
+// Unit-level state shared between the windows and the library routines.
+#include <QString>
+#include <QStringList>
+
+namespace Unit1 {
+
+inline bool ayat = true;          // the main table shows verses (true) or surahs (false)
+inline bool waw = false;          // waw mode: true = conjunction waw merged, false = separated
+inline bool clos = false;         // the main window is live (end of its creation until close)
+
+inline QString ze;                // summary line shown in the information bar
+inline QString h_s = QStringLiteral("    الحروف ");   // letters word of summary lines
+inline QString _hs = QStringLiteral("    الحروف ");
+inline QString _h = QStringLiteral("الحروف");
+inline QString _ah = QStringLiteral("عدد الحروف");
+
+inline QString akhir_aya = QStringLiteral("1");   // verse of the row last selected
+inline QString akhir_soura = QStringLiteral("1"); // surah of the row last selected
+
+// Search options mirrored from the main window's search menu.
+inline bool motabik = false;            // exact search
+inline bool talwee = true;              // optional shadda
+inline bool talween_mostakil = false;   // independent (whole-word) search and colouring
+
+inline int colors = 255;                // colour of matches (0x00BBGGRR, as the platform stores it)
+inline QString clkhat;                  // display box text colour name
+inline bool la_yahom_alistiklal = false;
+inline bool farzi = false;
+
+inline QString idkh;                    // answer of the last input box, empty when cancelled
+inline bool kitaba_mokhtasara = false;  // short labels for juz, hizb and page lookups
+inline QString baht_tabi3;              // text of the last grid or list search (find-next)
+
+} // namespace Unit1

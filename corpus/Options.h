@@ -1,0 +1,20 @@
+#pragma once
+// Checked state of the main window's option items that the library routines read.
+// The main window keeps these in step with its menu items; tests set them directly.
+
+namespace Options {
+
+inline bool N280 = false;  // code mode: code sum in place of the letter count
+inline bool N184 = false;  // count letters without repetition (distinct letters)
+inline bool hija = false;  // letter scheme: 29 letters
+inline bool abjad = false; // letter scheme: 28 letters (abjad)
+inline bool N5 = false;    // orthography 2 (Hafs with diacritics) is checked
+inline bool N140 = false;  // orthography 4 (Hafs without diacritics) is checked
+
+// Puts every option back to its start value.
+inline void reset()
+{
+    N280 = N184 = hija = abjad = N5 = N140 = false;
+}
+
+} // namespace Options

@@ -1,0 +1,57 @@
+#pragma once
+// Letter model and counting: what a letter, a diacritic and a word are, and the
+// counting and small text routines every window uses. Positions are 1-based.
+#include <QChar>
+#include <QString>
+
+namespace Tri {
+
+// The diacritic set in its fixed order: fatha, fathatan, damma, dammatan, kasra,
+// kasratan, sukun, shadda, dagger alif.
+inline const QString houtash = QStringLiteral("\u064E\u064B\u064F\u064C\u0650\u064D\u0652\u0651\u0670");
+// The same without the dagger alif (used by the exact search).
+inline const QString tash = QStringLiteral("\u064E\u064B\u064F\u064C\u0650\u064D\u0652\u0651");
+
+inline constexpr char16_t kWildcard = u'\u061F';  // "؟" stands for any one letter
+inline constexpr char16_t kSmallYeh = u'\u06E6';
+
+bool isLetter(QChar c);          // any Unicode letter category (tatweel and small yeh included)
+bool isCountedLetter(QChar c);   // a letter other than small yeh
+bool isDiacritic(QChar c);       // one of the nine characters of houtash
+bool isWordChar(QChar c);        // a letter or a diacritic
+
+// Counting
+int nb_kalimat(const QString &text);
+int nb_harf(const QString &text);
+int nb_harf_istifham(const QString &pattern);
+int nb_ramz_harf(const QString &pattern);
+int nb_harf_abjadi(const QString &text);
+qint64 nb_horouf(const QString &text);   // the letters column value (code sum, distinct or count)
+qint64 _nb_harf(const QString &text);    // code sum or letter count
+int _nb_horouf(const QString &text);     // distinct letters or letter count
+int nb_char(const QString &text, QChar c);
+
+// Tests
+bool includ_tashkil(const QString &text);
+bool includ_char(const QString &text, QChar c);
+bool istifham_o_n(const QString &text);
+bool number_only(const QString &text);
+bool _7arakat_only(const QString &text);
+
+// Transformations
+QChar fold(QChar c);                               // letter folding of the 29/28-letter schemes
+QChar hijaia(const QString &text, int position);   // folded character at a 1-based position
+QString naz3_tashkil(const QString &text);
+QString khalam(const QString &text);
+QString ma3adalar9am(const QString &text);
+QString naz3_almasafa(const QString &text);
+QString naz3_almasafa_2(const QString &text);
+QString invers(const QString &text);
+QString yamin_masafa(const QString &text);
+QChar harf_anihaya(const QString &text);
+QString kalimat_albidaya(const QString &text);
+QString kalimat_anihaya(const QString &text);
+int numberall(const QString &text);
+int nb_soura(const QString &label);
+
+} // namespace Tri

@@ -1,0 +1,1 @@
+// The library's dialogs live in this folder.

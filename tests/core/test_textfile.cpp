@@ -1,0 +1,38 @@
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <QFile>
+
+TEST(TextFile, DecodesByMarkUtf8AndWindows1256)
+{
+    bool bom = false;
+    EXPECT_EQ(TextFile::decode(QByteArray("\xEF\xBB\xBF" "abc"), &bom), QStringLiteral("abc"));
+    EXPECT_TRUE(bom);
+    EXPECT_EQ(TextFile::decode(QByteArray("\xD8\xA7"), &bom), QStringLiteral("ا"));
+    EXPECT_FALSE(bom);
+    // Windows-1256: alif, beh, teh marbuta, fatha.
+    EXPECT_EQ(TextFile::decode(QByteArray("\xC7\xC8\xC9\xF3")), QStringLiteral("ابة\u064E"));
+}
+
+TEST(TextFile, SplitsEveryLineBreakKind)
+{
+    EXPECT_EQ(TextFile::splitLines("a\r\nb\rc\nd"), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(TextFile::splitLines("a\r\n\r\n"), (QStringList{"a", ""}));
+    EXPECT_TRUE(TextFile::splitLines("").isEmpty());
+}
+
+TEST(TextFile, WritesCrLfAtomicallyAndReadsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.txt");
+    ASSERT_TRUE(TextFile::writeLines(path, {"1", "ب"}));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1\r\n\xD8\xA8\r\n"));
+    QStringList lines;
+    ASSERT_TRUE(TextFile::readLines(path, lines));
+    EXPECT_EQ(lines, (QStringList{"1", "ب"}));
+    // A folder that does not exist cannot be written and nothing is left behind.
+    EXPECT_FALSE(TextFile::writeLines(dir.filePath("no/such/x.txt"), {"1"}));
+}
