@@ -54,7 +54,7 @@ QString decode(const QByteArray &bytes, bool *hadBom)
     if (auto enc = QStringConverter::encodingForData(bytes)) {
         if (hadBom)
             *hadBom = true;
-        QStringDecoder dec(*enc, QStringDecoder::Flag::ConvertInitialBom);
+        QStringDecoder dec(*enc);
         return dec.decode(bytes);
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
