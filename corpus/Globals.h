@@ -32,4 +32,13 @@ inline QString idkh;                    // answer of the last input box, empty w
 inline bool kitaba_mokhtasara = false;  // short labels for juz, hizb and page lookups
 inline QString baht_tabi3;              // text of the last grid or list search (find-next)
 
+// Search-menu items that the matcher reads directly (the main window keeps them in step).
+inline bool baht_mostakil = false;      // independent (whole-word) search, item N104
+inline bool tadakhul = false;           // overlap after a wildcard phrase, item h1
+
+// Percentage kind: the radio items of the table menu's submenu N288 (N291 checked at start).
+inline bool N289 = false;               // repetition x 100 / letters
+inline bool N290 = false;               // repetition x 100 / words
+inline bool N291 = true;                // words x 100 / letters
+
 } // namespace Unit1

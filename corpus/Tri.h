@@ -3,4 +3,7 @@
 #include "Options.h"
 #include "TriCodes.h"
 #include "TriLetters.h"
+#include "TriSearch.h"
 #include "TriTables.h"
+#include "TriUtils.h"
+#include "Spreadsheet.h"

@@ -21,11 +21,11 @@ bool isDiacritic(QChar c);       // one of the nine characters of houtash
 bool isWordChar(QChar c);        // a letter or a diacritic
 
 // Counting
-int nb_kalimat(const QString &text);
-int nb_harf(const QString &text);
-int nb_harf_istifham(const QString &pattern);
-int nb_ramz_harf(const QString &pattern);
-int nb_harf_abjadi(const QString &text);
+int nb_kalimat(const QString &text);   // blank-separated words; 0 for a text without any letter
+int nb_harf(const QString &text);      // counted letters
+int nb_harf_istifham(const QString &pattern);  // counted letters + wildcards
+int nb_ramz_harf(const QString &pattern);      // counted letters + "&" vowel slots
+int nb_harf_abjadi(const QString &text);      // distinct counted letters (folded under 29/28 letters in Hafs)
 qint64 nb_horouf(const QString &text);   // the letters column value (code sum, distinct or count)
 qint64 _nb_harf(const QString &text);    // code sum or letter count
 int _nb_horouf(const QString &text);     // distinct letters or letter count
@@ -40,7 +40,7 @@ bool _7arakat_only(const QString &text);
 
 // Transformations
 QChar fold(QChar c);                               // letter folding of the 29/28-letter schemes
-QChar hijaia(const QString &text, int position);   // folded character at a 1-based position
+QChar hijaia(const QString &text, int position);   // folded character at a 1-based position; null outside
 QString naz3_tashkil(const QString &text);
 QString khalam(const QString &text);
 QString ma3adalar9am(const QString &text);
@@ -49,9 +49,9 @@ QString naz3_almasafa_2(const QString &text);
 QString invers(const QString &text);
 QString yamin_masafa(const QString &text);
 QChar harf_anihaya(const QString &text);
-QString kalimat_albidaya(const QString &text);
-QString kalimat_anihaya(const QString &text);
-int numberall(const QString &text);
-int nb_soura(const QString &label);
+QString kalimat_albidaya(const QString &text);   // first word ended within 30 positions, else "No"
+QString kalimat_anihaya(const QString &text);    // last word ended within 31 positions from the end, else "No"
+int numberall(const QString &text);    // all digits 0-9 read as one number; saturates at INT_MAX
+int nb_soura(const QString &label);    // number of the first three characters; 0 when not digits
 
 } // namespace Tri

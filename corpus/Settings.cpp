@@ -1,0 +1,126 @@
+#include "Settings.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Tri {
+
+QString dataFolder()
+{
+    return QDir::homePath() + QStringLiteral("/ririr_i2.5");
+}
+
+} // namespace Tri
+
+namespace Settings {
+
+namespace {
+bool g_bom = false;
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+} // namespace
+
+QStringList defaults()
+{
+    return {QStringLiteral("1"),  QStringLiteral("0"),       QStringLiteral("-1"),
+            QStringLiteral("-1"), QStringLiteral("151"),     QStringLiteral("28"),
+            QStringLiteral("15"), QStringLiteral("30"),      QStringLiteral("clGreen"),
+            QStringLiteral("clWindow"), QStringLiteral("1"), QStringLiteral("1"),
+            QStringLiteral("3"),  QStringLiteral("0")};
+}
+
+QString filePath() { return Tri::dataFolder() + QStringLiteral("/bidaya2.txt"); }
+QString markerPath() { return Tri::dataFolder() + QStringLiteral("/true"); }
+
+bool ensureDataFolder()
+{
+    if (QFileInfo(Tri::dataFolder()).isDir())
+        return true;
+    return QDir::home().mkdir(QStringLiteral("ririr_i2.5"));
+}
+
+bool repair(QStringList &lines)
+{
+    if (lines.size() < kLines)
+        return false;
+    const QStringList def = defaults();
+    for (int i = 0; i < kLines; ++i) {
+        QString &l = lines[i];
+        if (l.isEmpty()) {
+            l = def[i];
+            continue;
+        }
+        switch (i) {
+        case DisplayHeight: {
+            bool ok = false;
+            const int h = l.toInt(&ok);
+            if (!ok)
+                return false;
+            if (h < 151)
+                l = def[i];
+            break;
+        }
+        case TextColour:
+        case BackColour:
+            if (l[0] != u'c')
+                l = def[i];
+            break;
+        case LastVerse:
+        case LastSurah:
+            if (!isDigit(l[0]))
+                l = def[i];
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+bool save(const QStringList &lines)
+{
+    return TextFile::writeLines(filePath(), lines, g_bom);
+}
+
+bool hadBom() { return g_bom; }
+
+QStringList load()
+{
+    g_bom = false;
+    QStringList lines = defaults();
+    const QString path = filePath();
+    if (!QFile::exists(path)) {
+        save(lines);
+        return lines;
+    }
+    QStringList read;
+    bool bom = false;
+    if (TextFile::readLines(path, read, &bom) && repair(read)) {
+        g_bom = bom;
+        if (save(read))
+            return read;
+        // The repaired file could not be written: go on with the defaults.
+    }
+    g_bom = false;
+    save(lines);
+    return lines;
+}
+
+void setMarker(bool on)
+{
+    const QString path = markerPath();
+    if (on) {
+        QSaveFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.commit();
+    } else {
+        QFile::remove(path);
+    }
+}
+
+bool markerExists() { return QFile::exists(markerPath()); }
+
+} // namespace Settings

@@ -1,0 +1,51 @@
+#pragma once
+// The data folder, the settings file "bidaya2.txt" and the code computation marker "true".
+#include <QString>
+#include <QStringList>
+
+namespace Tri {
+
+// The program's data folder: "ririr_i2.5" in the user's home directory.
+QString dataFolder();
+
+} // namespace Tri
+
+namespace Settings {
+
+inline constexpr int kLines = 14;
+
+// Line numbers of the settings file.
+enum Line {
+    Orthography = 0, WawMode, LettersBox, PageNumbering, DisplayHeight, DisplayFontSize,
+    TableFontSize, RowHeight, TextColour, BackColour, LastVerse, LastSurah, MaVariant, Basmala
+};
+
+QStringList defaults();
+QString filePath();        // <data folder>/bidaya2.txt
+QString markerPath();      // <data folder>/true
+
+// Creates the data folder (one level) when missing. False when it cannot be created.
+bool ensureDataFolder();
+
+// Reads, repairs and writes back the settings file; returns the lines in force.
+// A missing file is written with the defaults; a broken one (fewer than 14 lines,
+// line 4 not an integer, unreadable) is replaced by the defaults. Never fails: when
+// nothing can be written the defaults are still returned.
+QStringList load();
+
+// Applies the per-line repairs to a list of at least 14 lines. Returns false when the
+// list is broken as a whole (too short, line 4 not an integer).
+bool repair(QStringList &lines);
+
+// Saves the whole list (CR LF after every line, UTF-8 without byte-order mark, or with
+// one when the file read had one), atomically.
+bool save(const QStringList &lines);
+
+// Whether the file last read started with a byte-order mark (kept when saving).
+bool hadBom();
+
+// Creates (empty) or deletes the code computation marker.
+void setMarker(bool on);
+bool markerExists();
+
+} // namespace Settings

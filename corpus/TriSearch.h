@@ -1,0 +1,283 @@
+#pragma once
+// The search matcher: where a search phrase (the pattern) occurs in a text and how
+// often, in loose, exact and whole-word modes; the begins-with and end tests; the tail
+// cut for ends-with colouring; and the grid and list searches built on the matcher.
+//
+// Every count, colouring and n-th-occurrence lookup goes through forEachMatch(), so they
+// cannot disagree about what a match is. Positions are 1-based; a match is reported as
+// its first text position and the number of text characters it consumed (diacritics
+// skipped inside it included).
+#include "Globals.h"
+#include "StringGrid.h"
+#include "TriLetters.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVector>
+
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+
+namespace Tri {
+
+// The options the matcher obeys. The search menu's items are mirrored in Unit1 globals;
+// the factories read them at the time of the call.
+struct MatchOptions
+{
+    bool exact = false;          // compare literally, diacritics included
+    bool independent = false;    // whole-word tests
+    bool optionalShadda = true;  // a text shadda may be skipped where the pattern has another mark
+    bool overlap = false;        // after a counted wildcard phrase, go on at its blank
+    bool stepBack = true;        // a pattern whose first and last characters are equal steps back one
+
+    // Counting: exact search, independent search, optional shadda, overlap.
+    static MatchOptions search()
+    {
+        return {Unit1::motabik, Unit1::baht_mostakil, Unit1::talwee, Unit1::tadakhul, true};
+    }
+    // Colouring: as search() but the whole-word tests follow independent colouring.
+    static MatchOptions colouring()
+    {
+        MatchOptions o = search();
+        o.independent = Unit1::talween_mostakil;
+        return o;
+    }
+    // The library count: loose mode, no whole-word tests, no step back.
+    static MatchOptions library()
+    {
+        return {false, false, Unit1::talwee, Unit1::tadakhul, false};
+    }
+};
+
+struct Match
+{
+    int start = 0;   // 1-based position of the first text character of the match
+    int length = 0;  // text characters consumed
+    friend bool operator==(const Match &a, const Match &b)
+    {
+        return a.start == b.start && a.length == b.length;
+    }
+};
+
+namespace detail {
+
+constexpr char16_t kBlank = u' ';
+constexpr char16_t kShadda = u'\u0651';
+constexpr char16_t kDaggerAlif = u'\u0670';
+
+// The nine characters of houtash.
+inline bool isMarkChar(char16_t c) { return (c >= 0x064B && c <= 0x0652) || c == kDaggerAlif; }
+// The eight characters of tash.
+inline bool isTashChar(char16_t c) { return c >= 0x064B && c <= 0x0652; }
+// A text character the loose matcher steps over; in a pattern, a mark.
+inline bool isSkippable(char16_t c) { return isMarkChar(c) || c == kSmallYeh; }
+// Neither a letter nor a diacritic: what the whole-word tests want beside a match.
+// Positions outside the text (index < 0 or >= size) qualify.
+inline bool isBoundary(QStringView text, qsizetype i)
+{
+    return i < 0 || i >= text.size() || !isWordChar(text[i]);
+}
+
+// One loose attempt from index s (0-based).
+struct Attempt
+{
+    bool ok = false;
+    int end = 0;     // success: index just past the last consumed character
+    int blank = -1;  // success: index where the pattern's blank after a wildcard met the text (-1: none)
+    int resume = 0;  // failure: the next start that can still succeed
+};
+
+inline Attempt attempt(QStringView text, QStringView pattern, int s, bool optionalShadda)
+{
+    const char16_t *T = text.utf16();
+    const char16_t *P = pattern.utf16();
+    const int L = int(text.size());
+    const int m = int(pattern.size());
+    int t = s, p = 0;
+    int first = -1;         // index of the text character that met the first pattern character
+    bool wildcard = false;  // a wildcard after the first pattern position has been reached
+    int blank = -1;         // where a blank after that wildcard has been reached
+    Attempt r;
+
+    // The same attempt from any start up to `first` (or up to the failing index while the
+    // first pattern character is still unmet) takes the same steps, so none of those
+    // starts can succeed: the next one that can is just after it.
+    auto fail = [&] {
+        r.ok = false;
+        r.resume = (first >= 0 ? first : t) + 1;
+        return r;
+    };
+    auto advance = [&] {
+        if (p == 0)
+            first = t;
+        ++p;
+        ++t;
+        if (p < m) {
+            if (P[p] == kWildcard)
+                wildcard = true;
+            else if (P[p] == kBlank && wildcard && blank < 0)
+                blank = t;
+        }
+    };
+
+    while (p < m) {
+        if (t >= L)  // just past the end stands a character that nothing matches
+            return fail();
+        const char16_t pc = P[p];
+        const char16_t tc = T[t];
+        if (!isSkippable(pc)) {
+            if (isSkippable(tc)) {
+                ++t;
+            } else if (tc == pc || (pc == kWildcard && isLetter(QChar(tc)))) {
+                advance();
+            } else {
+                return fail();
+            }
+        } else if (tc == pc) {
+            advance();
+        } else if (tc == kShadda && optionalShadda) {
+            ++t;
+        } else if (pc == kDaggerAlif && isMarkChar(tc)) {
+            ++t;  // the dagger alif waits for its equal
+        } else {
+            return fail();
+        }
+    }
+    r.ok = true;
+    r.end = t;
+    r.blank = blank;
+    return r;
+}
+
+// The whole-word tests of a loose match [s, end), by the pattern's leading/trailing blank.
+bool looseWholeWord(QStringView text, QStringView pattern, int s, int end);
+// The acceptance test of an exact candidate at index j.
+bool exactAccepted(QStringView text, QStringView pattern, int j, bool independent);
+
+template <typename F>
+inline bool deliver(F &onMatch, const Match &mt)
+{
+    if constexpr (std::is_same_v<std::invoke_result_t<F &, const Match &>, bool>)
+        return onMatch(mt);
+    else {
+        onMatch(mt);
+        return true;
+    }
+}
+
+} // namespace detail
+
+// The one walk of the matcher. Calls onMatch(const Match &) for every occurrence that the
+// counting routine counts, in increasing start order, with attempts starting at position
+// `from` or later; onMatch may return false to stop the walk. An empty pattern yields
+// nothing. Every step moves forward, so the walk ends on any input.
+template <typename F>
+void forEachMatch(QStringView text, QStringView pattern, const MatchOptions &o, F &&onMatch,
+                  int from = 1)
+{
+    const int L = int(text.size());
+    const int m = int(pattern.size());
+    if (m == 0)
+        return;
+    int t = std::max(from, 1) - 1;
+
+    if (o.exact) {
+        while (t < L) {
+            const qsizetype j = text.indexOf(pattern, t);
+            if (j < 0)
+                return;
+            if (detail::exactAccepted(text, pattern, int(j), o.independent)
+                && !detail::deliver(onMatch, Match{int(j) + 1, m}))
+                return;
+            t = int(j) + 1;  // candidates may overlap
+        }
+        return;
+    }
+
+    const char16_t p0 = pattern[0].unicode();
+    const int stepBack = (o.stepBack && m > 1 && p0 == pattern[m - 1].unicode() && p0 != kWildcard) ? 1 : 0;
+    // A plain first letter lets us jump to its next occurrence; the attempt then starts at
+    // the run of skippable characters right before it, as stepping one by one would.
+    const bool jump = !detail::isSkippable(p0) && p0 != kWildcard;
+
+    while (t < L) {
+        int s = t;
+        if (jump) {
+            const qsizetype j = text.indexOf(QChar(p0), t);
+            if (j < 0)
+                return;
+            s = int(j);
+            while (s > t && detail::isSkippable(text[s - 1].unicode()))
+                --s;
+        }
+        const detail::Attempt a = detail::attempt(text, pattern, s, o.optionalShadda);
+        if (!a.ok) {
+            t = a.resume;  // > s
+            continue;
+        }
+        if (!o.independent || detail::looseWholeWord(text, pattern, s, a.end)) {
+            if (!detail::deliver(onMatch, Match{s + 1, a.end - s}))
+                return;
+            t = a.end - stepBack;  // stepBack needs m > 1, so a.end - 1 > s
+            if (a.blank >= 0 && o.overlap)
+                t = a.blank;  // > s
+        } else {
+            t = a.blank >= 0 ? a.blank : a.end;
+        }
+    }
+}
+
+// Every match of the walk.
+QVector<Match> matches(QStringView text, QStringView pattern, const MatchOptions &o, int from = 1);
+// The number of matches of the walk.
+int countMatches(QStringView text, QStringView pattern, const MatchOptions &o, int from = 1);
+// The k-th match (k from 1), if there are that many.
+std::optional<Match> nthMatch(QStringView text, QStringView pattern, const MatchOptions &o, int k);
+
+// Number of occurrences of the pattern in the text under every search option.
+int baht_tashkil(QStringView pattern, QStringView text, const MatchOptions &o = MatchOptions::search());
+// Number of occurrences in loose mode only (exact and independent search ignored, no step
+// back); honours optional shadda and overlap.
+int baht_tashkil_3am(QStringView pattern, QStringView text);
+// 1 when the text begins with the pattern, else 0.
+int baht_bidaya(QStringView pattern, QStringView text, const MatchOptions &o = MatchOptions::search());
+// The whole-word end test at a 1-based position (past the end counts as a word end).
+bool mostakil_alnihaya(QStringView text, int pos);
+// The tail of a text to colour for an ends-with match: n is the letter count of the end
+// phrase (wildcards counted), m its length in characters.
+QString qat3_nihaya(const QString &text, int n, int m, const MatchOptions &o = MatchOptions::search());
+
+// --- Grid and list searches -------------------------------------------------------------
+// As the other grid and list utilities, these take the answer the window got from its
+// input box (empty = cancelled) and hand back the message to show in the message box
+// (empty = show nothing). Grid rows are 1 .. rowCount() - 1 (row 0 is the heading).
+
+// Prompt of search and search2 (text input box).
+QString searchPrompt(const QString &itemWord);
+// Prompt of search_2 (numeric input box).
+QString searchNumberPrompt(const QString &itemWord, const QString &suffix);
+
+// True when a cell holds the searched text as a whole item: the same number of letters
+// (a wildcard standing for one) and at least one loose occurrence.
+bool cellHolds(const QString &cell, const QString &text);
+
+// The first row whose cell in the column holds the answer; 0 when none (or cancelled).
+// The answer, empty or not, is kept in Unit1::baht_tabi3 for find-next, and cleared again
+// when nothing is found.
+int search(const StringGridData &grid, int col, const QString &answer, QString &message);
+// Find next: the first row after currentRow whose cell holds the text; 0 when none. An
+// empty text does nothing.
+int search_tabi3(const StringGridData &grid, int col, const QString &text, int currentRow,
+                 QString &message);
+// The first row whose cell has the same digits (numberall) as the answer; 0 when none.
+int search_2(const StringGridData &grid, int col, const QString &answer, QString &message);
+// The index of the first list item that holds the answer; -1 when none (or cancelled).
+// Keeps the answer in Unit1::baht_tabi3 as search does. The window selects the item and
+// scrolls it into view.
+int search2(const QStringList &items, const QString &answer, QString &message);
+// Find next in a list: the first item after currentIndex that holds the text; -1 when none.
+int search2_tabi3(const QStringList &items, const QString &text, int currentIndex, QString &message);
+
+} // namespace Tri

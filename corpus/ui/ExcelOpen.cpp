@@ -1,0 +1,39 @@
+#include "ExcelOpen.h"
+
+#include "Unit10.h"
+
+#include <QDesktopServices>
+#include <QDir>
+
+namespace {
+
+std::function<bool(const QUrl &)> &urlOpener()
+{
+    static std::function<bool(const QUrl &)> opener;
+    return opener;
+}
+
+} // namespace
+
+void ExcelOpen::setUrlOpener(const std::function<bool(const QUrl &)> &opener)
+{
+    urlOpener() = opener;
+}
+
+bool ExcelOpen::openWorkbook(const Spreadsheet::Workbook &book, const std::function<void()> &restore)
+{
+    const Spreadsheet::Result written = Spreadsheet::writeTemporary(book);
+    bool opened = false;
+    if (written.ok()) {
+        const QUrl url = QUrl::fromLocalFile(written.path);
+        opened = urlOpener() ? urlOpener()(url) : QDesktopServices::openUrl(url);
+    }
+    if (restore)
+        restore();
+    if (!written.ok())
+        Unit1::ShowMessa(QStringLiteral("تعذر إنشاء ملف إكسل") + QLatin1Char('\n') + written.error);
+    else if (!opened)
+        Unit1::ShowMessa(QStringLiteral("تعذر فتح ملف إكسل") + QLatin1Char('\n')
+                         + QDir::toNativeSeparators(written.path));
+    return opened;
+}

@@ -1,1 +1,0 @@
-// The library's dialogs live in this folder.

@@ -1,0 +1,44 @@
+#pragma once
+// The numeric input box: asks for a number; the answer is left in Unit1::idkh.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Tidkhal : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tidkhal(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr;        // the prompt
+    QLineEdit *Edit1 = nullptr;      // the answer; keeps its text between uses
+    QPushButton *BitBtn1 = nullptr;  // "موافق"
+    QPushButton *BitBtn2 = nullptr;  // "إلغاء"
+
+    // Any way of closing the box other than OK (Cancel, Escape, the window's close command)
+    // leaves an empty answer.
+    void reject() override;
+
+    // Shows the prompt modally and returns the answer, also left in Unit1::idkh.
+    QString ask(const QString &prompt);
+
+public slots:
+    void BitBtn1Click();   // OK: the answer is the edit's text
+    void BitBtn2Click();   // Cancel: the answer is empty
+
+protected:
+    void showEvent(QShowEvent *event) override;            // focus to the edit, all selected
+    bool eventFilter(QObject *watched, QEvent *event) override;   // keys, seen before the controls
+    // Whether a typed character may reach the edit.
+    virtual bool acceptsChar(QChar ch) const;
+};
+
+// The one numeric input box of the program, made on first use.
+Tidkhal *idkhal();
+
+namespace Unit1 {
+// Shows the prompt in the numeric input box modally; returns the answer, also left in
+// Unit1::idkh (empty when cancelled).
+QString idkhale(const QString &prompt);
+} // namespace Unit1

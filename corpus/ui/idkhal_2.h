@@ -1,0 +1,21 @@
+#pragma once
+// The text input box: the numeric input box without its character filter.
+#include "idkhal_1.h"
+
+class Tidkhal2 : public Tidkhal {
+    Q_OBJECT
+public:
+    explicit Tidkhal2(QWidget *parent = nullptr);
+
+protected:
+    bool acceptsChar(QChar ch) const override;
+};
+
+// The one text input box of the program, made on first use.
+Tidkhal2 *idkhal2();
+
+namespace Unit1 {
+// Shows the prompt in the text input box modally; returns the answer, also left in
+// Unit1::idkh (empty when cancelled).
+QString idkhale2(const QString &prompt);
+} // namespace Unit1

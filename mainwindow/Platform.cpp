@@ -1,0 +1,68 @@
+#include "Platform.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+
+namespace Platform {
+
+void installFontSubstitutions()
+{
+    // Quranic Uthmani script and the other Arabic faces the windows name.
+    QFont::insertSubstitutions(QStringLiteral("KFGQPC Uthmanic Script HAFS"),
+                               {QStringLiteral("Amiri Quran"), QStringLiteral("Amiri")});
+    // The dotless face: the text itself is mapped to the undotted letter forms.
+    QFont::insertSubstitutions(QStringLiteral("DQ7 Quran Koufi A"),
+                               {QStringLiteral("Amiri"), QStringLiteral("KacstOne")});
+    QFont::insertSubstitutions(QStringLiteral("Simplified Arabic"),
+                               {QStringLiteral("KacstOne"), QStringLiteral("Amiri")});
+    QFont::insertSubstitutions(QStringLiteral("Traditional Arabic"),
+                               {QStringLiteral("Amiri"), QStringLiteral("KacstBook")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("KacstOne")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+QColor colourFromName(const QString &name)
+{
+    struct Named { const char *name; QRgb rgb; };
+    // The platform's colour names with their values.
+    static const Named fixed[] = {
+        {"clBlack", 0x000000},   {"clMaroon", 0x800000}, {"clGreen", 0x008000},
+        {"clOlive", 0x808000},   {"clNavy", 0x000080},   {"clPurple", 0x800080},
+        {"clTeal", 0x008080},    {"clGray", 0x808080},   {"clSilver", 0xC0C0C0},
+        {"clRed", 0xFF0000},     {"clLime", 0x00FF00},   {"clYellow", 0xFFFF00},
+        {"clBlue", 0x0000FF},    {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF},
+        {"clWhite", 0xFFFFFF},   {"clLtGray", 0xC0C0C0}, {"clDkGray", 0x808080},
+        {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xA6CAF0}, {"clCream", 0xFFFBF0},
+        {"clMedGray", 0xA0A0A4}};
+    for (const Named &n : fixed)
+        if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
+            return QColor(n.rgb);
+    const QPalette pal = QApplication::palette();
+    struct System { const char *name; QPalette::ColorRole role; };
+    static const System system[] = {
+        {"clWindow", QPalette::Base},       {"clWindowText", QPalette::Text},
+        {"clBtnFace", QPalette::Button},    {"clBtnText", QPalette::ButtonText},
+        {"clHighlight", QPalette::Highlight}, {"clHighlightText", QPalette::HighlightedText},
+        {"clInfoBk", QPalette::ToolTipBase}, {"clInfoText", QPalette::ToolTipText},
+        {"clMenu", QPalette::Window},       {"clMenuText", QPalette::WindowText}};
+    for (const System &s : system)
+        if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
+            return pal.color(s.role);
+    // "$00BBGGRR": a colour written as a number.
+    if (name.startsWith(QLatin1Char('$'))) {
+        bool ok = false;
+        const uint v = name.mid(1).toUInt(&ok, 16);
+        if (ok)
+            return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+    }
+    return {};
+}
+
+void activateArabicKeyboard() {}
+
+} // namespace Platform

@@ -1,0 +1,19 @@
+#pragma once
+// The few places where the program meets the desktop: fonts, colours, keyboard layout.
+#include <QColor>
+#include <QString>
+
+namespace Platform {
+
+// Maps the font families the program asks for to free Arabic fonts of the system.
+void installFontSubstitutions();
+
+// Colour of a colour identifier ("clGreen", "clWindow", "$00FF0000", ...); invalid when
+// the name is unknown.
+QColor colourFromName(const QString &name);
+
+// Arabic keyboard layout for a text box that receives the focus: the desktop keeps the
+// user's own layout switching, so this does nothing here.
+void activateArabicKeyboard();
+
+} // namespace Platform

@@ -1,0 +1,81 @@
+#pragma once
+// A string grid over StringGridData: row 0 is the heading row (shown in the header),
+// rows 1..RowCount-1 are the data rows. Cells outside the visible counts keep their text.
+#include "StringGrid.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include <functional>
+
+class GridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit GridModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+
+    StringGridData &store() { return m_data; }
+    const StringGridData &store() const { return m_data; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+    void setCell(int col, int row, const QString &text);
+    void setRowCount(int n);
+    void setColCount(int n);
+    void beginBulk();
+    void endBulk();
+
+    // Text shown for a cell (the dotless display maps it, for example).
+    std::function<QString(int col, const QString &)> displayFilter;
+
+private:
+    StringGridData m_data;
+    int m_bulk = 0;
+};
+
+class TStringGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit TStringGrid(QWidget *parent = nullptr);
+
+    GridModel *gridModel() const { return m_model; }
+    StringGridData &store() { return m_model->store(); }
+
+    QString Cells(int col, int row) const { return m_model->store().cell(col, row); }
+    void setCells(int col, int row, const QString &text) { m_model->setCell(col, row, text); }
+    int RowCount() const { return m_model->store().rowCount(); }
+    void setRowCount(int n) { m_model->setRowCount(n); }
+    int ColCount() const { return m_model->store().colCount(); }
+    void setColCount(int n);
+    void setColWidth(int col, int width);
+    int ColWidth(int col) const { return col < m_widths.size() ? m_widths[col] : 64; }
+    void setDefaultRowHeight(int h);
+
+    // Current row (1-based grid row; 0 when there is none).
+    int Row() const;
+    void setRow(int row);
+    // First and last selected grid rows (both = Row() when one row is selected).
+    int selectionTop() const;
+    int selectionBottom() const;
+
+    // Bulk writes: the view is told once at the end.
+    void beginUpdate() { m_model->beginBulk(); }
+    void endUpdate() { m_model->endBulk(); applyWidths(); }
+
+signals:
+    void currentRowChanged(int row);
+    void released();
+
+protected:
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    void applyWidths();
+    GridModel *m_model;
+    QVector<int> m_widths;
+};

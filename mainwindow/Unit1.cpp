@@ -1,0 +1,1023 @@
+#include "Unit1.h"
+
+#include "Globals.h"
+#include "Options.h"
+#include "Platform.h"
+#include "Settings.h"
+#include "TRadioGroup.h"
+#include "TStringGrid.h"
+#include "Tri.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+TForm1 *g_form1 = nullptr;
+
+const QString kVersion = QStringLiteral(" - الإصدار 3.5");
+
+QString twoLines(const QString &a, const QString &b) { return a + QLatin1Char('\n') + b; }
+
+// The integer written by the digits of a cell, other characters skipped.
+qint64 cellNumber(const QString &cell) { return Tri::numberall(cell); }
+
+} // namespace
+
+namespace Unit1 {
+TForm1 *form1() { return g_form1; }
+} // namespace Unit1
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    g_form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setLayoutDirection(Qt::RightToLeft);
+    buildUi();
+    buildMenus();
+    FormCreate();
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    if (g_form1 == this)
+        g_form1 = nullptr;
+}
+
+void TForm1::buildUi()
+{
+    setWindowTitle(QStringLiteral("Zilmora") + kVersion);
+    auto *central = new QWidget(this);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setSpacing(4);
+
+    // Display box and letters box.
+    auto *top = new QHBoxLayout;
+    RichEdit1 = new QTextEdit(central);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setLayoutDirection(Qt::RightToLeft);
+    RichEdit1->document()->setDefaultTextOption(QTextOption(Qt::AlignRight | Qt::AlignAbsolute));
+    {
+        QTextOption opt = RichEdit1->document()->defaultTextOption();
+        opt.setTextDirection(Qt::RightToLeft);
+        opt.setWrapMode(QTextOption::WordWrap);
+        RichEdit1->document()->setDefaultTextOption(opt);
+    }
+    ListBox1 = new QListWidget(central);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFixedWidth(260);
+    top->addWidget(RichEdit1, 1);
+    top->addWidget(ListBox1);
+    outer->addLayout(top);
+
+    // Table and the command panel.
+    auto *middle = new QHBoxLayout;
+    StringGrid1 = new TStringGrid(central);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    middle->addWidget(StringGrid1, 1);
+
+    auto *panel = new QVBoxLayout;
+    Edit1 = new QLineEdit(central);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    BitBtn1 = new QPushButton(central);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn5 = new QPushButton(central);
+    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
+    BitBtn3 = new QPushButton(central);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn2 = new QPushButton(central);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn4 = new QPushButton(central);
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn6 = new QPushButton(QStringLiteral("عكس الترتيب"), central);
+    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
+    for (QPushButton *b : {BitBtn1, BitBtn5, BitBtn3, BitBtn2, BitBtn4, BitBtn6}) {
+        b->setMinimumHeight(44);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    RadioGroup1 = new TRadioGroup(QStringLiteral("الترتيب حسب"), central);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    panel->addWidget(Edit1);
+    panel->addWidget(BitBtn1);
+    panel->addWidget(BitBtn5);
+    panel->addWidget(BitBtn3);
+    panel->addWidget(BitBtn2);
+    panel->addWidget(BitBtn4);
+    panel->addWidget(BitBtn6);
+    panel->addStretch(1);
+    auto *panelBox = new QWidget(central);
+    panelBox->setLayout(panel);
+    panelBox->setFixedWidth(220);
+    panel->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(panelBox);
+    outer->addLayout(middle, 1);
+    outer->addWidget(RadioGroup1);
+
+    // Information bar and gauge.
+    auto *bottom = new QHBoxLayout;
+    Label2 = new QLabel(central);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFrameShape(QFrame::StyledPanel);
+    Label2->setMinimumHeight(28);
+    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont lf = Label2->font();
+    lf.setPointSize(12);
+    lf.setBold(true);
+    Label2->setFont(lf);
+    Gauge1 = new QProgressBar(central);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setMaximumWidth(220);
+    Gauge1->hide();
+    bottom->addWidget(Label2, 1);
+    bottom->addWidget(Gauge1);
+    outer->addLayout(bottom);
+    setCentralWidget(central);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
+    connect(StringGrid1, &TStringGrid::currentRowChanged, this, &TForm1::StringGrid1SelectCell);
+    connect(StringGrid1, &TStringGrid::released, this, &TForm1::tahdid);
+}
+
+void TForm1::buildMenus()
+{
+    N44 = menuBar()->addMenu(QStringLiteral("اختيار رسم آخر للقرآن      "));
+    N44->setObjectName(QStringLiteral("N44"));
+    connect(N44, &QMenu::aboutToShow, this, &TForm1::N44Click);
+    m_orthoGroup = new QActionGroup(this);
+    auto ortho = [this](const char *name, const QString &caption, const QKeySequence &key, Orthography o) {
+        auto *a = N44->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(true);
+        a->setShortcut(key);
+        m_orthoGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, o] { orthographyClick(o); });
+        return a;
+    };
+    N4 = ortho("N4", QStringLiteral("القرآن الكريم حسب الرسم الأول"), QKeySequence(Qt::SHIFT | Qt::Key_F1), Orthography::First);
+    _N4 = ortho("_N4", QStringLiteral("القرآن الكريم حسب الرسم الأول بدون تنقيط"),
+                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), Orthography::Dotless);
+    N5 = ortho("N5", QStringLiteral("القرآن الكريم حسب رواية حفص"), QKeySequence(Qt::SHIFT | Qt::Key_F2), Orthography::Hafs);
+    N140 = ortho("N140", QStringLiteral("القرآن الكريم حسب رواية حفص بدون تشكيل"),
+                 QKeySequence(Qt::SHIFT | Qt::Key_F4), Orthography::HafsPlain);
+    N137 = ortho("N137", QStringLiteral("القرآن الكريم حسب الرسم الإملائي الحديث"),
+                 QKeySequence(Qt::SHIFT | Qt::Key_F3), Orthography::Modern);
+    N141 = ortho("N141", QStringLiteral("القرآن الكريم حسب الرسم الإملائي الحديث بدون تشكيل"),
+                 QKeySequence(Qt::SHIFT | Qt::Key_F5), Orthography::ModernPlain);
+    N4->setChecked(true);
+
+    N44->addSeparator();
+    m_maGroup = new QActionGroup(this);
+    auto ma = [this](const char *name, const QString &caption, const QKeySequence &key) {
+        auto *a = N44->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(true);
+        a->setShortcut(key);
+        m_maGroup->addAction(a);
+        return a;
+    };
+    N267 = ma("N267", QStringLiteral("دمـج ما الإستفهامية"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H));
+    N268 = ma("N268", QStringLiteral("فصل ما الإستفهامية"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+    N270 = ma("N270", QStringLiteral("دمـج ما الإستفهامية الأربعة فقط"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
+    N270->setChecked(true);
+    connect(N267, &QAction::triggered, this, &TForm1::N267Click);
+    connect(N268, &QAction::triggered, this, &TForm1::N268Click);
+    connect(N270, &QAction::triggered, this, &TForm1::N270Click);
+    N44->addSeparator();
+    N286 = N44->addAction(QStringLiteral("إدراج البسملة في بداية كل سُورة ما عدا سورة التوبة"));
+    N286->setObjectName(QStringLiteral("N286"));
+    N286->setCheckable(true);
+    N286->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
+    connect(N286, &QAction::triggered, this, &TForm1::N286Click);
+
+    // Display menu: letters box and display fonts.
+    QMenu *display = menuBar()->addMenu(QStringLiteral("العرض"));
+    N171 = display->addAction(QStringLiteral("إظهار مربع الحروف"));
+    N171->setObjectName(QStringLiteral("N171"));
+    N171->setCheckable(true);
+    connect(N171, &QAction::triggered, this, [this] { amakin(); });
+    m_fontGroup = new QActionGroup(this);
+    N103 = display->addAction(QStringLiteral("الخط العثماني"));
+    N172 = display->addAction(QStringLiteral("الخط البسيط"));
+    N189 = display->addAction(QStringLiteral("بدون نقط"));
+    N103->setObjectName(QStringLiteral("N103"));
+    N172->setObjectName(QStringLiteral("N172"));
+    N189->setObjectName(QStringLiteral("N189"));
+    for (QAction *a : {N103, N172, N189}) {
+        a->setCheckable(true);
+        m_fontGroup->addAction(a);
+    }
+    N189->setVisible(false);
+    N103->setChecked(true);
+    connect(N103, &QAction::triggered, this, &TForm1::N103Click);
+    connect(N172, &QAction::triggered, this, &TForm1::N172Click);
+    N271 = display->addAction(QStringLiteral("السماح بعرض السُورة المحددة في مربع العرض"));
+    N271->setObjectName(QStringLiteral("N271"));
+    N271->setCheckable(true);
+
+    // Statistics menus (their commands arrive with the windows that show them).
+    N6 = menuBar()->addAction(QStringLiteral("إحصاء حروف الجدول"));
+    N6->setObjectName(QStringLiteral("N6"));
+    N7 = new QAction(this);
+    N8 = new QAction(this);
+    N20 = new QAction(this);
+
+    // Option items read by the counting routines.
+    auto option = [this](const char *name, const QString &caption, bool &target) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(true);
+        connect(a, &QAction::toggled, this, [&target](bool on) { target = on; });
+        return a;
+    };
+    N280 = option("N280", QStringLiteral("الشيفرة بدل عدد الحروف"), Options::N280);
+    N184 = option("N184", QStringLiteral("تفعيل تعداد الحروف دون تكرار  (يخص الآيات والسُور)"), Options::N184);
+    auto *schemes = new QActionGroup(this);
+    bool dummy = false;
+    N274 = option("N274", QStringLiteral("كل الحروف مـفـصـلـة"), dummy);
+    hija = option("hija", QStringLiteral("الحروف الهجائية الـ 29 ( لا تخص الرسم الأول )"), Options::hija);
+    abjad = option("abjad", QStringLiteral("الحروف الأبجدية الـ 28"), Options::abjad);
+    disconnect(N274, nullptr, this, nullptr);
+    for (QAction *a : {N274, hija, abjad})
+        schemes->addAction(a);
+    N274->setChecked(true);
+
+    auto *percent = new QActionGroup(this);
+    N289 = new QAction(QStringLiteral("نسبة التكرار إلى الحروف"), this);
+    N290 = new QAction(QStringLiteral("نسبة التكرار إلى الكلمات"), this);
+    N291 = new QAction(QStringLiteral("نسبة الكلمات إلى الحروف"), this);
+    int kind = 1;
+    for (QAction *a : {N289, N290, N291}) {
+        a->setCheckable(true);
+        percent->addAction(a);
+        connect(a, &QAction::triggered, this, [this, kind] { mala_8(kind); });
+        bool &flag = kind == 1 ? Unit1::N289 : kind == 2 ? Unit1::N290 : Unit1::N291;
+        connect(a, &QAction::toggled, this, [&flag](bool on) { flag = on; });
+        ++kind;
+    }
+    N291->setChecked(true);
+    N88 = new QAction(this);
+    N88->setCheckable(true);
+}
+
+void TForm1::FormCreate()
+{
+    Unit1::clos = false;
+    // 1-2. Data folder and settings.
+    Settings::ensureDataFolder();
+    bidaya2 = Settings::load();
+    // 3. Letters box and basmala items.
+    N171->setChecked(bidaya2[Settings::LettersBox] == QLatin1String("-1"));
+    N286->setChecked(bidaya2[Settings::Basmala] == QLatin1String("-1"));
+    // 4-6. Display settings.
+    applySettings();
+    // 7-8. Lists and the texts.
+    Corpus &c = corpus();
+    c.loadStored();
+    c.tahyiaa();
+    // 9. Start values.
+    Unit1::ayat = true;
+    Unit1::h_s = Unit1::_hs = QStringLiteral("    الحروف ");
+    Unit1::_h = QStringLiteral("الحروف");
+    Unit1::_ah = QStringLiteral("عدد الحروف");
+    Unit1::akhir_aya = Unit1::akhir_soura = QStringLiteral("1");
+    Unit1::talwee = true;
+    Unit1::motabik = false;
+    Unit1::colors = 255;
+    // 11. Orthography of line 0.
+    const Orthography o = c.installAtStartup(bidaya2[Settings::Orthography]);
+    switch (o) {
+    case Orthography::First: N4->setChecked(true); break;
+    case Orthography::Dotless:
+        _N4->setChecked(true);
+        N189->setChecked(true);
+        RichEdit1->setFont(QFont(QStringLiteral("DQ7 Quran Koufi A"), RichEdit1->font().pointSize()));
+        break;
+    case Orthography::Hafs: N5->setChecked(true); break;
+    case Orthography::HafsPlain: N140->setChecked(true); break;
+    case Orthography::Modern: N137->setChecked(true); break;
+    case Orthography::ModernPlain: N141->setChecked(true); break;
+    case Orthography::None: break;
+    }
+    if (o == Orthography::First)
+        setWindowTitle(QStringLiteral("Zilmora") + kVersion);
+    else if (o != Orthography::None)
+        setCaptionFor(o);
+    if (o != Orthography::None)
+        setLettersColumns(Corpus::isFirstScript(o) ? 6 : ((Options::hija || Options::abjad) ? 6 : 7));
+    // 12. "ma" variant of line 12.
+    const QString &ma = bidaya2[Settings::MaVariant];
+    if (ma == QLatin1String("1"))
+        N267->setChecked(true);
+    else if (ma == QLatin1String("2"))
+        N268->setChecked(true);
+    else
+        N270->setChecked(true);
+    c.installMaAtStartup(ma);
+    // 13-14. Surah starts, basmala.
+    Tri::surah_souar();
+    if (bidaya2[Settings::Basmala] == QLatin1String("-1")) {
+        c.basmalaItem = true;
+        c.damj_albasmala();
+    }
+    // 15-16. Hints and captions.
+    Edit1->setToolTip(QStringLiteral("هذا مربع البحث :  أدخل الحرف أو الكلمة أو العبارة التي تريد البحث عنها") + QLatin1Char('\n')
+                      + QStringLiteral("يمكنك إستخدام الرمز ؟ للدلالة على حرف ما") + QString(20, QLatin1Char(' ')) + QLatin1Char('\n')
+                      + QStringLiteral("لنزع المسافة أو نزع التشكيل أو النسخ إضغط زر الفأرة الأيمن") + QString(8, QLatin1Char(' ')));
+    N6->setText(QStringLiteral("إحصاء حروف الجدول") + QString(7, QLatin1Char(' ')));
+    BitBtn1->setText(twoLines(QStringLiteral("بحث"), QStringLiteral("Enter")));
+    BitBtn2->setText(twoLines(QStringLiteral("عرض سور القرآن"), QStringLiteral("F4")));
+    BitBtn3->setText(twoLines(QStringLiteral("عرض آيات القرآن"), QStringLiteral("F3")));
+    BitBtn4->setText(twoLines(QStringLiteral("الإنتقال إلى الآية رقم"), QStringLiteral("F5")));
+    // 17. Waw mode of line 1.
+    Unit1::waw = bidaya2[Settings::WawMode] != QLatin1String("0");
+    BitBtn5->setText(twoLines(Unit1::waw ? QStringLiteral("لـفصل واو العطف") : QStringLiteral("لـدمج واو العطف"),
+                              QStringLiteral("F2")));
+    // 19. The verse table with all verses.
+    RadioGroup1->setItems({QStringLiteral(" المصحف"), QStringLiteral(" رقم الآية"), QStringLiteral(" بدايات الآيات"),
+                           QStringLiteral(" نهايات الآيات"), QStringLiteral(" عدد الكلمات"), QStringLiteral(" عدد الحروف"),
+                           QStringLiteral(" النسبة")});
+    RadioGroup1->setColumns(7);
+    RadioGroup1->setItemIndexSilently(0);
+    for (int k = 1; k <= Tri::kSurahs; ++k) {
+        tanzil.append(QString::number(Tri::revelationOrder(k)));
+        maki_madani.append(QString::number(Tri::surahKind(k)));
+    }
+    StringGrid1->beginUpdate();
+    StringGrid1->setColCount(8);
+    const QStringList heads = {QStringLiteral("التسلسل"), QStringLiteral("التسلسل"), QStringLiteral("اسم السورة"),
+                               QStringLiteral("رقم الآية"), QStringLiteral("نص الآية الكريمة"), QStringLiteral("عدد الكلمات"),
+                               QStringLiteral("عدد الحروف"), QStringLiteral("النسبة المئوية"), QStringLiteral("التكرار")};
+    for (int col = 0; col < heads.size(); ++col)
+        StringGrid1->setCells(col, 0, heads[col]);
+    const int widths[] = {0, 64, 107, 66, 452, 91, 92, 110};
+    for (int col = 0; col < 8; ++col)
+        StringGrid1->setColWidth(col, widths[col]);
+    StringGrid1->store().reserveRows(Corpus::kVerses + 1);
+    for (int v = 1; v <= Corpus::kVerses; ++v)
+        fillVerseRow(v, v);
+    StringGrid1->setRowCount(Corpus::kVerses + 1);
+    StringGrid1->endUpdate();
+    // 20. Memory flags and the totals.
+    m6236.clear();
+    for (int r = 0; r <= Corpus::kVerses; ++r)
+        m6236.append(StringGrid1->Cells(8, r));
+    m114 = m6236;
+    Unit1::ze = QStringLiteral("الآيات 6236     الكلمات ") + columnTotal(5) + Unit1::h_s + columnTotal(6);
+    Label2->setText(Unit1::ze);
+    BitBtn3->setEnabled(false);
+    N8->setEnabled(true);
+    // 21-22.
+    Unit1::clos = true;
+    Tri::ism_soura();
+    Tri::ayat_7isb();
+    Tri::ayat_jozaa();
+    amakin();
+}
+
+void TForm1::applySettings()
+{
+    bool ok = false;
+    const int height = bidaya2[Settings::DisplayHeight].toInt(&ok);
+    RichEdit1->setFixedHeight(ok ? height : 151);
+    const int displaySize = bidaya2[Settings::DisplayFontSize].toInt(&ok);
+    RichEdit1->setFont(QFont(QStringLiteral("KFGQPC Uthmanic Script HAFS"), ok && displaySize > 0 ? displaySize : 28));
+    const int tableSize = bidaya2[Settings::TableFontSize].toInt(&ok);
+    StringGrid1->setFont(QFont(QStringLiteral("Times New Roman"), ok && tableSize > 0 ? tableSize : 15));
+    const int rowHeight = bidaya2[Settings::RowHeight].toInt(&ok);
+    StringGrid1->setDefaultRowHeight(ok && rowHeight > 0 ? rowHeight : 30);
+    Unit1::clkhat = bidaya2[Settings::TextColour];
+    QColor text = Platform::colourFromName(bidaya2[Settings::TextColour]);
+    if (!text.isValid())
+        text = Platform::colourFromName(QStringLiteral("clGreen"));
+    QColor back = Platform::colourFromName(bidaya2[Settings::BackColour]);
+    if (!back.isValid())
+        back = Platform::colourFromName(QStringLiteral("clWindow"));
+    QPalette pal = RichEdit1->palette();
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Base, back);
+    RichEdit1->setPalette(pal);
+}
+
+void TForm1::amakin()
+{
+    const bool letters = N171->isChecked();
+    ListBox1->setVisible(letters);
+    N6->setVisible(letters);
+}
+
+void TForm1::setCaptionFor(Orthography o)
+{
+    static const QString words[] = {QString(),
+                                    QStringLiteral("حسب الرسم الأول"),
+                                    QStringLiteral("حسب رواية حفص"),
+                                    QStringLiteral("حسب الرسم الإملائي الحديث"),
+                                    QStringLiteral("حسب رواية حفص بدون تشكيل"),
+                                    QStringLiteral("حسب الرسم الإملائي الحديث بدون تشكيل"),
+                                    QStringLiteral("حسب الرسم الأول بدون تنقيط")};
+    setWindowTitle(QStringLiteral("Zilmora - ") + words[int(o)] + kVersion);
+}
+
+void TForm1::setLettersColumns(int n)
+{
+    ListBox1->clear();
+    lettersBoxColumns = n;
+}
+
+void TForm1::letterBoxColumnsForScheme()
+{
+    const Orthography o = corpus().orthography;
+    setLettersColumns(Corpus::isFirstScript(o) || Options::hija || Options::abjad ? 6 : 7);
+}
+
+// ---------------------------------------------------------------- table
+
+bool TForm1::tableEmpty() const { return StringGrid1->Cells(4, 1).isEmpty(); }
+int TForm1::rows() const { return StringGrid1->RowCount() - 1; }
+
+void TForm1::fillVerseRow(int row, int v)
+{
+    const QString text = corpus().verse(v);
+    const QString n = QString::number(v);
+    StringGrid1->setCells(0, row, n);
+    StringGrid1->setCells(1, row, QString::number(row));
+    StringGrid1->setCells(2, row, Tri::name_surah(v));
+    StringGrid1->setCells(3, row, QString::number(Tri::number_aya(v)));
+    StringGrid1->setCells(4, row, text);
+    StringGrid1->setCells(5, row, QString::number(Tri::nb_kalimat(text)));
+    StringGrid1->setCells(6, row, QString::number(Tri::nb_horouf(text)));
+    StringGrid1->setCells(8, row, QStringLiteral("0"));
+}
+
+void TForm1::fillSurahRow(int row, int k)
+{
+    const QString &text = corpus().souar[k];
+    StringGrid1->setCells(0, row, QString::number(row));
+    StringGrid1->setCells(1, row, QString::number(k));
+    StringGrid1->setCells(2, row, Tri::surahName(k));
+    StringGrid1->setCells(3, row, tanzil.value(k - 1));
+    StringGrid1->setCells(4, row, Tri::adad_ayat(k));
+    StringGrid1->setCells(5, row, QString::number(Tri::nb_kalimat(text)));
+    StringGrid1->setCells(6, row, QString::number(Tri::nb_horouf(text)));
+    StringGrid1->setCells(8, row, QStringLiteral("0"));
+}
+
+QString TForm1::columnTotal(int col)
+{
+    // Totalling the words column also rewrites the percentage column.
+    StringGrid1->beginUpdate();
+    const QString total = Tri::jam3_3amoud(StringGrid1->store(), col);
+    StringGrid1->endUpdate();
+    return total;
+}
+
+void TForm1::mala_8(int kind)
+{
+    StringGrid1->beginUpdate();
+    Tri::nisba_3amoud(StringGrid1->store(), kind);
+    StringGrid1->endUpdate();
+    if (RadioGroup1->ItemIndex() == 6)
+        RadioGroup1->setItemIndexSilently(-1);
+}
+
+void TForm1::addd()
+{
+    if (RadioGroup1->count() != 7)
+        return;
+    RadioGroup1->addItem(QStringLiteral(" التكرار"));
+    StringGrid1->setColCount(9);
+    RadioGroup1->setColumns(8);
+}
+
+void TForm1::dell()
+{
+    if (RadioGroup1->count() != 8)
+        return;
+    RadioGroup1->deleteItem(7);
+    StringGrid1->setColCount(8);
+    RadioGroup1->setColumns(7);
+}
+
+void TForm1::zubrani()
+{
+    Label2->clear();
+    Unit1::ze.clear();
+    letterBoxColumnsForScheme();
+    StringGrid1->setFocus();
+    RichEdit1->clear();
+    Gauge1->hide();
+    N7->setEnabled(true);
+    N6->setVisible(ListBox1->isVisible());
+    N8->setVisible(Unit1::ayat);
+    N8->setEnabled(Unit1::ayat);
+    N20->setVisible(!Unit1::ayat);
+    N20->setEnabled(true);
+}
+
+void TForm1::style()
+{
+    QTextCursor cur(RichEdit1->document());
+    cur.select(QTextCursor::Document);
+    QTextCharFormat fmt;
+    fmt.setForeground(RichEdit1->palette().color(QPalette::Text));
+    fmt.setFontWeight(QFont::Normal);
+    fmt.setFontItalic(false);
+    fmt.setFontUnderline(false);
+    cur.mergeCharFormat(fmt);
+    RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+QString TForm1::displayText(const QString &text) const
+{
+    return N189->isChecked() ? dotless(text) : text;
+}
+
+void TForm1::zubrani_2(const QString &text, const QString &mask, bool flag)
+{
+    Q_UNUSED(mask);
+    Q_UNUSED(flag);
+    if (!Unit1::ayat && !N271->isChecked())
+        return;
+    RichEdit1->setPlainText(displayText(text));
+    style();
+}
+
+void TForm1::zubrani_4(const QString &text, const QString &mask, bool flag)
+{
+    zubrani_2(text, mask, flag);
+}
+
+void TForm1::zubrani_5(int row)
+{
+    if (tableEmpty())
+        return;
+    showRowOrSurah(row, false);
+}
+
+void TForm1::showRowOrSurah(int row, bool flag)
+{
+    if (Unit1::ayat)
+        zubrani_4(StringGrid1->Cells(4, row), QStringLiteral("000"), flag);
+    else
+        zubrani_4(corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, row)))), QStringLiteral("0000"), flag);
+}
+
+void TForm1::setVerseLayout()
+{
+    StringGrid1->setColWidth(0, 0);
+    StringGrid1->setColWidth(1, 63);
+    StringGrid1->setColWidth(3, 70);
+    StringGrid1->setColWidth(4, 450);
+    StringGrid1->setColWidth(6, 90);
+    StringGrid1->setCells(1, 0, QStringLiteral("التسلسل"));
+    StringGrid1->setCells(3, 0, QStringLiteral("رقم الآية"));
+    StringGrid1->setCells(4, 0, QStringLiteral("نص الآية الكريمة"));
+}
+
+void TForm1::setSurahLayout()
+{
+    StringGrid1->setColWidth(0, 63);
+    StringGrid1->setColWidth(1, 88);
+    StringGrid1->setColWidth(3, 90);
+    StringGrid1->setColWidth(4, 90);
+    StringGrid1->setCells(1, 0, QStringLiteral("رقم السورة"));
+    StringGrid1->setCells(3, 0, QStringLiteral("ترتيب النزول"));
+    StringGrid1->setCells(4, 0, QStringLiteral("عدد الآيات"));
+}
+
+void TForm1::BitBtn3Click()
+{
+    StringGrid1->setToolTip(QStringLiteral("هذا جدول الآيات : لتفحص الخيارات إضغط زر الفأرة الأيمن"));
+    RadioGroup1->setEnabled(true);
+    BitBtn6->setEnabled(true);
+    BitBtn2->setEnabled(true);
+    BitBtn4->setEnabled(true);
+    BitBtn3->setEnabled(false);
+    dell();
+    int ctr = 1;
+    if (Unit1::ayat && !tableEmpty())
+        ctr = qBound(1, int(cellNumber(StringGrid1->Cells(0, StringGrid1->selectionTop()))), Corpus::kVerses);
+    StringGrid1->beginUpdate();
+    if (!Unit1::ayat) {
+        setVerseLayout();
+        N8->setEnabled(true);
+    }
+    for (int v = 1; v <= Corpus::kVerses; ++v)
+        fillVerseRow(v, v);
+    Unit1::ayat = true;
+    zubrani();
+    style();
+    StringGrid1->setRowCount(2);
+    RadioGroup1->setItemIndex(0);
+    StringGrid1->setRowCount(Corpus::kVerses + 1);
+    StringGrid1->endUpdate();
+    StringGrid1->setRow(ctr);
+    zubrani_2(StringGrid1->Cells(4, ctr), QStringLiteral("000"), false);
+    RichEdit1->moveCursor(QTextCursor::Start);
+    RadioGroup1->setItem(1, QStringLiteral(" رقم الآية"));
+    RadioGroup1->setItem(2, QStringLiteral(" بدايات الآيات"));
+    RadioGroup1->setItem(3, QStringLiteral(" نهايات الآيات"));
+    Unit1::ze = QStringLiteral("الآيات 6236     الكلمات ") + columnTotal(5) + Unit1::h_s + columnTotal(6);
+    Label2->setText(Unit1::ze);
+}
+
+void TForm1::BitBtn2Click()
+{
+    Unit1::ayat = false;
+    StringGrid1->setToolTip(QStringLiteral("هذا جدول السور : لتفحص الخيارات إضغط زر الفأرة الأيمن"));
+    zubrani();
+    style();
+    BitBtn3->setEnabled(true);
+    RadioGroup1->setEnabled(true);
+    BitBtn6->setEnabled(true);
+    BitBtn2->setEnabled(false);
+    BitBtn4->setEnabled(false);
+    StringGrid1->beginUpdate();
+    setSurahLayout();
+    RadioGroup1->setItem(1, QStringLiteral(" اسم السورة"));
+    RadioGroup1->setItem(2, QStringLiteral(" النزول"));
+    RadioGroup1->setItem(3, QStringLiteral(" عدد الآيات"));
+    dell();
+    for (int k = 1; k <= Tri::kSurahs; ++k)
+        fillSurahRow(k, k);
+    StringGrid1->setRowCount(Tri::kSurahs + 1);
+    StringGrid1->endUpdate();
+    StringGrid1->setRow(1);
+    RadioGroup1->setItemIndex(0);
+    zubrani_2(corpus().souar.value(1), QStringLiteral("0000"), false);
+    Unit1::ze = QStringLiteral("السور 114    الآيات 6236    الكلمات ") + columnTotal(5) + Unit1::h_s + columnTotal(6);
+    Label2->setText(Unit1::ze);
+}
+
+void TForm1::nigatif(int found)
+{
+    Q_UNUSED(found);
+    StringGrid1->beginUpdate();
+    StringGrid1->setRowCount(2);
+    for (int c = 0; c <= 10; ++c)
+        StringGrid1->setCells(c, 1, QString());
+    StringGrid1->setCells(Unit1::ayat ? 1 : 0, 1, QStringLiteral("1"));
+    StringGrid1->endUpdate();
+    RichEdit1->clear();
+    ListBox1->clear();
+    Unit1::ze = QStringLiteral("لا يوجد نتائج");
+}
+
+void TForm1::bit(bool found)
+{
+    StringGrid1->setToolTip(bayanat(StringGrid1->selectionTop()));
+    BitBtn3->setEnabled(true);
+    N6->setVisible(found && ListBox1->isVisible());
+    const bool several = StringGrid1->RowCount() >= 3;
+    RadioGroup1->setEnabled(several);
+    BitBtn6->setEnabled(several);
+    Gauge1->hide();
+    Label2->setText(Unit1::ze);
+    N8->setEnabled(Unit1::ayat && (!N88->isChecked() || found));
+    N7->setEnabled(N88->isChecked() ? found : true);
+    if (Unit1::ayat) {
+        BitBtn4->setEnabled(found);
+    } else {
+        N20->setEnabled(found || !N88->isChecked());
+        BitBtn2->setEnabled(StringGrid1->RowCount() != Tri::kSurahs + 1);
+        BitBtn4->setEnabled(false);
+    }
+}
+
+QString TForm1::bayanat(int row) const
+{
+    Unit1::kitaba_mokhtasara = true;
+    if (tableEmpty())
+        return {};
+    if (Unit1::ayat) {
+        const int v = int(cellNumber(StringGrid1->Cells(0, row)));
+        const int k = StringGrid1->Cells(2, row).left(3).toInt();
+        return QStringLiteral("الآية ") + StringGrid1->Cells(3, row) + QStringLiteral(" من سورة ") + Tri::surahName(k)
+               + QStringLiteral("  الجزء ") + Tri::aljozaa(v) + QStringLiteral("  الحزب ") + Tri::al7izb(v)
+               + QStringLiteral("  الصفحة ") + Tri2::asaf7a(v) + QStringLiteral("  ترتيب الآية في المصحف الشريف ")
+               + StringGrid1->Cells(0, row);
+    }
+    const int k = int(cellNumber(StringGrid1->Cells(1, row)));
+    return QStringLiteral("سورة  ") + (maki_madani.value(k - 1) == QLatin1String("1") ? QStringLiteral("مـكية")
+                                                                                      : QStringLiteral("مـدنية"));
+}
+
+void TForm1::StringGrid1SelectCell(int row)
+{
+    letterBoxColumnsForScheme();
+    zubrani_5(row);
+    if (Unit1::ayat) {
+        const QString key = StringGrid1->Cells(0, row);
+        if (!key.isEmpty())
+            Unit1::akhir_aya = key;
+    } else {
+        const QString key = StringGrid1->Cells(1, row);
+        if (!key.isEmpty())
+            Unit1::akhir_soura = key;
+    }
+    StringGrid1->setToolTip(bayanat(row));
+}
+
+void TForm1::tahdid()
+{
+    const int top = StringGrid1->selectionTop(), bottom = StringGrid1->selectionBottom();
+    if (top == bottom) {
+        Label2->setText(Unit1::ze);
+        return;
+    }
+    qint64 words = 0, letters = 0, rep = 0, verses = 0;
+    for (int r = top; r <= bottom; ++r) {
+        words += cellNumber(StringGrid1->Cells(5, r));
+        letters += cellNumber(StringGrid1->Cells(6, r));
+        rep += cellNumber(StringGrid1->Cells(8, r));
+        if (!Unit1::ayat)
+            verses += cellNumber(StringGrid1->Cells(4, r));
+    }
+    const QString repPart = RadioGroup1->count() == 8 ? QStringLiteral("     التكرار ") + QString::number(rep) : QString();
+    const QString countWord = Unit1::ayat ? QStringLiteral("الآيات المحددة ") : QStringLiteral("السُور المحددة ");
+    const QString versesPart = Unit1::ayat ? QString() : QStringLiteral("     الآيات ") + QString::number(verses);
+    Label2->setText(countWord + QString::number(bottom - top + 1) + versesPart + QStringLiteral("     الكلمات ")
+                    + QString::number(words) + Unit1::h_s + QString::number(letters) + repPart);
+    if (Unit1::ayat)
+        zubrani_2(StringGrid1->Cells(4, bottom), QStringLiteral("00000"), false);
+    else if (N271->isChecked())
+        zubrani_2(corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, bottom)))), QStringLiteral("00000"), false);
+}
+
+void TForm1::ayat_kma_hia()
+{
+    dell();
+    StringGrid1->beginUpdate();
+    for (int r = 1; r < StringGrid1->RowCount(); ++r) {
+        const int v = int(cellNumber(StringGrid1->Cells(0, r)));
+        const QString text = corpus().verse(v);
+        StringGrid1->setCells(4, r, text);
+        StringGrid1->setCells(5, r, QString::number(Tri::nb_kalimat(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(8, r, QStringLiteral("0"));
+    }
+    StringGrid1->endUpdate();
+    style();
+    const int cur = qMax(1, StringGrid1->Row());
+    StringGrid1->setRow(cur);
+    zubrani_2(StringGrid1->Cells(4, cur), QStringLiteral("000"), false);
+    RichEdit1->moveCursor(QTextCursor::Start);
+    Unit1::ze = QStringLiteral("الآيات ") + QString::number(rows()) + QStringLiteral("      الكلمات ") + columnTotal(5)
+                + Unit1::h_s + columnTotal(6);
+    Label2->setText(Unit1::ze);
+}
+
+void TForm1::souar_kma_hia()
+{
+    style();
+    dell();
+    StringGrid1->beginUpdate();
+    for (int r = 1; r < StringGrid1->RowCount(); ++r) {
+        const int k = int(cellNumber(StringGrid1->Cells(1, r)));
+        const QString &text = corpus().souar.value(k);
+        StringGrid1->setCells(5, r, QString::number(Tri::nb_kalimat(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(8, r, QStringLiteral("0"));
+    }
+    StringGrid1->endUpdate();
+    const int cur = qMax(1, StringGrid1->Row());
+    StringGrid1->setRow(cur);
+    zubrani_2(corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, cur)))), QStringLiteral("0000"), false);
+    Unit1::ze = QStringLiteral("السور ") + QString::number(rows()) + QStringLiteral("    الآيات ") + columnTotal(4)
+                + QStringLiteral("    الكلمات ") + columnTotal(5) + Unit1::h_s + columnTotal(6);
+    Label2->setText(Unit1::ze);
+}
+
+void TForm1::redisplay(bool wasEmpty)
+{
+    if (wasEmpty) {
+        if (Unit1::ayat)
+            BitBtn3Click();
+        else
+            BitBtn2Click();
+    } else if (Unit1::ayat) {
+        ayat_kma_hia();
+    } else {
+        souar_kma_hia();
+    }
+}
+
+// ---------------------------------------------------------------- corpus commands
+
+void TForm1::orthographyClick(Orthography o)
+{
+    Corpus &c = corpus();
+    if (!c.switchOrthography(o))
+        return;  // the item already checked: nothing changes
+    setCaptionFor(o);
+    setLettersColumns(Corpus::isFirstScript(o) ? 6 : ((Options::hija || Options::abjad) ? 6 : 7));
+    redisplay(tableEmpty());
+    fontStep(o);
+}
+
+void TForm1::setDisplayFont(const QString &family)
+{
+    QFont f = RichEdit1->font();
+    f.setFamily(family);
+    RichEdit1->setFont(f);
+    QTextCursor cur(RichEdit1->document());
+    cur.select(QTextCursor::Document);
+    QTextCharFormat fmt;
+    fmt.setFontFamilies({family});
+    cur.mergeCharFormat(fmt);
+    RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+void TForm1::fontStep(Orthography o)
+{
+    if (o == Orthography::Dotless) {
+        N189->setChecked(true);
+        setDisplayFont(QStringLiteral("DQ7 Quran Koufi A"));
+        // The display box now shows the undotted letter forms.
+        zubrani_5(qMax(1, StringGrid1->Row()));
+        return;
+    }
+    if (!N189->isChecked())
+        return;
+    if (o == Orthography::Hafs) {
+        N103->setChecked(true);
+        N103Click();
+    } else {
+        N172->setChecked(true);
+        N172Click();
+    }
+}
+
+void TForm1::N103Click()
+{
+    setDisplayFont(QStringLiteral("KFGQPC Uthmanic Script HAFS"));
+    zubrani_5(qMax(1, StringGrid1->Row()));
+}
+
+void TForm1::N172Click()
+{
+    setDisplayFont(QStringLiteral("Simplified Arabic"));
+    zubrani_5(qMax(1, StringGrid1->Row()));
+}
+
+void TForm1::N44Click()
+{
+    const bool modern = N137->isChecked() || N141->isChecked();
+    for (QAction *a : {N267, N268, N270})
+        a->setEnabled(!modern);
+}
+
+void TForm1::BitBtn5Click()
+{
+    corpus().toggleWaw();
+    BitBtn5->setText(twoLines(Unit1::waw ? QStringLiteral("لـفصل واو العطف") : QStringLiteral("لـدمج واو العطف"),
+                              QStringLiteral("F2")));
+    setLettersColumns(N4->isChecked() || _N4->isChecked() ? 6 : 7);
+    redisplay(tableEmpty());
+}
+
+void TForm1::N267Click()
+{
+    const bool wasEmpty = tableEmpty();
+    Corpus &c = corpus();
+    if (!c.setMaVariant(MaVariant::Joined) || Corpus::isModern(c.orthography))
+        return;
+    letterBoxColumnsForScheme();
+    redisplay(wasEmpty);
+}
+
+void TForm1::N268Click()
+{
+    const bool wasEmpty = tableEmpty();
+    Corpus &c = corpus();
+    if (!c.setMaVariant(MaVariant::Separated) || Corpus::isModern(c.orthography))
+        return;
+    letterBoxColumnsForScheme();
+    redisplay(wasEmpty);
+}
+
+void TForm1::N270Click()
+{
+    Corpus &c = corpus();
+    if (!c.setMaVariant(MaVariant::Stored) || Corpus::isModern(c.orthography))
+        return;
+    // The orthography command runs again on the unchanged texts.
+    const Orthography o = c.orthography;
+    setCaptionFor(o);
+    letterBoxColumnsForScheme();
+    redisplay(tableEmpty());
+    fontStep(o);
+}
+
+void TForm1::N286Click()
+{
+    corpus().setBasmala(N286->isChecked());
+    redisplay(tableEmpty());
+}
+
+void TForm1::BitBtn1Click() {}
+
+void TForm1::bahte_2(const QString &phrase) { Q_UNUSED(phrase); }
+
+void TForm1::BitBtn4Click() {}
+
+bool TForm1::codeComputationChecked() const { return false; }
+
+// ---------------------------------------------------------------- form events
+
+void TForm1::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (!e->spontaneous()) {
+        corpus().zubrani_show();
+        if (m_firstShow) {
+            m_firstShow = false;
+            StringGrid1->setRow(1);
+            zubrani_5(1);
+        }
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    if (Unit1::clos && StringGrid1->Row() > 0)
+        zubrani_5(StringGrid1->Row());
+}
+
+void TForm1::closeEvent(QCloseEvent *e)
+{
+    Unit1::clos = false;
+    Settings::setMarker(codeComputationChecked());
+    bidaya2[Settings::LastVerse] = Unit1::akhir_aya;
+    bidaya2[Settings::LastSurah] = Unit1::akhir_soura;
+    Settings::save(bidaya2);
+    e->accept();
+}
+
+bool TForm1::eventFilter(QObject *obj, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(obj, e);
+    auto *w = qobject_cast<QWidget *>(obj);
+    if (!w || w->window() != this || !w->isWindow() ? (w == nullptr || w->window() != this) : false)
+        return QMainWindow::eventFilter(obj, e);
+    // Only the widget that receives the key first (the focus widget) is looked at.
+    if (w != QApplication::focusWidget() && w != this)
+        return QMainWindow::eventFilter(obj, e);
+    auto *k = static_cast<QKeyEvent *>(e);
+    switch (k->key()) {
+    case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); return true;
+    case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); return true;
+    case Qt::Key_F4: if (BitBtn2->isEnabled()) BitBtn2Click(); return true;
+    case Qt::Key_F5: if (BitBtn4->isEnabled()) BitBtn4Click(); return true;
+    default: break;
+    }
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (mods == Qt::ControlModifier)
+            bahte_2(Edit1->text());
+        else if (mods == Qt::NoModifier || mods == Qt::ShiftModifier)
+            BitBtn1Click();
+        return true;
+    }
+    const QString t = k->text();
+    if (t == QLatin1String("+")) {
+        Edit1->setFocus();
+        Edit1->selectAll();
+        return true;
+    }
+    if (t == QLatin1String("-")) {
+        StringGrid1->setFocus();
+        return true;
+    }
+    if (t == QLatin1String("*")) {
+        RichEdit1->setFocus();
+        return true;
+    }
+    return QMainWindow::eventFilter(obj, e);
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The main window: verse and surah table, display box, letters box, information bar,
+// search box and the command buttons.
+#include "Corpus.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+class TRadioGroup;
+class TStringGrid;
+
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // --- components ---
+    TStringGrid *StringGrid1 = nullptr;   // verse and surah table
+    QTextEdit *RichEdit1 = nullptr;       // display box
+    QListWidget *ListBox1 = nullptr;      // letters box
+    QLabel *Label2 = nullptr;             // information bar
+    QLineEdit *Edit1 = nullptr;           // search box
+    QPushButton *BitBtn1 = nullptr;       // search
+    QPushButton *BitBtn2 = nullptr;       // all surahs (F4)
+    QPushButton *BitBtn3 = nullptr;       // all verses (F3)
+    QPushButton *BitBtn4 = nullptr;       // go to verse (F5)
+    QPushButton *BitBtn5 = nullptr;       // waw toggle (F2)
+    QPushButton *BitBtn6 = nullptr;       // reverse the order
+    TRadioGroup *RadioGroup1 = nullptr;   // sort choice
+    QProgressBar *Gauge1 = nullptr;
+
+    QMenu *N44 = nullptr;                 // orthography menu
+    QAction *N4 = nullptr, *_N4 = nullptr, *N5 = nullptr, *N140 = nullptr, *N137 = nullptr, *N141 = nullptr;
+    QAction *N267 = nullptr, *N268 = nullptr, *N270 = nullptr, *N286 = nullptr;
+    QAction *N171 = nullptr;              // show the letters box
+    QAction *N6 = nullptr;                // letters of the table
+    QAction *N7 = nullptr, *N8 = nullptr, *N20 = nullptr;  // word, verse and surah statistics menus
+    QAction *N103 = nullptr, *N172 = nullptr, *N189 = nullptr;  // display fonts: Uthmani, simplified, dotless
+    QAction *N271 = nullptr;              // show the selected surah in the display box
+    QAction *N289 = nullptr, *N290 = nullptr, *N291 = nullptr;  // percentage kinds
+    QAction *N280 = nullptr, *N184 = nullptr;                   // code mode, letters without repetition
+    QAction *N274 = nullptr, *hija = nullptr, *abjad = nullptr; // letter schemes
+    QAction *N88 = nullptr;               // table-only search
+
+    // --- private lists of the window ---
+    QStringList bidaya2;                  // settings lines
+    QStringList val0;                     // scratch list of the exports
+    QStringList m6236, m114, f6236, f114; // temporary memory flags and saved-list buffers
+    QStringList tanzil, maki_madani;      // revelation order and kind of each surah
+
+    int lettersBoxColumns = 7;            // column count of the letters box
+
+    // --- table commands ---
+    void BitBtn3Click();                  // all verses
+    void BitBtn2Click();                  // all surahs
+    void addd();
+    void dell();
+    void nigatif(int found);
+    void bit(bool found);
+    void zubrani();
+    void zubrani_2(const QString &text, const QString &mask, bool flag);
+    void zubrani_4(const QString &text, const QString &mask, bool flag);
+    void zubrani_5(int row);
+    void style();
+    QString bayanat(int row) const;
+    void tahdid();
+    void mala_8(int kind);
+    void ayat_kma_hia();
+    void souar_kma_hia();
+    void amakin();
+
+    // --- corpus commands ---
+    void orthographyClick(Orthography o);
+    void N44Click();
+    void BitBtn5Click();                  // waw toggle
+    void N267Click();
+    void N268Click();
+    void N270Click();
+    void N286Click();
+    void N103Click();
+    void N172Click();
+    void BitBtn1Click();                  // search
+    void bahte_2(const QString &phrase);  // table-only search
+    void BitBtn4Click();                  // go to verse
+
+    // Whether code computation of the letter code table window is on (read at close).
+    bool codeComputationChecked() const;
+
+    // Column total of the table as text; totalling column 5 also rewrites column 7.
+    QString columnTotal(int col);
+
+    // Summary line of the table's current rows.
+    QString summaryVerses(const QString &wordsGap) const;
+
+    bool tableEmpty() const;
+    int rows() const;   // data rows
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    void FormCreate();
+    void buildUi();
+    void buildMenus();
+    void applySettings();
+    void setCaptionFor(Orthography o);
+    void setLettersColumns(int n);
+    void letterBoxColumnsForScheme();
+    void redisplay(bool wasEmpty);
+    void StringGrid1SelectCell(int row);
+    void fontStep(Orthography o);
+    void setDisplayFont(const QString &family);
+    void showRowOrSurah(int row, bool flag);
+    void fillVerseRow(int row, int v);
+    void fillSurahRow(int row, int k);
+    void setVerseLayout();
+    void setSurahLayout();
+    QString displayText(const QString &text) const;
+    bool m_firstShow = true;
+    QActionGroup *m_orthoGroup = nullptr;
+    QActionGroup *m_maGroup = nullptr;
+    QActionGroup *m_fontGroup = nullptr;
+};
+
+namespace Unit1 {
+// The main window of the running program.
+TForm1 *form1();
+} // namespace Unit1

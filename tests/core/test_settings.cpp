@@ -1,0 +1,129 @@
+#include "Settings.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Points HOME at a fresh folder for the length of a test.
+class SettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+    }
+    void TearDown() override { qputenv("HOME", oldHome); }
+
+    void writeRaw(const QByteArray &bytes)
+    {
+        ASSERT_TRUE(Settings::ensureDataFolder());
+        QFile f(Settings::filePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readRaw()
+    {
+        QFile f(Settings::filePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QByteArray join(const QStringList &lines)
+    {
+        QByteArray out;
+        for (const QString &l : lines)
+            out += l.toUtf8() + "\r\n";
+        return out;
+    }
+
+    QTemporaryDir home;
+    QByteArray oldHome;
+};
+
+} // namespace
+
+TEST_F(SettingsTest, FirstRunCreatesFolderAndWritesDefaults)
+{
+    EXPECT_FALSE(QDir(Tri::dataFolder()).exists());
+    ASSERT_TRUE(Settings::ensureDataFolder());
+    EXPECT_EQ(Tri::dataFolder(), home.path() + "/ririr_i2.5");
+    const QStringList lines = Settings::load();
+    EXPECT_EQ(lines, Settings::defaults());
+    EXPECT_EQ(readRaw(), "1\r\n0\r\n-1\r\n-1\r\n151\r\n28\r\n15\r\n30\r\nclGreen\r\nclWindow\r\n1\r\n1\r\n3\r\n0\r\n");
+}
+
+TEST_F(SettingsTest, RepairsSingleLinesAndKeepsTheRest)
+{
+    struct Case { int line; QString value; QString expected; };
+    const Case cases[] = {
+        {4, "100", "151"},   {4, "151", "151"},     {4, "400", "400"},
+        {8, "Green", "clGreen"}, {8, "clRed", "clRed"}, {9, "", "clWindow"},
+        {10, "x12", "1"},    {10, "12x", "12x"},    {11, "", "1"},
+        {0, "", "1"},        {1, "abc", "abc"},     {12, "", "3"},
+        {5, "", "28"},       {13, "-1", "-1"},
+    };
+    for (const Case &c : cases) {
+        QStringList lines = Settings::defaults();
+        lines[c.line] = c.value;
+        writeRaw(join(lines));
+        const QStringList got = Settings::load();
+        EXPECT_EQ(got[c.line], c.expected) << "line " << c.line << " value " << c.value.toStdString();
+        lines[c.line] = c.expected;
+        EXPECT_EQ(got, lines);
+        EXPECT_EQ(readRaw(), join(lines)) << "the repaired list is written back";
+    }
+}
+
+TEST_F(SettingsTest, BrokenFilesBecomeTheDefaults)
+{
+    QStringList short13 = Settings::defaults();
+    short13.removeLast();
+    short13[0] = "2";
+    QStringList badHeight = Settings::defaults();
+    badHeight[4] = "abc";
+    const QByteArray inputs[] = {join(short13), join(badHeight), QByteArray(),
+                                 QByteArray("\x00\xff\xfe\x01\x02garbage\x00", 13)};
+    for (const QByteArray &in : inputs) {
+        writeRaw(in);
+        EXPECT_EQ(Settings::load(), Settings::defaults());
+        EXPECT_EQ(readRaw(), join(Settings::defaults()));
+    }
+}
+
+TEST_F(SettingsTest, ExtraLinesAndByteOrderMarkSurvive)
+{
+    QStringList lines = Settings::defaults();
+    lines[0] = "2";
+    lines.append("extra line");
+    writeRaw("\xEF\xBB\xBF" + join(lines));
+    EXPECT_EQ(Settings::load(), lines);
+    EXPECT_EQ(readRaw(), "\xEF\xBB\xBF" + join(lines));
+}
+
+TEST_F(SettingsTest, UnwritableDataFolderStillGivesDefaults)
+{
+    // The data folder's name is taken by a plain file: nothing can be created or written.
+    QFile blocker(home.filePath("ririr_i2.5"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(Settings::ensureDataFolder());
+    EXPECT_EQ(Settings::load(), Settings::defaults());
+    EXPECT_FALSE(Settings::save(Settings::defaults()));
+    Settings::setMarker(true);
+    EXPECT_FALSE(Settings::markerExists());
+}
+
+TEST_F(SettingsTest, MarkerIsCreatedEmptyAndDeleted)
+{
+    ASSERT_TRUE(Settings::ensureDataFolder());
+    Settings::setMarker(false);  // deleting a missing marker is no error
+    EXPECT_FALSE(Settings::markerExists());
+    Settings::setMarker(true);
+    EXPECT_TRUE(Settings::markerExists());
+    EXPECT_EQ(QFile(Settings::markerPath()).size(), 0);
+    Settings::setMarker(false);
+    EXPECT_FALSE(Settings::markerExists());
+}

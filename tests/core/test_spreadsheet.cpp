@@ -1,0 +1,323 @@
+#include "Spreadsheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+QByteArray unzipEntry(const QString &file, const QString &entry)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, entry});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QByteArray();
+    return p.readAllStandardOutput();
+}
+
+struct CellInfo {
+    QString text;
+    bool number = false;
+    bool formula = false;
+    int style = 0;
+};
+
+// The sheet as written: cell reference -> what it holds, with the shared strings resolved.
+struct Sheet {
+    QByteArray xml;
+    QMap<QString, CellInfo> cells;
+    QMap<int, double> widths;          // 0-based column -> width
+    QMap<int, int> columnStyles;       // 0-based column -> style index
+    QStringList merges;
+    QList<double> fontSizes;           // style index -> font size
+    QList<bool> alignRight;            // style index -> right aligned
+    QString selection;
+
+    double fontSize(const QString &ref) const { return fontSizes.value(cells.value(ref).style); }
+    bool right(const QString &ref) const { return alignRight.value(cells.value(ref).style); }
+};
+
+int columnOf(const QString &ref)
+{
+    int col = 0;
+    for (QChar ch : ref) {
+        if (!ch.isLetter())
+            break;
+        col = col * 26 + (ch.unicode() - 'A' + 1);
+    }
+    return col - 1;
+}
+
+Sheet readSheet(const QString &file)
+{
+    Sheet sheet;
+    sheet.xml = unzipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+
+    QStringList shared;
+    {
+        QXmlStreamReader r(unzipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
+        QString current;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && r.name() == QLatin1String("si"))
+                current.clear();
+            else if (r.isStartElement() && r.name() == QLatin1String("t"))
+                current += r.readElementText();
+            else if (r.isEndElement() && r.name() == QLatin1String("si"))
+                shared << current;
+        }
+    }
+    {
+        // Fonts and cell formats: style index -> font size, right alignment.
+        QXmlStreamReader r(unzipEntry(file, QStringLiteral("xl/styles.xml")));
+        QList<double> fonts;
+        bool inFonts = false, inXfs = false;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement()) {
+                if (r.name() == QLatin1String("fonts"))
+                    inFonts = true;
+                else if (r.name() == QLatin1String("cellXfs"))
+                    inXfs = true;
+                else if (inFonts && r.name() == QLatin1String("sz"))
+                    fonts << r.attributes().value("val").toDouble();
+                else if (inXfs && r.name() == QLatin1String("xf")) {
+                    sheet.fontSizes << fonts.value(r.attributes().value("fontId").toInt());
+                    sheet.alignRight << false;
+                } else if (inXfs && r.name() == QLatin1String("alignment"))
+                    sheet.alignRight.last() = r.attributes().value("horizontal") == QLatin1String("right");
+            } else if (r.isEndElement()) {
+                if (r.name() == QLatin1String("fonts"))
+                    inFonts = false;
+                else if (r.name() == QLatin1String("cellXfs"))
+                    inXfs = false;
+            }
+        }
+    }
+
+    QXmlStreamReader r(sheet.xml);
+    QString ref;
+    CellInfo cell;
+    QString type;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const auto a = r.attributes();
+            if (r.name() == QLatin1String("c")) {
+                ref = a.value("r").toString();
+                type = a.value("t").toString();
+                cell = CellInfo();
+                cell.style = a.value("s").toInt();
+            } else if (r.name() == QLatin1String("v")) {
+                const QString v = r.readElementText();
+                cell.number = type.isEmpty() || type == QLatin1String("n");
+                cell.text = type == QLatin1String("s") ? shared.value(v.toInt()) : v;
+            } else if (r.name() == QLatin1String("f")) {
+                cell.formula = true;
+            } else if (r.name() == QLatin1String("is")) {
+                cell.text = r.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (r.name() == QLatin1String("col")) {
+                for (int c = a.value("min").toInt(); c <= a.value("max").toInt(); ++c) {
+                    sheet.widths[c - 1] = a.value("width").toDouble();
+                    if (a.hasAttribute("style"))
+                        sheet.columnStyles[c - 1] = a.value("style").toInt();
+                }
+            } else if (r.name() == QLatin1String("mergeCell")) {
+                sheet.merges << a.value("ref").toString();
+            } else if (r.name() == QLatin1String("selection")) {
+                sheet.selection = a.value("activeCell").toString();
+            }
+        } else if (r.isEndElement() && r.name() == QLatin1String("c")) {
+            sheet.cells[ref] = cell;
+        }
+    }
+    return sheet;
+}
+
+// Writes a workbook into a folder of the test and reads it back.
+Sheet roundTrip(const Spreadsheet::Workbook &book)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.xlsx"));
+    const QString error = Spreadsheet::writeFile(book, path);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    return readSheet(path);
+}
+
+} // namespace
+
+// The table export of the main window: a merged title in A1, font 16 over columns a:j,
+// columns pasted from row 3.
+TEST(Spreadsheet, TitledTableIsRightToLeftWithMergedTitleAndColumnsDownward)
+{
+    Spreadsheet::Workbook book;
+    book.mergeRange = QStringLiteral("a1:h1");
+    book.title = QStringLiteral("النتائج 12    الآيات 3");
+    book.formats = {{QStringLiteral("a:j"), 16, false}};
+    book.columns = {
+        {QStringLiteral("a3"), {QStringLiteral("م"), QStringLiteral("1"), QStringLiteral("2")}},
+        {QStringLiteral("c3"), {QStringLiteral("اسم السورة"), QStringLiteral("الفاتحة"), QStringLiteral("البقرة")}},
+        {QStringLiteral("d3"), {QStringLiteral("النص"), QString(), QStringLiteral("بِسْمِ اللَّهِ")}},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.xlsx"));
+    ASSERT_EQ(Spreadsheet::writeFile(book, path), QString());
+    const Sheet s = readSheet(path);
+
+    EXPECT_TRUE(s.xml.contains("rightToLeft=\"1\""));
+    EXPECT_EQ(s.merges, QStringList{QStringLiteral("A1:H1")});
+    EXPECT_EQ(s.cells.value("A1").text, book.title);
+    EXPECT_EQ(s.cells.value("A3").text, QStringLiteral("م"));
+    EXPECT_EQ(s.cells.value("A4").text, QStringLiteral("1"));
+    EXPECT_TRUE(s.cells.value("A4").number);
+    EXPECT_EQ(s.cells.value("A5").text, QStringLiteral("2"));
+    EXPECT_EQ(s.cells.value("C4").text, QStringLiteral("الفاتحة"));
+    EXPECT_EQ(s.cells.value("C5").text, QStringLiteral("البقرة"));
+    EXPECT_FALSE(s.cells.contains("D4"));     // an empty line leaves its cell empty
+    EXPECT_EQ(s.cells.value("D5").text, QStringLiteral("بِسْمِ اللَّهِ"));
+    EXPECT_FALSE(s.cells.contains("B3"));
+    // Font 16 on the title and on every cell of a:j, also on the columns themselves.
+    for (const char *ref : {"A1", "A3", "C5", "D5"})
+        EXPECT_EQ(s.fontSize(ref), 16.0) << ref;
+    for (int col = 0; col <= 9; ++col)
+        EXPECT_EQ(s.fontSizes.value(s.columnStyles.value(col, 0)), 16.0) << col;
+    EXPECT_FALSE(s.columnStyles.contains(10));
+    EXPECT_TRUE(s.selection.isEmpty() || s.selection == QLatin1String("A1"));
+}
+
+TEST(Spreadsheet, CellsAreLiteralTextExceptPlainIntegers)
+{
+    struct Case { QString text; bool number; };
+    const QList<Case> cases = {
+        {"=1+1", false}, {"=SUM(A1:A2)", false}, {"+5", false}, {"@x", false},
+        {"42", true}, {"0", true}, {"-7", true}, {"123456789012345", true},
+        {"1234567890123456", false}, {"007", false}, {"-0", false}, {"12.5", false},
+        {"12,5", false}, {"000.00000", false}, {" 3", false}, {"٣", false},
+        {"a<b & \"c\"", false}, {"x\ty", false}, {"001-الفاتحة", false},
+    };
+    Spreadsheet::Workbook book;
+    Spreadsheet::Column column{QStringLiteral("b2"), {}};
+    for (const Case &c : cases)
+        column.cells << c.text;
+    book.columns = {column};
+    book.title = QStringLiteral("42");   // a title is always text
+    const Sheet s = roundTrip(book);
+
+    EXPECT_FALSE(s.xml.contains("<f>")) << "no cell may be a formula";
+    EXPECT_TRUE(s.merges.isEmpty());
+    EXPECT_EQ(s.cells.value("A1").text, QStringLiteral("42"));
+    EXPECT_FALSE(s.cells.value("A1").number);
+    for (int i = 0; i < cases.size(); ++i) {
+        const QString ref = QStringLiteral("B%1").arg(i + 2);
+        const CellInfo cell = s.cells.value(ref);
+        EXPECT_EQ(cell.text, cases[i].text) << ref.toStdString();
+        EXPECT_EQ(cell.number, cases[i].number) << cases[i].text.toStdString();
+        EXPECT_FALSE(cell.formula);
+    }
+}
+
+// The grid export of the statistics windows: columns a:e right aligned at font 14, every
+// column fitted to its longest cell.
+TEST(Spreadsheet, AlignedColumnsAreRightAlignedAndFitted)
+{
+    Spreadsheet::Workbook book;
+    book.columns = {
+        {QStringLiteral("a1"), {QStringLiteral("م"), QStringLiteral("1")}},
+        {QStringLiteral("b1"), {QStringLiteral("القيمة"), QStringLiteral("كلمة طويلة جدا جدا جدا في هذا العمود")}},
+        {QStringLiteral("c1"), {QStringLiteral("ع"), QStringLiteral("5")}},
+        // Diacritics take no room: the same letters with marks fit in the same width.
+        {QStringLiteral("f1"), {QStringLiteral("بسم")}},
+        {QStringLiteral("g1"), {QStringLiteral("بِسْمِ")}},
+    };
+    book.formats = {{QStringLiteral("b:d"), 14, true}};
+    book.fitColumns = true;
+    const Sheet s = roundTrip(book);
+
+    EXPECT_TRUE(s.right("B1"));
+    EXPECT_TRUE(s.right("C2"));
+    EXPECT_EQ(s.fontSize("B2"), 14.0);
+    EXPECT_FALSE(s.right("A1"));
+    EXPECT_NE(s.fontSize("A1"), 14.0);
+    EXPECT_TRUE(s.alignRight.value(s.columnStyles.value(3)));   // empty column d keeps the format
+
+    EXPECT_GT(s.widths.value(1), s.widths.value(0) * 3);
+    EXPECT_GT(s.widths.value(1), 30.0);
+    EXPECT_EQ(s.widths.value(5), s.widths.value(6));
+}
+
+TEST(Spreadsheet, LaterColumnsOverwriteAndFittingSkipsTheMergedTitle)
+{
+    Spreadsheet::Workbook book;
+    book.mergeRange = QStringLiteral("A1:C1");
+    book.title = QString(60, QChar(0x0628));
+    book.formats = {{QStringLiteral("a1:c1"), 14, false}};
+    book.columns = {{QStringLiteral("a2"), {"x", "y"}}, {QStringLiteral("A3"), {"z"}}};
+    book.fitColumns = true;
+    const Sheet s = roundTrip(book);
+    EXPECT_EQ(s.cells.value("A2").text, QStringLiteral("x"));
+    EXPECT_EQ(s.cells.value("A3").text, QStringLiteral("z"));
+    EXPECT_EQ(s.fontSize("A1"), 14.0);
+    EXPECT_NE(s.fontSize("A2"), 14.0);
+    EXPECT_LT(s.widths.value(0), 10.0);
+}
+
+TEST(Spreadsheet, BadDescriptionsAreRefusedWithoutLeavingFiles)
+{
+    const QList<Spreadsheet::Workbook> bad = [] {
+        QList<Spreadsheet::Workbook> list;
+        Spreadsheet::Workbook b;
+        b.columns = {{QStringLiteral("1a"), {"x"}}};
+        list << b;
+        b.columns = {{QString(), {"x"}}};
+        list << b;
+        b.columns = {{QStringLiteral("a0"), {"x"}}};
+        list << b;
+        b.columns = {{QStringLiteral("XFE1"), {"x"}}};
+        list << b;
+        b.columns = {{QStringLiteral("a1048576"), {"x", "y"}}};   // past the last row
+        list << b;
+        b.columns = {{QStringLiteral("a1"), {QString(32768, QLatin1Char('x'))}}};
+        list << b;
+        b.columns.clear();
+        b.mergeRange = QStringLiteral("a1:");
+        list << b;
+        b.mergeRange.clear();
+        b.formats = {{QStringLiteral("a-b"), 14, false}};
+        list << b;
+        return list;
+    }();
+    const QStringList before = QDir::temp().entryList({QStringLiteral("zilmora-xlsx-*")}, QDir::Dirs);
+    for (int i = 0; i < bad.size(); ++i) {
+        const Spreadsheet::Result r = Spreadsheet::writeTemporary(bad[i]);
+        EXPECT_FALSE(r.ok()) << i;
+        EXPECT_TRUE(r.path.isEmpty()) << i;
+    }
+    EXPECT_EQ(QDir::temp().entryList({QStringLiteral("zilmora-xlsx-*")}, QDir::Dirs), before);
+
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/t.xlsx"));
+    EXPECT_FALSE(Spreadsheet::writeFile(Spreadsheet::Workbook(), missing).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST(Spreadsheet, TemporaryWorkbookIsANewFileThatStays)
+{
+    Spreadsheet::Workbook book;
+    book.columns = {{QStringLiteral("a1"), {QStringLiteral("رقم الكلمة"), QStringLiteral("1")}}};
+    const Spreadsheet::Result first = Spreadsheet::writeTemporary(book);
+    const Spreadsheet::Result second = Spreadsheet::writeTemporary(book);
+    ASSERT_TRUE(first.ok()) << first.error.toStdString();
+    ASSERT_TRUE(second.ok()) << second.error.toStdString();
+    EXPECT_NE(first.path, second.path);
+    EXPECT_TRUE(first.path.endsWith(QLatin1String(".xlsx")));
+    const QFileInfo info(first.path);
+    EXPECT_TRUE(info.absolutePath().startsWith(QDir::tempPath() + QStringLiteral("/zilmora-xlsx-")));
+    EXPECT_EQ(readSheet(first.path).cells.value("A1").text, QStringLiteral("رقم الكلمة"));
+    for (const auto &r : {first, second})
+        QDir(QFileInfo(r.path).absolutePath()).removeRecursively();
+}
