@@ -13,7 +13,7 @@ void installFontSubstitutions()
                                {QStringLiteral("Amiri Quran"), QStringLiteral("Amiri")});
     // The dotless face: the text itself is mapped to the undotted letter forms.
     QFont::insertSubstitutions(QStringLiteral("DQ7 Quran Koufi A"),
-                               {QStringLiteral("Amiri"), QStringLiteral("KacstOne")});
+                               {QStringLiteral("Noto Kufi Arabic"), QStringLiteral("Amiri")});
     QFont::insertSubstitutions(QStringLiteral("Simplified Arabic"),
                                {QStringLiteral("KacstOne"), QStringLiteral("Amiri")});
     QFont::insertSubstitutions(QStringLiteral("Traditional Arabic"),

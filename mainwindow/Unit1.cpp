@@ -983,11 +983,9 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
 {
     if (e->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(obj, e);
+    // The window previews every key before the control that receives it.
     auto *w = qobject_cast<QWidget *>(obj);
-    if (!w || w->window() != this || !w->isWindow() ? (w == nullptr || w->window() != this) : false)
-        return QMainWindow::eventFilter(obj, e);
-    // Only the widget that receives the key first (the focus widget) is looked at.
-    if (w != QApplication::focusWidget() && w != this)
+    if (!w || w->window() != this)
         return QMainWindow::eventFilter(obj, e);
     auto *k = static_cast<QKeyEvent *>(e);
     switch (k->key()) {

@@ -1,0 +1,168 @@
+// The search matcher over the Hafs text (waw separated): a phrase counted in each of the
+// 6236 verses, as the main window's search does, and over the whole text in one piece,
+// as the cross-verse search does; beside a plain literal scan of the same text.
+#include "TextFile.h"
+#include "TriSearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <string_view>
+
+void zilmoraInitResources();
+
+namespace {
+
+struct Hafs
+{
+    QStringList verses;
+    QString whole;  // every verse, joined by a blank
+
+    Hafs()
+    {
+        zilmoraInitResources();
+        QFile f(QStringLiteral(":/Resource_3"));
+        if (f.open(QIODevice::ReadOnly))
+            verses = TextFile::splitLines(TextFile::decode(f.readAll()));
+        whole = verses.join(QLatin1Char(' '));
+    }
+};
+
+const Hafs &hafs()
+{
+    static const Hafs h;
+    if (h.verses.size() != 6236)
+        qFatal("the Hafs text did not load (%d lines)", int(h.verses.size()));
+    return h;
+}
+
+const QString kPlain = QStringLiteral("الله");
+const QString kDiacritised = QStringLiteral("اللَّه");
+const QString kWildcard = QStringLiteral("ال؟ه");
+
+const QString &patternOf(int which)
+{
+    switch (which) {
+    case 0: return kPlain;
+    case 1: return kDiacritised;
+    default: return kWildcard;
+    }
+}
+
+const char *nameOf(int which)
+{
+    switch (which) {
+    case 0: return "plain";
+    case 1: return "diacritised";
+    default: return "wildcard";
+    }
+}
+
+Tri::MatchOptions loose()
+{
+    Tri::MatchOptions o;  // loose, optional shadda on, no whole-word tests, no overlap
+    return o;
+}
+
+int literalCount(std::u16string_view text, std::u16string_view pattern)
+{
+    int n = 0;
+    auto it = text.begin();
+    while (true) {
+        it = std::search(it, text.end(), pattern.begin(), pattern.end());
+        if (it == text.end())
+            return n;
+        ++n;
+        ++it;
+    }
+}
+
+std::u16string_view view(const QString &s)
+{
+    return {reinterpret_cast<const char16_t *>(s.utf16()), std::size_t(s.size())};
+}
+
+void BM_LooseVerses(benchmark::State &state)
+{
+    const Hafs &h = hafs();
+    const QString &p = patternOf(int(state.range(0)));
+    const Tri::MatchOptions o = loose();
+    state.SetLabel(nameOf(int(state.range(0))));
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const QString &v : h.verses)
+            hits += Tri::baht_tashkil(p, v, o);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_LooseVerses)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_ExactVerses(benchmark::State &state)
+{
+    const Hafs &h = hafs();
+    Tri::MatchOptions o = loose();
+    o.exact = true;
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const QString &v : h.verses)
+            hits += Tri::baht_tashkil(kDiacritised, v, o);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_ExactVerses)->Unit(benchmark::kMicrosecond);
+
+void BM_LiteralVerses(benchmark::State &state)
+{
+    const Hafs &h = hafs();
+    const QString &p = patternOf(int(state.range(0)));
+    state.SetLabel(nameOf(int(state.range(0))));
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const QString &v : h.verses)
+            hits += literalCount(view(v), view(p));
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_LiteralVerses)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+void BM_LooseWhole(benchmark::State &state)
+{
+    const Hafs &h = hafs();
+    const QString &p = patternOf(int(state.range(0)));
+    const Tri::MatchOptions o = loose();
+    state.SetLabel(nameOf(int(state.range(0))));
+    int hits = 0;
+    for (auto _ : state) {
+        hits = Tri::baht_tashkil(p, h.whole, o);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_LooseWhole)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_LiteralWhole(benchmark::State &state)
+{
+    const Hafs &h = hafs();
+    const QString &p = patternOf(int(state.range(0)));
+    state.SetLabel(nameOf(int(state.range(0))));
+    int hits = 0;
+    for (auto _ : state) {
+        hits = literalCount(view(h.whole), view(p));
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_LiteralWhole)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

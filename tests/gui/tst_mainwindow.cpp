@@ -1,0 +1,207 @@
+// The main window at start-up, after orthography and waw switches, and at close.
+#include "Corpus.h"
+#include "Globals.h"
+#include "Options.h"
+#include "Settings.h"
+#include "TRadioGroup.h"
+#include "TStringGrid.h"
+#include "TextFile.h"
+#include "Tri.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<TForm1> form;
+
+    // A fresh home folder, optionally with a settings file, and a new main window.
+    void start(const QStringList &settings = {})
+    {
+        form.reset();
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toLocal8Bit());
+        Options::reset();
+        if (!settings.isEmpty()) {
+            QVERIFY(Settings::ensureDataFolder());
+            QVERIFY(TextFile::writeLines(Settings::filePath(), settings));
+        }
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    QString totalsLine(const QString &head)
+    {
+        qint64 words = 0, letters = 0;
+        for (int r = 1; r < form->StringGrid1->RowCount(); ++r) {
+            words += form->StringGrid1->Cells(5, r).toLongLong();
+            letters += form->StringGrid1->Cells(6, r).toLongLong();
+        }
+        return head + QString::number(words) + QStringLiteral("    الحروف ") + QString::number(letters);
+    }
+
+    static QStringList settingsWith(int line, const QString &value)
+    {
+        QStringList s = Settings::defaults();
+        s[line] = value;
+        return s;
+    }
+
+private slots:
+    void firstRunShowsAllVersesInTheFirstScript()
+    {
+        start();
+        QVERIFY(QFileInfo(Tri::dataFolder()).isDir());
+        QStringList saved;
+        QVERIFY(TextFile::readLines(Settings::filePath(), saved));
+        QCOMPARE(saved, Settings::defaults());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Zilmora - الإصدار 3.5"));
+        QVERIFY(form->N4->isChecked());
+        QCOMPARE(form->StringGrid1->RowCount(), 6237);
+        QCOMPARE(form->StringGrid1->ColCount(), 8);
+        QCOMPARE(form->StringGrid1->Cells(2, 8), QStringLiteral("002-البقرة"));
+        QCOMPARE(form->StringGrid1->Cells(4, 8), QStringLiteral("الم"));
+        QCOMPARE(form->StringGrid1->Cells(1, 6236), QStringLiteral("6236"));
+        QCOMPARE(form->StringGrid1->Cells(8, 0), QStringLiteral("التكرار"));
+        QVERIFY(!Unit1::waw);
+        QCOMPARE(form->BitBtn5->text(), QStringLiteral("لـدمج واو العطف\nF2"));
+        QCOMPARE(Unit1::ze, totalsLine(QStringLiteral("الآيات 6236     الكلمات ")));
+        QCOMPARE(form->Label2->text(), Unit1::ze);
+        QCOMPARE(form->RichEdit1->toPlainText(), form->StringGrid1->Cells(4, 1));
+        QVERIFY(form->ListBox1->isVisibleTo(form.get()));
+        QVERIFY(!form->N286->isChecked());
+        QVERIFY(form->N270->isChecked());
+        QVERIFY(!form->BitBtn3->isEnabled());
+    }
+
+    void settingsChooseOrthographyWawAndBasmala()
+    {
+        QStringList s = Settings::defaults();
+        s[Settings::Orthography] = "2";
+        s[Settings::WawMode] = "abc";     // anything but "0" merges the waw
+        s[Settings::Basmala] = "-1";
+        s[Settings::LettersBox] = "0";
+        start(s);
+        QVERIFY(Unit1::waw);
+        QVERIFY(form->N5->isChecked());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Zilmora - حسب رواية حفص - الإصدار 3.5"));
+        QVERIFY(form->StringGrid1->Cells(4, 8).startsWith(QStringLiteral("بِسْمِ")));
+        QVERIFY(!form->ListBox1->isVisibleTo(form.get()));
+        QCOMPARE(form->BitBtn5->text(), QStringLiteral("لـفصل واو العطف\nF2"));
+    }
+
+    void unknownOrthographyInstallsNone()
+    {
+        start(settingsWith(Settings::Orthography, "7"));
+        QVERIFY(form->N4->isChecked());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Zilmora - الإصدار 3.5"));
+        QVERIFY(corpus().setchar.isEmpty());
+    }
+
+    void switchingOrthographyKeepsTheRowsShown()
+    {
+        start();
+        form->BitBtn2Click();                    // all surahs
+        QCOMPARE(form->StringGrid1->RowCount(), 115);
+        const QString versesOfBaqara = form->StringGrid1->Cells(4, 2);
+        form->N5->trigger();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Zilmora - حسب رواية حفص - الإصدار 3.5"));
+        QCOMPARE(form->StringGrid1->RowCount(), 115);
+        QCOMPARE(form->StringGrid1->Cells(4, 2), versesOfBaqara);
+        QCOMPARE(form->StringGrid1->Cells(5, 1), QString::number(Tri::nb_kalimat(corpus().souar[1])));
+        QVERIFY(form->Label2->text().startsWith(QStringLiteral("السور 114    الآيات 6236    الكلمات ")));
+        // Choosing the checked item again changes nothing.
+        const QString before = form->Label2->text();
+        form->N5->trigger();
+        QCOMPARE(form->Label2->text(), before);
+        QVERIFY(form->N5->isChecked());
+        form->BitBtn3Click();                    // back to verses
+        QCOMPARE(form->StringGrid1->RowCount(), 6237);
+        QCOMPARE(form->StringGrid1->Cells(1, 6236), QStringLiteral("6236"));
+        QCOMPARE(form->StringGrid1->Cells(4, 1), corpus().verse(1));
+    }
+
+    void wawToggleChangesWordCounts()
+    {
+        start();
+        const int row = 5;   // verse 1:5 holds a separated waw
+        const int separated = form->StringGrid1->Cells(5, row).toInt();
+        QTest::keyClick(form->StringGrid1, Qt::Key_F2);
+        QVERIFY(Unit1::waw);
+        QCOMPARE(form->BitBtn5->text(), QStringLiteral("لـفصل واو العطف\nF2"));
+        QCOMPARE(form->StringGrid1->Cells(5, row).toInt(), separated - 1);
+        QCOMPARE(form->StringGrid1->RowCount(), 6237);
+        QVERIFY(form->Label2->text().startsWith(QStringLiteral("الآيات 6236      الكلمات ")));
+    }
+
+    void dotlessOrthographyShowsNoDots()
+    {
+        start();
+        form->_N4->trigger();
+        QVERIFY(form->N189->isChecked());
+        QCOMPARE(form->RichEdit1->font().family(), QStringLiteral("DQ7 Quran Koufi A"));
+        const QString shown = form->RichEdit1->toPlainText();
+        QVERIFY(!shown.isEmpty());
+        for (QChar c : QStringLiteral("بتثجخذزشضظغفقني"))
+            QVERIFY2(!shown.contains(c), qPrintable(shown));
+        // Back to the first script with dots: the simplified face comes back.
+        form->N4->trigger();
+        QVERIFY(form->N172->isChecked());
+        QCOMPARE(form->RichEdit1->toPlainText(), corpus().verse(1));
+    }
+
+    void keysMoveTheFocusAndAreNeverTyped()
+    {
+        start();
+        form->activateWindow();
+        QTest::keyClick(form->StringGrid1, Qt::Key_Plus);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->Edit1));
+        QTest::keyClicks(form->Edit1, "ab+");
+        QCOMPARE(form->Edit1->text(), QStringLiteral("ab"));
+        QTest::keyClick(form->Edit1, Qt::Key_Minus);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->StringGrid1));
+        QTest::keyClick(form->StringGrid1, Qt::Key_Asterisk);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->RichEdit1));
+        // F3 does nothing while its button is disabled.
+        QVERIFY(!form->BitBtn3->isEnabled());
+        QTest::keyClick(form->RichEdit1, Qt::Key_F3);
+        QCOMPARE(form->StringGrid1->RowCount(), 6237);
+    }
+
+    void closeStoresTheLastRowsAndTheMarker()
+    {
+        QStringList settings = Settings::defaults();
+        settings[Settings::Orthography] = "6";
+        settings.append("a fifteenth line");
+        start(settings);
+        QVERIFY(Settings::ensureDataFolder());
+        Settings::setMarker(true);
+        form->StringGrid1->setRow(20);
+        form->close();
+        QStringList saved;
+        QVERIFY(TextFile::readLines(Settings::filePath(), saved));
+        QCOMPARE(saved[Settings::LastVerse], QStringLiteral("20"));
+        QCOMPARE(saved[Settings::LastSurah], QStringLiteral("1"));
+        settings[Settings::LastVerse] = "20";
+        QCOMPARE(saved, settings);
+        QVERIFY(!Settings::markerExists());
+    }
+
+    void cleanupTestCase() { form.reset(); }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
