@@ -40,7 +40,7 @@ const Hafs &hafs()
 }
 
 const QString kPlain = QStringLiteral("الله");
-const QString kDiacritised = QStringLiteral("اللَّه");
+const QString kDiacritised = QStringLiteral("الل\u0651\u064Eه");  // shadda first, as stored
 const QString kWildcard = QStringLiteral("ال؟ه");
 
 const QString &patternOf(int which)

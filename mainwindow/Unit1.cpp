@@ -52,6 +52,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
     buildMenus();
+    buildDisplayMenus();
+    buildLettersMenus();
+    buildSearchMenus();
+    buildSortMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -161,6 +165,8 @@ void TForm1::buildUi()
     connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
     connect(StringGrid1, &TStringGrid::currentRowChanged, this, &TForm1::StringGrid1SelectCell);
     connect(StringGrid1, &TStringGrid::released, this, &TForm1::tahdid);
+    connect(RadioGroup1, &TRadioGroup::clicked, this, &TForm1::RadioGroup1Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
 }
 
 void TForm1::buildMenus()
@@ -423,13 +429,6 @@ void TForm1::applySettings()
     RichEdit1->setPalette(pal);
 }
 
-void TForm1::amakin()
-{
-    const bool letters = N171->isChecked();
-    ListBox1->setVisible(letters);
-    N6->setVisible(letters);
-}
-
 void TForm1::setCaptionFor(Orthography o)
 {
     static const QString words[] = {QString(),
@@ -536,39 +535,6 @@ void TForm1::zubrani()
     N8->setEnabled(Unit1::ayat);
     N20->setVisible(!Unit1::ayat);
     N20->setEnabled(true);
-}
-
-void TForm1::style()
-{
-    QTextCursor cur(RichEdit1->document());
-    cur.select(QTextCursor::Document);
-    QTextCharFormat fmt;
-    fmt.setForeground(RichEdit1->palette().color(QPalette::Text));
-    fmt.setFontWeight(QFont::Normal);
-    fmt.setFontItalic(false);
-    fmt.setFontUnderline(false);
-    cur.mergeCharFormat(fmt);
-    RichEdit1->moveCursor(QTextCursor::Start);
-}
-
-QString TForm1::displayText(const QString &text) const
-{
-    return N189->isChecked() ? dotless(text) : text;
-}
-
-void TForm1::zubrani_2(const QString &text, const QString &mask, bool flag)
-{
-    Q_UNUSED(mask);
-    Q_UNUSED(flag);
-    if (!Unit1::ayat && !N271->isChecked())
-        return;
-    RichEdit1->setPlainText(displayText(text));
-    style();
-}
-
-void TForm1::zubrani_4(const QString &text, const QString &mask, bool flag)
-{
-    zubrani_2(text, mask, flag);
 }
 
 void TForm1::zubrani_5(int row)
@@ -839,19 +805,6 @@ void TForm1::orthographyClick(Orthography o)
     fontStep(o);
 }
 
-void TForm1::setDisplayFont(const QString &family)
-{
-    QFont f = RichEdit1->font();
-    f.setFamily(family);
-    RichEdit1->setFont(f);
-    QTextCursor cur(RichEdit1->document());
-    cur.select(QTextCursor::Document);
-    QTextCharFormat fmt;
-    fmt.setFontFamilies({family});
-    cur.mergeCharFormat(fmt);
-    RichEdit1->moveCursor(QTextCursor::Start);
-}
-
 void TForm1::fontStep(Orthography o)
 {
     if (o == Orthography::Dotless) {
@@ -870,18 +823,6 @@ void TForm1::fontStep(Orthography o)
         N172->setChecked(true);
         N172Click();
     }
-}
-
-void TForm1::N103Click()
-{
-    setDisplayFont(QStringLiteral("KFGQPC Uthmanic Script HAFS"));
-    zubrani_5(qMax(1, StringGrid1->Row()));
-}
-
-void TForm1::N172Click()
-{
-    setDisplayFont(QStringLiteral("Simplified Arabic"));
-    zubrani_5(qMax(1, StringGrid1->Row()));
 }
 
 void TForm1::N44Click()
@@ -938,10 +879,6 @@ void TForm1::N286Click()
     corpus().setBasmala(N286->isChecked());
     redisplay(tableEmpty());
 }
-
-void TForm1::BitBtn1Click() {}
-
-void TForm1::bahte_2(const QString &phrase) { Q_UNUSED(phrase); }
 
 void TForm1::BitBtn4Click() {}
 

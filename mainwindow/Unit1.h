@@ -61,26 +61,31 @@ public:
 
     int lettersBoxColumns = 7;            // column count of the letters box
 
-    // --- table commands ---
+    // ===================================================================
+    // Verse and surah table (Unit1.cpp)
     void BitBtn3Click();                  // all verses
     void BitBtn2Click();                  // all surahs
-    void addd();
-    void dell();
-    void nigatif(int found);
-    void bit(bool found);
-    void zubrani();
-    void zubrani_2(const QString &text, const QString &mask, bool flag);
-    void zubrani_4(const QString &text, const QString &mask, bool flag);
-    void zubrani_5(int row);
-    void style();
-    QString bayanat(int row) const;
-    void tahdid();
-    void mala_8(int kind);
-    void ayat_kma_hia();
-    void souar_kma_hia();
-    void amakin();
+    void addd();                          // repetition column on
+    void dell();                          // repetition column off
+    void nigatif(int found);              // the no-result state
+    void bit(bool found);                 // end of every command that refilled the table
+    void zubrani();                       // reset before a full fill
+    void zubrani_5(int row);              // shows a table row
+    QString bayanat(int row) const;       // row description
+    void tahdid();                        // multi-row selection totals
+    void mala_8(int kind);                // percentage column
+    void ayat_kma_hia();                  // refresh verse rows after a text change
+    void souar_kma_hia();                 // refresh surah rows after a text change
+    void StringGrid1SelectCell(int row);
+    bool tableEmpty() const;              // cell 4 of row 1 is empty
+    int rows() const;                     // data rows
+    // Column total of the table as text; totalling column 5 also rewrites column 7.
+    QString columnTotal(int col);
+    void fillVerseRow(int row, int v);
+    void fillSurahRow(int row, int k);
+    void BitBtn4Click();                  // go to verse
 
-    // --- corpus commands ---
+    // Corpus commands (Unit1.cpp)
     void orthographyClick(Orthography o);
     void N44Click();
     void BitBtn5Click();                  // waw toggle
@@ -88,23 +93,36 @@ public:
     void N268Click();
     void N270Click();
     void N286Click();
-    void N103Click();
-    void N172Click();
-    void BitBtn1Click();                  // search
-    void bahte_2(const QString &phrase);  // table-only search
-    void BitBtn4Click();                  // go to verse
-
     // Whether code computation of the letter code table window is on (read at close).
     bool codeComputationChecked() const;
 
-    // Column total of the table as text; totalling column 5 also rewrites column 7.
-    QString columnTotal(int col);
+    // ===================================================================
+    // Display box and match colouring (Unit1_display.cpp)
+    void buildDisplayMenus();
+    void zubrani_2(const QString &text, const QString &mask, bool flag);
+    void zubrani_4(const QString &text, const QString &mask, bool flag);
+    void style();
+    void amakin();
+    void N103Click();
+    void N172Click();
+    void setDisplayFont(const QString &family);
+    QString displayText(const QString &text) const;
 
-    // Summary line of the table's current rows.
-    QString summaryVerses(const QString &wordsGap) const;
+    // ===================================================================
+    // Letters box, information bar and selection read-outs (Unit1_letters.cpp)
+    void buildLettersMenus();
 
-    bool tableEmpty() const;
-    int rows() const;   // data rows
+    // ===================================================================
+    // Search commands and search options (Unit1_search.cpp)
+    void buildSearchMenus();
+    void BitBtn1Click();                  // search (Enter)
+    void bahte_2(const QString &phrase);  // table-only search (Ctrl+Enter)
+
+    // ===================================================================
+    // Table sorting (Unit1_sort.cpp)
+    void buildSortMenus();
+    void RadioGroup1Click(int item);
+    void BitBtn6Click();                  // reverse the row order
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -121,15 +139,10 @@ private:
     void setLettersColumns(int n);
     void letterBoxColumnsForScheme();
     void redisplay(bool wasEmpty);
-    void StringGrid1SelectCell(int row);
     void fontStep(Orthography o);
-    void setDisplayFont(const QString &family);
     void showRowOrSurah(int row, bool flag);
-    void fillVerseRow(int row, int v);
-    void fillSurahRow(int row, int k);
     void setVerseLayout();
     void setSurahLayout();
-    QString displayText(const QString &text) const;
     bool m_firstShow = true;
     QActionGroup *m_orthoGroup = nullptr;
     QActionGroup *m_maGroup = nullptr;

@@ -1,0 +1,79 @@
+// Display box: showing rows and texts, colouring matches, display fonts and layout.
+#include "Unit1.h"
+
+#include "Corpus.h"
+#include "Globals.h"
+#include "Options.h"
+#include "TStringGrid.h"
+#include "Tri.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QTextEdit>
+
+void TForm1::buildDisplayMenus() {}
+
+void TForm1::amakin()
+{
+    const bool letters = N171->isChecked();
+    ListBox1->setVisible(letters);
+    N6->setVisible(letters);
+}
+
+void TForm1::style()
+{
+    QTextCursor cur(RichEdit1->document());
+    cur.select(QTextCursor::Document);
+    QTextCharFormat fmt;
+    fmt.setForeground(RichEdit1->palette().color(QPalette::Text));
+    fmt.setFontWeight(QFont::Normal);
+    fmt.setFontItalic(false);
+    fmt.setFontUnderline(false);
+    cur.mergeCharFormat(fmt);
+    RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+QString TForm1::displayText(const QString &text) const
+{
+    return N189->isChecked() ? dotless(text) : text;
+}
+
+void TForm1::zubrani_2(const QString &text, const QString &mask, bool flag)
+{
+    Q_UNUSED(mask);
+    Q_UNUSED(flag);
+    if (!Unit1::ayat && !N271->isChecked())
+        return;
+    RichEdit1->setPlainText(displayText(text));
+    style();
+}
+
+void TForm1::zubrani_4(const QString &text, const QString &mask, bool flag)
+{
+    zubrani_2(text, mask, flag);
+}
+
+void TForm1::setDisplayFont(const QString &family)
+{
+    QFont f = RichEdit1->font();
+    f.setFamily(family);
+    RichEdit1->setFont(f);
+    QTextCursor cur(RichEdit1->document());
+    cur.select(QTextCursor::Document);
+    QTextCharFormat fmt;
+    fmt.setFontFamilies({family});
+    cur.mergeCharFormat(fmt);
+    RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+void TForm1::N103Click()
+{
+    setDisplayFont(QStringLiteral("KFGQPC Uthmanic Script HAFS"));
+    zubrani_5(qMax(1, StringGrid1->Row()));
+}
+
+void TForm1::N172Click()
+{
+    setDisplayFont(QStringLiteral("Simplified Arabic"));
+    zubrani_5(qMax(1, StringGrid1->Row()));
+}
