@@ -42,6 +42,7 @@ const Hafs &hafs()
 const QString kPlain = QStringLiteral("الله");
 const QString kDiacritised = QStringLiteral("الل\u0651\u064Eه");  // shadda first, as stored
 const QString kWildcard = QStringLiteral("ال؟ه");
+const QString kExact = QStringLiteral("الل\u0651\u064Eه\u0650");  // with its final kasra
 
 const QString &patternOf(int which)
 {
@@ -59,12 +60,6 @@ const char *nameOf(int which)
     case 1: return "diacritised";
     default: return "wildcard";
     }
-}
-
-Tri::MatchOptions loose()
-{
-    Tri::MatchOptions o;  // loose, optional shadda on, no whole-word tests, no overlap
-    return o;
 }
 
 int literalCount(std::u16string_view text, std::u16string_view pattern)
@@ -85,82 +80,57 @@ std::u16string_view view(const QString &s)
     return {reinterpret_cast<const char16_t *>(s.utf16()), std::size_t(s.size())};
 }
 
-void BM_LooseVerses(benchmark::State &state)
+// Counts over every verse (the main window's search) or over the whole text in one piece
+// (the cross-verse search) and reports the number of hits.
+template <typename Count>
+void run(benchmark::State &state, bool perVerse, Count count)
 {
     const Hafs &h = hafs();
-    const QString &p = patternOf(int(state.range(0)));
-    const Tri::MatchOptions o = loose();
-    state.SetLabel(nameOf(int(state.range(0))));
     int hits = 0;
     for (auto _ : state) {
         hits = 0;
-        for (const QString &v : h.verses)
-            hits += Tri::baht_tashkil(p, v, o);
+        if (perVerse) {
+            for (const QString &v : h.verses)
+                hits += count(v);
+        } else {
+            hits = count(h.whole);
+        }
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = hits;
 }
-BENCHMARK(BM_LooseVerses)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void loose(benchmark::State &state, bool perVerse)
+{
+    const QString &p = patternOf(int(state.range(0)));
+    const Tri::MatchOptions o;  // loose, optional shadda on, no whole-word tests, no overlap
+    state.SetLabel(nameOf(int(state.range(0))));
+    run(state, perVerse, [&](const QString &text) { return Tri::baht_tashkil(p, text, o); });
+}
+
+void literal(benchmark::State &state, bool perVerse)
+{
+    const QString &p = patternOf(int(state.range(0)));
+    state.SetLabel(nameOf(int(state.range(0))));
+    run(state, perVerse, [&](const QString &text) { return literalCount(view(text), view(p)); });
+}
+
+void BM_LooseVerses(benchmark::State &state) { loose(state, true); }
+void BM_LiteralVerses(benchmark::State &state) { literal(state, true); }
+void BM_LooseWhole(benchmark::State &state) { loose(state, false); }
+void BM_LiteralWhole(benchmark::State &state) { literal(state, false); }
 
 void BM_ExactVerses(benchmark::State &state)
 {
-    const Hafs &h = hafs();
-    Tri::MatchOptions o = loose();
+    Tri::MatchOptions o;
     o.exact = true;
-    int hits = 0;
-    for (auto _ : state) {
-        hits = 0;
-        for (const QString &v : h.verses)
-            hits += Tri::baht_tashkil(kDiacritised, v, o);
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["hits"] = hits;
+    run(state, true, [&](const QString &text) { return Tri::baht_tashkil(kExact, text, o); });
 }
-BENCHMARK(BM_ExactVerses)->Unit(benchmark::kMicrosecond);
 
-void BM_LiteralVerses(benchmark::State &state)
-{
-    const Hafs &h = hafs();
-    const QString &p = patternOf(int(state.range(0)));
-    state.SetLabel(nameOf(int(state.range(0))));
-    int hits = 0;
-    for (auto _ : state) {
-        hits = 0;
-        for (const QString &v : h.verses)
-            hits += literalCount(view(v), view(p));
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["hits"] = hits;
-}
+BENCHMARK(BM_LooseVerses)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiteralVerses)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
-
-void BM_LooseWhole(benchmark::State &state)
-{
-    const Hafs &h = hafs();
-    const QString &p = patternOf(int(state.range(0)));
-    const Tri::MatchOptions o = loose();
-    state.SetLabel(nameOf(int(state.range(0))));
-    int hits = 0;
-    for (auto _ : state) {
-        hits = Tri::baht_tashkil(p, h.whole, o);
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["hits"] = hits;
-}
+BENCHMARK(BM_ExactVerses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LooseWhole)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-
-void BM_LiteralWhole(benchmark::State &state)
-{
-    const Hafs &h = hafs();
-    const QString &p = patternOf(int(state.range(0)));
-    state.SetLabel(nameOf(int(state.range(0))));
-    int hits = 0;
-    for (auto _ : state) {
-        hits = literalCount(view(h.whole), view(p));
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["hits"] = hits;
-}
 BENCHMARK(BM_LiteralWhole)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

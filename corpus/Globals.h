@@ -41,4 +41,22 @@ inline bool N289 = false;               // repetition x 100 / letters
 inline bool N290 = false;               // repetition x 100 / words
 inline bool N291 = true;                // words x 100 / letters
 
+// What the display box colours (written by the search commands).
+inline QString s;                       // the single phrase to colour
+inline int j = 0;                       // its length; 0 = nothing to colour
+inline QString a;                       // beginning phrase
+inline QString b;                       // ending phrase
+inline bool na3am = false;              // colour a and b instead of s
+inline bool tantahi = false;            // found by an ending search: end-anchored colouring
+inline int zi = 0;                      // letters of the ending phrase (wildcard counted)
+inline int n = 0;                       // number of listed phrases to colour
+inline QStringList ar3ibara2;           // the listed phrases, entries 1..n (entry 0 unused)
+inline int y = 0;                       // letters up to the end of the one coloured occurrence
+inline int adk = 0;                     // words up to the end of the one coloured occurrence
+
+inline bool all = false;                // the letters box shows the whole table
+inline int ctr_int = 1;                 // verse to select after a full verse fill
+inline int ti = 0;                      // matches across verse ends
+inline QString s_hifdh;                 // search text kept for the memory snapshot
+
 } // namespace Unit1

@@ -393,7 +393,7 @@ void TForm1::FormCreate()
     for (int r = 0; r <= Corpus::kVerses; ++r)
         m6236.append(StringGrid1->Cells(8, r));
     m114 = m6236;
-    Unit1::ze = QStringLiteral("الآيات 6236     الكلمات ") + columnTotal(5) + Unit1::h_s + columnTotal(6);
+    Unit1::ze = summaryLine(Summary::Form::S1);
     Label2->setText(Unit1::ze);
     BitBtn3->setEnabled(false);
     N8->setEnabled(true);
@@ -492,6 +492,20 @@ QString TForm1::columnTotal(int col)
     const QString total = Tri::jam3_3amoud(StringGrid1->store(), col);
     StringGrid1->endUpdate();
     return total;
+}
+
+QString TForm1::summaryLine(Summary::Form form, qint64 hits)
+{
+    Summary::Totals t;
+    t.rows = rows();
+    t.words = columnTotal(5).toLongLong();
+    t.letters = columnTotal(6).toLongLong();
+    if (!Unit1::ayat)
+        t.verses = columnTotal(4).toLongLong();
+    const bool repetitionOn = RadioGroup1->count() == 8;
+    t.repetition = columnTotal(8).toLongLong();
+    t.hits = hits;
+    return Summary::line(form, Unit1::ayat, t, Unit1::h_s, repetitionOn);
 }
 
 void TForm1::mala_8(int kind)
@@ -607,7 +621,7 @@ void TForm1::BitBtn3Click()
     RadioGroup1->setItem(1, QStringLiteral(" رقم الآية"));
     RadioGroup1->setItem(2, QStringLiteral(" بدايات الآيات"));
     RadioGroup1->setItem(3, QStringLiteral(" نهايات الآيات"));
-    Unit1::ze = QStringLiteral("الآيات 6236     الكلمات ") + columnTotal(5) + Unit1::h_s + columnTotal(6);
+    Unit1::ze = summaryLine(Summary::Form::S1);
     Label2->setText(Unit1::ze);
 }
 
@@ -635,7 +649,7 @@ void TForm1::BitBtn2Click()
     StringGrid1->setRow(1);
     RadioGroup1->setItemIndex(0);
     zubrani_2(corpus().souar.value(1), QStringLiteral("0000"), false);
-    Unit1::ze = QStringLiteral("السور 114    الآيات 6236    الكلمات ") + columnTotal(5) + Unit1::h_s + columnTotal(6);
+    Unit1::ze = summaryLine(Summary::Form::S2);
     Label2->setText(Unit1::ze);
 }
 
@@ -752,8 +766,7 @@ void TForm1::ayat_kma_hia()
     StringGrid1->setRow(cur);
     zubrani_2(StringGrid1->Cells(4, cur), QStringLiteral("000"), false);
     RichEdit1->moveCursor(QTextCursor::Start);
-    Unit1::ze = QStringLiteral("الآيات ") + QString::number(rows()) + QStringLiteral("      الكلمات ") + columnTotal(5)
-                + Unit1::h_s + columnTotal(6);
+    Unit1::ze = summaryLine(Summary::Form::S5);
     Label2->setText(Unit1::ze);
 }
 
@@ -773,8 +786,7 @@ void TForm1::souar_kma_hia()
     const int cur = qMax(1, StringGrid1->Row());
     StringGrid1->setRow(cur);
     zubrani_2(corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, cur)))), QStringLiteral("0000"), false);
-    Unit1::ze = QStringLiteral("السور ") + QString::number(rows()) + QStringLiteral("    الآيات ") + columnTotal(4)
-                + QStringLiteral("    الكلمات ") + columnTotal(5) + Unit1::h_s + columnTotal(6);
+    Unit1::ze = summaryLine(Summary::Form::S4);
     Label2->setText(Unit1::ze);
 }
 

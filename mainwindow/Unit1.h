@@ -2,6 +2,7 @@
 // The main window: verse and surah table, display box, letters box, information bar,
 // search box and the command buttons.
 #include "Corpus.h"
+#include "Summary.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -81,6 +82,9 @@ public:
     int rows() const;                     // data rows
     // Column total of the table as text; totalling column 5 also rewrites column 7.
     QString columnTotal(int col);
+    // The summary line of a form over the rows now in the table (totalling the words
+    // column also rewrites the percentages).
+    QString summaryLine(Summary::Form form, qint64 hits = 0);
     void fillVerseRow(int row, int v);
     void fillSurahRow(int row, int k);
     void BitBtn4Click();                  // go to verse
@@ -99,6 +103,12 @@ public:
     // ===================================================================
     // Display box and match colouring (Unit1_display.cpp)
     void buildDisplayMenus();
+    void zubrani_0(const QString &text, const QString &mask, bool flag);  // display for the corpus search
+    void zubrani_3(const QString &text, const QString &mask);             // display with the phrase list
+    // Colours every match of the pattern within positions start+1..L of the text shown.
+    void talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern);
+    // Colours only the k-th match; sets Unit1::y and Unit1::adk.
+    void talween_mo3ayan(int k, int L, QTextEdit *edit, const QString &pattern, const QString &text);
     void zubrani_2(const QString &text, const QString &mask, bool flag);
     void zubrani_4(const QString &text, const QString &mask, bool flag);
     void style();
@@ -111,6 +121,9 @@ public:
     // ===================================================================
     // Letters box, information bar and selection read-outs (Unit1_letters.cpp)
     void buildLettersMenus();
+    // Fills a list box with the letters box of the text; an empty text leaves it unchanged.
+    void zubrani_6(const QString &text, const QString &mask, QListWidget *box);
+    void selectrich();                    // the selection read-out of the display box
 
     // ===================================================================
     // Search commands and search options (Unit1_search.cpp)

@@ -13,6 +13,20 @@
 
 void TForm1::buildDisplayMenus() {}
 
+void TForm1::zubrani_0(const QString &text, const QString &mask, bool flag) { zubrani_2(text, mask, flag); }
+
+void TForm1::zubrani_3(const QString &text, const QString &mask) { zubrani_2(text, mask, false); }
+
+void TForm1::talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern)
+{
+    Q_UNUSED(L); Q_UNUSED(text); Q_UNUSED(start); Q_UNUSED(edit); Q_UNUSED(pattern);
+}
+
+void TForm1::talween_mo3ayan(int k, int L, QTextEdit *edit, const QString &pattern, const QString &text)
+{
+    Q_UNUSED(k); Q_UNUSED(L); Q_UNUSED(edit); Q_UNUSED(pattern); Q_UNUSED(text);
+}
+
 void TForm1::amakin()
 {
     const bool letters = N171->isChecked();

@@ -12,3 +12,10 @@
 #include <QTextEdit>
 
 void TForm1::buildLettersMenus() {}
+
+void TForm1::zubrani_6(const QString &text, const QString &mask, QListWidget *box)
+{
+    Q_UNUSED(text); Q_UNUSED(mask); Q_UNUSED(box);
+}
+
+void TForm1::selectrich() {}
