@@ -1,6 +1,9 @@
 // Zilmora: counting and searching the text of the Quran.
 #include "Platform.h"
 #include "Unit1.h"
+#include "Unit10.h"
+#include "idkhal_1.h"
+#include "idkhal_2.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,7 +15,11 @@ int main(int argc, char **argv)
     QApplication::setLayoutDirection(Qt::RightToLeft);
     Platform::installFontSubstitutions();
 
+    // The windows of the program, created once at start-up, the main window first.
     TForm1 form1;
+    Form10();    // message box
+    idkhal();    // numeric input box
+    idkhal2();   // text input box
     // Maximised even where no window manager does it for us.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         form1.setGeometry(screen->availableGeometry());

@@ -4,7 +4,10 @@
 #include "Tri.h"
 
 #include <gtest/gtest.h>
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +93,38 @@ TEST(EmbeddedTexts, EveryTextHoldsItsRepertoireAndWawConvention)
         EXPECT_EQ(separated[7], QStringLiteral("الم"));
     }
     EXPECT_EQ(loadEmbeddedLines(":/Resource_2").at(0).size(), 38);
+}
+
+// Words of the word statistics: maximal runs of letters and diacritics, compared exactly.
+TEST(EmbeddedTexts, HafsWordFigures)
+{
+    struct Case { const char *resource; int words; int distinct; int commonest; };
+    const Case cases[] = {{":/Resource_2", 77430, 18364, 1184}, {":/Resource_3", 86965, 16993, 9513}};
+    for (const Case &c : cases) {
+        QHash<QString, int> tally;
+        int words = 0;
+        for (const QString &verse : loadEmbeddedLines(c.resource)) {
+            int i = 0;
+            const int n = int(verse.size());
+            while (i < n) {
+                while (i < n && !Tri::isWordChar(verse[i]))
+                    ++i;
+                const int start = i;
+                while (i < n && Tri::isWordChar(verse[i]))
+                    ++i;
+                if (i > start) {
+                    ++words;
+                    ++tally[verse.mid(start, i - start)];
+                }
+            }
+        }
+        int commonest = 0;
+        for (int count : tally)
+            commonest = std::max(commonest, count);
+        EXPECT_EQ(words, c.words) << c.resource;
+        EXPECT_EQ(tally.size(), c.distinct) << c.resource;
+        EXPECT_EQ(commonest, c.commonest) << c.resource;
+    }
 }
 
 class CorpusTest : public ::testing::Test

@@ -200,6 +200,55 @@ private slots:
         QVERIFY(!Settings::markerExists());
     }
 
+    void maAndBasmalaItemsRewriteTheRowsShown()
+    {
+        start();
+        const int words253 = form->StringGrid1->Cells(5, 253).toInt();
+        const int letters253 = form->StringGrid1->Cells(6, 253).toInt();
+        form->N267->trigger();
+        QVERIFY(form->N267->isChecked());
+        QCOMPARE(form->StringGrid1->Cells(5, 253).toInt(), words253 - 1);
+        QCOMPARE(form->StringGrid1->Cells(6, 253).toInt(), letters253);
+        QVERIFY(form->StringGrid1->Cells(4, 253).contains(QStringLiteral("و مالنا")));
+        const int words571 = form->StringGrid1->Cells(5, 571).toInt();
+        form->N268->trigger();
+        QCOMPARE(form->StringGrid1->Cells(5, 253).toInt(), words253);
+        QCOMPARE(form->StringGrid1->Cells(5, 571).toInt(), words571 + 1);
+        form->N270->trigger();
+        QCOMPARE(form->StringGrid1->Cells(5, 571).toInt(), words571);
+
+        // The basmala adds its four words and nineteen letters to the first verse of surah 2,
+        // but not to surahs 1 and 9.
+        const int words8 = form->StringGrid1->Cells(5, 8).toInt();
+        const int letters8 = form->StringGrid1->Cells(6, 8).toInt();
+        const QString tawba = form->StringGrid1->Cells(4, Tri::surah(9));
+        form->N286->trigger();
+        QVERIFY(form->N286->isChecked());
+        QCOMPARE(form->StringGrid1->Cells(5, 8).toInt(), words8 + 4);
+        QCOMPARE(form->StringGrid1->Cells(6, 8).toInt(), letters8 + 19);
+        QCOMPARE(form->StringGrid1->Cells(4, Tri::surah(9)), tawba);
+        QCOMPARE(form->StringGrid1->Cells(5, 1).toInt(), 4);
+        // It survives a switch of orthography and of waw mode.
+        form->N5->trigger();
+        QVERIFY(form->StringGrid1->Cells(4, 8).startsWith(QStringLiteral("بِسْمِ")));
+        form->BitBtn5Click();
+        QVERIFY(form->StringGrid1->Cells(4, 8).startsWith(QStringLiteral("بِسْمِ")));
+        form->N286->trigger();
+        QCOMPARE(form->StringGrid1->Cells(4, 8), QStringLiteral("الم"));
+    }
+
+    void maItemsAreDisabledUnderTheModernOrthography()
+    {
+        start();
+        form->N137->trigger();
+        form->N44Click();
+        QVERIFY(!form->N267->isEnabled());
+        QVERIFY(!form->N270->isEnabled());
+        form->N5->trigger();
+        form->N44Click();
+        QVERIFY(form->N268->isEnabled());
+    }
+
     void cleanupTestCase() { form.reset(); }
 };
 
