@@ -361,8 +361,7 @@ void TForm1::FormCreate()
     BitBtn4->setText(twoLines(QStringLiteral("الإنتقال إلى الآية رقم"), QStringLiteral("F5")));
     // 17. Waw mode of line 1.
     Unit1::waw = bidaya2[Settings::WawMode] != QLatin1String("0");
-    BitBtn5->setText(twoLines(Unit1::waw ? QStringLiteral("لـفصل واو العطف") : QStringLiteral("لـدمج واو العطف"),
-                              QStringLiteral("F2")));
+    setWawCaption();
     // 19. The verse table with all verses.
     RadioGroup1->setItems({QStringLiteral(" المصحف"), QStringLiteral(" رقم الآية"), QStringLiteral(" بدايات الآيات"),
                            QStringLiteral(" نهايات الآيات"), QStringLiteral(" عدد الكلمات"), QStringLiteral(" عدد الحروف"),
@@ -844,34 +843,34 @@ void TForm1::N44Click()
         a->setEnabled(!modern);
 }
 
+void TForm1::setWawCaption()
+{
+    // The button names the action it would perform.
+    BitBtn5->setText(twoLines(Unit1::waw ? QStringLiteral("لـفصل واو العطف") : QStringLiteral("لـدمج واو العطف"),
+                              QStringLiteral("F2")));
+}
+
 void TForm1::BitBtn5Click()
 {
     corpus().toggleWaw();
-    BitBtn5->setText(twoLines(Unit1::waw ? QStringLiteral("لـفصل واو العطف") : QStringLiteral("لـدمج واو العطف"),
-                              QStringLiteral("F2")));
+    setWawCaption();
     setLettersColumns(N4->isChecked() || _N4->isChecked() ? 6 : 7);
     redisplay(tableEmpty());
 }
 
-void TForm1::N267Click()
+void TForm1::joinOrSeparateMa(MaVariant v)
 {
     const bool wasEmpty = tableEmpty();
     Corpus &c = corpus();
-    if (!c.setMaVariant(MaVariant::Joined) || Corpus::isModern(c.orthography))
+    if (!c.setMaVariant(v) || Corpus::isModern(c.orthography))
         return;
     letterBoxColumnsForScheme();
     redisplay(wasEmpty);
 }
 
-void TForm1::N268Click()
-{
-    const bool wasEmpty = tableEmpty();
-    Corpus &c = corpus();
-    if (!c.setMaVariant(MaVariant::Separated) || Corpus::isModern(c.orthography))
-        return;
-    letterBoxColumnsForScheme();
-    redisplay(wasEmpty);
-}
+void TForm1::N267Click() { joinOrSeparateMa(MaVariant::Joined); }
+
+void TForm1::N268Click() { joinOrSeparateMa(MaVariant::Separated); }
 
 void TForm1::N270Click()
 {
