@@ -59,4 +59,8 @@ inline int ctr_int = 1;                 // verse to select after a full verse fi
 inline int ti = 0;                      // matches across verse ends
 inline QString s_hifdh;                 // search text kept for the memory snapshot
 
+// Letter summing of the letters box.
+inline qint64 p9 = 0;                   // running sum of the letters clicked
+inline QString t;                       // the letters summed, each after a blank
+
 } // namespace Unit1

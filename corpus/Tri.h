@@ -7,3 +7,6 @@
 #include "TriTables.h"
 #include "TriUtils.h"
 #include "Spreadsheet.h"
+#include "Letters.h"
+#include "SearchCommand.h"
+#include "TableSort.h"

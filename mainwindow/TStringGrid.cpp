@@ -5,12 +5,13 @@
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : qMax(0, m_data.rowCount() - 1);
+    // During a bulk write the view keeps seeing the counts it was last told.
+    return parent.isValid() ? 0 : qMax(0, (m_bulk ? m_bulkRows : m_data.rowCount()) - 1);
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_data.colCount();
+    return parent.isValid() ? 0 : (m_bulk ? m_bulkCols : m_data.colCount());
 }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
@@ -84,14 +85,29 @@ void GridModel::setColCount(int n)
 
 void GridModel::beginBulk()
 {
-    if (m_bulk++ == 0)
-        beginResetModel();
+    if (m_bulk++ == 0) {
+        m_bulkRows = m_data.rowCount();
+        m_bulkCols = m_data.colCount();
+    }
 }
 
 void GridModel::endBulk()
 {
-    if (m_bulk > 0 && --m_bulk == 0)
-        endResetModel();
+    if (m_bulk != 1) {
+        m_bulk = qMax(0, m_bulk - 1);
+        return;
+    }
+    if (m_bulkRows == m_data.rowCount() && m_bulkCols == m_data.colCount()) {
+        // Same shape: the current row and the selection stay.
+        m_bulk = 0;
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        emit headerDataChanged(Qt::Horizontal, 0, qMax(0, columnCount() - 1));
+        return;
+    }
+    beginResetModel();
+    m_bulk = 0;
+    endResetModel();
 }
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
@@ -127,21 +143,29 @@ void TStringGrid::setColWidth(int col, int width)
     while (m_widths.size() <= col)
         m_widths.append(64);
     m_widths[col] = width;
-    if (col < ColCount()) {
-        setColumnHidden(col, width <= 0);
-        if (width > 0)
-            setColumnWidth(col, width);
-    }
+    if (col < ColCount())
+        applyWidths();
 }
 
 void TStringGrid::applyWidths()
 {
+    int others = 0;
     for (int c = 0; c < ColCount(); ++c) {
         const int w = ColWidth(c);
         setColumnHidden(c, w <= 0);
         if (w > 0)
             setColumnWidth(c, w);
+        if (w > 0 && c != m_stretchCol)
+            others += w;
     }
+    if (m_stretchCol >= 0 && m_stretchCol < ColCount() && ColWidth(m_stretchCol) > 0)
+        setColumnWidth(m_stretchCol, qMax(ColWidth(m_stretchCol), viewport()->width() - others));
+}
+
+void TStringGrid::resizeEvent(QResizeEvent *e)
+{
+    QTableView::resizeEvent(e);
+    applyWidths();
 }
 
 void TStringGrid::setDefaultRowHeight(int h)
@@ -164,8 +188,12 @@ void TStringGrid::setRow(int row)
     while (col < ColCount() - 1 && isColumnHidden(col))
         ++col;
     const QModelIndex idx = m_model->index(row - 1, col);
+    const bool same = Row() == row;
     selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(idx);
+    // Making a row current from code runs the current-row handler even when it already was.
+    if (same)
+        emit currentRowChanged(row);
 }
 
 int TStringGrid::selectionTop() const

@@ -34,6 +34,8 @@ public:
 private:
     StringGridData m_data;
     int m_bulk = 0;
+    int m_bulkRows = 0;  // counts the view was told when the bulk write began
+    int m_bulkCols = 0;
 };
 
 class TStringGrid : public QTableView
@@ -54,6 +56,9 @@ public:
     void setColWidth(int col, int width);
     int ColWidth(int col) const { return col < m_widths.size() ? m_widths[col] : 64; }
     void setDefaultRowHeight(int h);
+    // A column that takes the room the others leave (never narrower than its own width);
+    // -1 for none.
+    void setStretchColumn(int col) { m_stretchCol = col; applyWidths(); }
 
     // Current row (1-based grid row; 0 when there is none).
     int Row() const;
@@ -73,9 +78,11 @@ signals:
 protected:
     void keyReleaseEvent(QKeyEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void applyWidths();
     GridModel *m_model;
     QVector<int> m_widths;
+    int m_stretchCol = -1;
 };

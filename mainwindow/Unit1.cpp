@@ -73,37 +73,13 @@ void TForm1::buildUi()
     auto *central = new QWidget(this);
     auto *outer = new QVBoxLayout(central);
     outer->setContentsMargins(4, 4, 4, 4);
-    outer->setSpacing(4);
+    outer->setSpacing(3);
 
-    // Display box and letters box.
-    auto *top = new QHBoxLayout;
-    RichEdit1 = new QTextEdit(central);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLayoutDirection(Qt::RightToLeft);
-    RichEdit1->document()->setDefaultTextOption(QTextOption(Qt::AlignRight | Qt::AlignAbsolute));
-    {
-        QTextOption opt = RichEdit1->document()->defaultTextOption();
-        opt.setTextDirection(Qt::RightToLeft);
-        opt.setWrapMode(QTextOption::WordWrap);
-        RichEdit1->document()->setDefaultTextOption(opt);
-    }
-    ListBox1 = new QListWidget(central);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setFixedWidth(260);
-    top->addWidget(RichEdit1, 1);
-    top->addWidget(ListBox1);
-    outer->addLayout(top);
-
-    // Table and the command panel.
-    auto *middle = new QHBoxLayout;
-    StringGrid1 = new TStringGrid(central);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    middle->addWidget(StringGrid1, 1);
-
-    auto *panel = new QVBoxLayout;
+    // Top to bottom: search bar, display box, information bar, letters box, sort choice, table.
+    auto *searchBar = new QHBoxLayout;
     Edit1 = new QLineEdit(central);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMinimumHeight(44);
     BitBtn1 = new QPushButton(central);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn5 = new QPushButton(central);
@@ -114,32 +90,37 @@ void TForm1::buildUi()
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn4 = new QPushButton(central);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn6 = new QPushButton(QStringLiteral("عكس الترتيب"), central);
-    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
-    for (QPushButton *b : {BitBtn1, BitBtn5, BitBtn3, BitBtn2, BitBtn4, BitBtn6}) {
+    for (QPushButton *b : {BitBtn1, BitBtn5, BitBtn3, BitBtn2, BitBtn4}) {
         b->setMinimumHeight(44);
+        b->setMinimumWidth(130);
         b->setFocusPolicy(Qt::NoFocus);
     }
-    RadioGroup1 = new TRadioGroup(QStringLiteral("الترتيب حسب"), central);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    panel->addWidget(Edit1);
-    panel->addWidget(BitBtn1);
-    panel->addWidget(BitBtn5);
-    panel->addWidget(BitBtn3);
-    panel->addWidget(BitBtn2);
-    panel->addWidget(BitBtn4);
-    panel->addWidget(BitBtn6);
-    panel->addStretch(1);
-    auto *panelBox = new QWidget(central);
-    panelBox->setLayout(panel);
-    panelBox->setFixedWidth(220);
-    panel->setContentsMargins(0, 0, 0, 0);
-    middle->addWidget(panelBox);
-    outer->addLayout(middle, 1);
-    outer->addWidget(RadioGroup1);
+    // The search button sits in a box of its own, with room for its options arrow.
+    auto *searchButtonBox = new QWidget(central);
+    auto *searchButtonLayout = new QHBoxLayout(searchButtonBox);
+    searchButtonLayout->setContentsMargins(0, 0, 0, 0);
+    searchButtonLayout->setSpacing(0);
+    searchButtonLayout->addWidget(BitBtn1);
+    searchBar->addWidget(Edit1, 1);
+    searchBar->addWidget(searchButtonBox);
+    for (QPushButton *b : {BitBtn5, BitBtn3, BitBtn2, BitBtn4})
+        searchBar->addWidget(b);
+    outer->addLayout(searchBar);
 
-    // Information bar and gauge.
-    auto *bottom = new QHBoxLayout;
+    RichEdit1 = new QTextEdit(central);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setLayoutDirection(Qt::RightToLeft);
+    {
+        QTextOption opt = RichEdit1->document()->defaultTextOption();
+        opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        opt.setTextDirection(Qt::RightToLeft);
+        opt.setWrapMode(QTextOption::WordWrap);
+        RichEdit1->document()->setDefaultTextOption(opt);
+    }
+    outer->addWidget(RichEdit1);
+
+    auto *bar = new QHBoxLayout;
     Label2 = new QLabel(central);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFrameShape(QFrame::StyledPanel);
@@ -151,11 +132,30 @@ void TForm1::buildUi()
     Label2->setFont(lf);
     Gauge1 = new QProgressBar(central);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setMaximumWidth(220);
+    Gauge1->setMaximumWidth(260);
     Gauge1->hide();
-    bottom->addWidget(Label2, 1);
-    bottom->addWidget(Gauge1);
-    outer->addLayout(bottom);
+    bar->addWidget(Label2, 1);
+    bar->addWidget(Gauge1);
+    outer->addLayout(bar);
+
+    ListBox1 = new QListWidget(central);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFixedHeight(126);
+    outer->addWidget(ListBox1);
+
+    auto *sortBar = new QHBoxLayout;
+    RadioGroup1 = new TRadioGroup(QStringLiteral("الترتيب حسب"), central);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    BitBtn6 = new QPushButton(QStringLiteral("عكس الترتيب"), central);
+    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
+    BitBtn6->setFocusPolicy(Qt::NoFocus);
+    sortBar->addWidget(RadioGroup1, 1);
+    sortBar->addWidget(BitBtn6, 0, Qt::AlignBottom);
+    outer->addLayout(sortBar);
+
+    StringGrid1 = new TStringGrid(central);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    outer->addWidget(StringGrid1, 1);
     setCentralWidget(central);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
@@ -244,6 +244,7 @@ void TForm1::buildMenus()
     N271 = display->addAction(QStringLiteral("السماح بعرض السُورة المحددة في مربع العرض"));
     N271->setObjectName(QStringLiteral("N271"));
     N271->setCheckable(true);
+    N271->setChecked(true);
 
     // Statistics menus (their commands arrive with the windows that show them).
     N6 = menuBar()->addAction(QStringLiteral("إحصاء حروف الجدول"));
@@ -382,6 +383,7 @@ void TForm1::FormCreate()
     const int widths[] = {0, 64, 107, 66, 452, 91, 92, 110};
     for (int col = 0; col < 8; ++col)
         StringGrid1->setColWidth(col, widths[col]);
+    StringGrid1->setStretchColumn(4);
     StringGrid1->store().reserveRows(Corpus::kVerses + 1);
     for (int v = 1; v <= Corpus::kVerses; ++v)
         fillVerseRow(v, v);
@@ -552,7 +554,7 @@ void TForm1::zubrani()
 
 void TForm1::zubrani_5(int row)
 {
-    if (tableEmpty())
+    if (tableEmpty() || row < 1)
         return;
     showRowOrSurah(row, false);
 }
@@ -571,6 +573,7 @@ void TForm1::setVerseLayout()
     StringGrid1->setColWidth(1, 63);
     StringGrid1->setColWidth(3, 70);
     StringGrid1->setColWidth(4, 450);
+    StringGrid1->setStretchColumn(4);
     StringGrid1->setColWidth(6, 90);
     StringGrid1->setCells(1, 0, QStringLiteral("التسلسل"));
     StringGrid1->setCells(3, 0, QStringLiteral("رقم الآية"));
@@ -583,6 +586,7 @@ void TForm1::setSurahLayout()
     StringGrid1->setColWidth(1, 88);
     StringGrid1->setColWidth(3, 90);
     StringGrid1->setColWidth(4, 90);
+    StringGrid1->setStretchColumn(-1);
     StringGrid1->setCells(1, 0, QStringLiteral("رقم السورة"));
     StringGrid1->setCells(3, 0, QStringLiteral("ترتيب النزول"));
     StringGrid1->setCells(4, 0, QStringLiteral("عدد الآيات"));
@@ -708,6 +712,7 @@ QString TForm1::bayanat(int row) const
 void TForm1::StringGrid1SelectCell(int row)
 {
     letterBoxColumnsForScheme();
+    Unit1::all = false;
     zubrani_5(row);
     if (Unit1::ayat) {
         const QString key = StringGrid1->Cells(0, row);
@@ -729,22 +734,35 @@ void TForm1::tahdid()
         return;
     }
     qint64 words = 0, letters = 0, rep = 0, verses = 0;
+    QString joined;
     for (int r = top; r <= bottom; ++r) {
         words += cellNumber(StringGrid1->Cells(5, r));
         letters += cellNumber(StringGrid1->Cells(6, r));
         rep += cellNumber(StringGrid1->Cells(8, r));
-        if (!Unit1::ayat)
+        joined += QLatin1Char(' ');
+        if (Unit1::ayat) {
+            joined += StringGrid1->Cells(4, r);
+        } else {
             verses += cellNumber(StringGrid1->Cells(4, r));
+            joined += corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, r))));
+        }
     }
     const QString repPart = RadioGroup1->count() == 8 ? QStringLiteral("     التكرار ") + QString::number(rep) : QString();
     const QString countWord = Unit1::ayat ? QStringLiteral("الآيات المحددة ") : QStringLiteral("السُور المحددة ");
     const QString versesPart = Unit1::ayat ? QString() : QStringLiteral("     الآيات ") + QString::number(verses);
     Label2->setText(countWord + QString::number(bottom - top + 1) + versesPart + QStringLiteral("     الكلمات ")
                     + QString::number(words) + Unit1::h_s + QString::number(letters) + repPart);
+    zubrani_6(joined, QStringLiteral("00000"), ListBox1);
+    // The bottom row, without colouring.
+    QString shown;
     if (Unit1::ayat)
-        zubrani_2(StringGrid1->Cells(4, bottom), QStringLiteral("00000"), false);
+        shown = StringGrid1->Cells(4, bottom);
     else if (N271->isChecked())
-        zubrani_2(corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, bottom)))), QStringLiteral("00000"), false);
+        shown = corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, bottom))));
+    else
+        return;
+    style();
+    RichEdit1->setPlainText(displayText(shown));
 }
 
 void TForm1::ayat_kma_hia()
@@ -913,6 +931,7 @@ void TForm1::showEvent(QShowEvent *e)
 void TForm1::resizeEvent(QResizeEvent *e)
 {
     QMainWindow::resizeEvent(e);
+    applyLettersColumns();
     if (Unit1::clos && StringGrid1->Row() > 0)
         zubrani_5(StringGrid1->Row());
 }

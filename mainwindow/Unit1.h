@@ -102,6 +102,15 @@ public:
 
     // ===================================================================
     // Display box and match colouring (Unit1_display.cpp)
+    QMenu *PopupMenu4 = nullptr;          // popup menu of the display box
+    QAction *N160 = nullptr;              // numeric ordering in the selection read-out
+    QAction *N105 = nullptr, *N106 = nullptr;  // word and letter ordinals in the selection read-out
+    QAction *N298 = nullptr, *N299 = nullptr, *N258 = nullptr;  // ordinals over the table / the shown text; rank
+    QAction *N211 = nullptr;              // display box height slider
+    QAction *N114 = nullptr;              // word sort of the selected text
+    QAction *N145 = nullptr, *N146 = nullptr, *N147 = nullptr, *N148 = nullptr, *N149 = nullptr;  // weight patterns
+    QAction *EditCopy1 = nullptr;         // copy the selection
+    QAction *N100 = nullptr;              // select all
     void buildDisplayMenus();
     void zubrani_0(const QString &text, const QString &mask, bool flag);  // display for the corpus search
     void zubrani_3(const QString &text, const QString &mask);             // display with the phrase list
@@ -109,14 +118,27 @@ public:
     void talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern);
     // Colours only the k-th match; sets Unit1::y and Unit1::adk.
     void talween_mo3ayan(int k, int L, QTextEdit *edit, const QString &pattern, const QString &text);
+    // Colours the pattern anchored at the end of the text (after an ending search); letters
+    // is the letter count of the ending phrase (wildcards counted) that sizes the tail.
+    void talween_nihaya(const QString &text, int letters, QTextEdit *edit, const QString &pattern);
     void zubrani_2(const QString &text, const QString &mask, bool flag);
     void zubrani_4(const QString &text, const QString &mask, bool flag);
-    void style();
+    void style();                         // resets the display box
+    void style(QTextEdit *edit);          // resets any rich edit before it is written or coloured
     void amakin();
     void N103Click();
     void N172Click();
+    void N100Click();
+    void PopupMenu4Popup();
+    void RichEdit1Change();
+    void RichEdit1KeyDown();
+    void RichEdit1KeyUp();
+    void RichEdit1MouseDown();
+    void RichEdit1SelectionChange();
     void setDisplayFont(const QString &family);
     QString displayText(const QString &text) const;
+    // The user has pressed the mouse in the display box since the last display.
+    bool displayShowsSelection = false;
 
     // ===================================================================
     // Letters box, information bar and selection read-outs (Unit1_letters.cpp)
@@ -124,18 +146,90 @@ public:
     // Fills a list box with the letters box of the text; an empty text leaves it unchanged.
     void zubrani_6(const QString &text, const QString &mask, QListWidget *box);
     void selectrich();                    // the selection read-out of the display box
+    QMenu *PopupMenu2 = nullptr;          // letters box menu
+    QAction *N80 = nullptr;               // reverse the letter lines
+    QAction *N87 = nullptr, *N181 = nullptr, *N182 = nullptr, *N269 = nullptr;  // letter orders
+    QAction *N217 = nullptr;              // letters of the whole table
+    QAction *N92 = nullptr, *N90 = nullptr, *N109 = nullptr, *N113 = nullptr;  // item list
+    QAction *N81 = nullptr;               // letters box export
+    QAction *N89 = nullptr, *N107 = nullptr;  // letter summing on/off, cancel the sum
+    QMenu *PopupMenu7 = nullptr;          // information bar menu
+    QAction *k1141 = nullptr;             // copy the information bar
+    // The alphabet of the folding schemes; unchanged under the detailed scheme.
+    void hijai(QString &alphabet) const;
+    void kol_ayat_souar(int first, int last);  // whole-table letter statistics
+    void allayat();                       // verse mode
+    void allsouar(int first, int last);   // surah mode
+    void naw3_atarteeb();                 // after an order item
+    void hijai_mofasal();                 // after a scheme item
+    void N6Click();
+    void N217Click();
+    void N80Click();
+    void N87Click();
+    void N181Click();
+    void N182Click();
+    void N269Click();
+    void N274Click();
+    void hijaClick();
+    void abjadClick();
+    void ListBox1Click();
+    void N89Click();
+    void N107Click();
+    void PopupMenu2Popup();
+    // The rank read-out of the selection sel starting at 0-based selStart of the shown text.
+    void matilatiha(const QString &text, const QString &sel, int selStart, QString &readout);
+    void N258Click();
+    void N298Click();
+    void N299Click();
+    void Label2DblClick();
+    void Label2MouseEnter();
+    void k1141Click();
+    void applyLettersColumns();           // lays the letters box out in lettersBoxColumns columns
+    QString displaySource() const;        // the text behind the display box (before the dotless mapping)
+    bool m_orderChanged = false;          // an order item has just become checked
+    bool m_schemeChanged = false;         // a scheme item has just become checked
+    bool m_readoutChanged = false;        // a selection read-out item has just become checked
 
     // ===================================================================
     // Search commands and search options (Unit1_search.cpp)
     void buildSearchMenus();
     void BitBtn1Click();                  // search (Enter)
     void bahte_2(const QString &phrase);  // table-only search (Ctrl+Enter)
+    void bahte(const QString &phrase);    // corpus search
+    // Cross-verse search over the whole text: lists its matches in the between-verses
+    // window from row Unit1::ti + 1 on and leaves their number in Unit1::ti.
+    void baht_tashkil_aya_wahda(const QString &phrase);
+    void howMessage(const QString &text); // message, then the search box with its text selected
+    void N156Click();                     // exact search
+    void N104Click();                     // independent search
+    void N130Click();                     // independent colouring
+    void N133Click();                     // optional shadda
+    void N129Click();                     // cross-verse search
+    void N88Click();                      // table-only search
+    void PopupMenu3Popup();
+    void Edit1Enter();
+    bool Edit1KeyPress(const QString &typed);  // true when the character is discarded
+    void N155Click();                     // remove the diacritics of the search box
+    void N202Click();                     // remove the blanks of the search box
+    void N214Click();                     // insert the dagger alif
+    void N215Click();                     // insert the small yeh
+    void PopupMenu6Popup();
+    class QToolButton *BitBtn1Arrow = nullptr;  // the drop-down part of the search button
+    QMenu *PopupMenu3 = nullptr;          // search options
+    QAction *N156 = nullptr, *N104 = nullptr, *N130 = nullptr, *N133 = nullptr, *h1 = nullptr, *N129 = nullptr;
+    QMenu *PopupMenu6 = nullptr;          // search box menu
+    QAction *N155 = nullptr, *N202 = nullptr, *N214 = nullptr, *N215 = nullptr;
+    QAction *searchCopy = nullptr, *searchSelectAll = nullptr;
+    class Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
 
     // ===================================================================
     // Table sorting (Unit1_sort.cpp)
     void buildSortMenus();
     void RadioGroup1Click(int item);
     void BitBtn6Click();                  // reverse the row order
+    QMenu *PopupMenu8 = nullptr;          // direction menu of the sort choice
+    QAction *N179 = nullptr;              // descending (checked at start); the only mark read
+    QAction *N180 = nullptr;              // ascending
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -152,6 +246,8 @@ private:
     void setLettersColumns(int n);
     void letterBoxColumnsForScheme();
     void redisplay(bool wasEmpty);
+    void joinOrSeparateMa(MaVariant v);
+    void setWawCaption();
     void fontStep(Orthography o);
     void showRowOrSurah(int row, bool flag);
     void setVerseLayout();

@@ -1,30 +1,448 @@
-// Display box: showing rows and texts, colouring matches, display fonts and layout.
+// Display box: showing rows and texts, colouring matches, the box's events and popup
+// menu, display fonts and layout.
+//
+// Colouring works on the document through its own cursor, never through the box's
+// cursor: the user's selection stays where it is and the selection read-out is not run.
 #include "Unit1.h"
 
 #include "Corpus.h"
 #include "Globals.h"
 #include "Options.h"
+#include "Platform.h"
 #include "TStringGrid.h"
 #include "Tri.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
-void TForm1::buildDisplayMenus() {}
+namespace {
 
-void TForm1::zubrani_0(const QString &text, const QString &mask, bool flag) { zubrani_2(text, mask, flag); }
+const QString kUthmani = QStringLiteral("KFGQPC Uthmanic Script HAFS");
+const QString kSimplified = QStringLiteral("Simplified Arabic");
+// What the search box holds while it waits for a new search.
+const QString kIdleSearch = QStringLiteral("إضغط (+) لبحث جديد");
 
-void TForm1::zubrani_3(const QString &text, const QString &mask) { zubrani_2(text, mask, false); }
+QString displayHint()
+{
+    return QStringLiteral("هذا مربع العرض : حدد نص لمعرفة عدد حروفه وعدد كلماته ورقم آخر كلمة محددة ورقم آخر حرف محدد")
+           + QLatin1Char('\n') + QStringLiteral("لتفحص الخيارات الممكنة إضغط زر الفأرة الأيمن") + QString(38, QLatin1Char(' '));
+}
+
+const QString kLettersHint = QStringLiteral("هذا مربع الحروف : لتفحص الخيارات الممكنة إضغط زر الفأرة الأيمن");
+
+// Unit1::colors holds 0x00BBGGRR.
+QColor matchColour()
+{
+    const int c = Unit1::colors;
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+bool isBlankSelection(const QString &sel) { return sel.isEmpty() || sel == QLatin1String(" "); }
+
+// Document positions of the indexes of a shown text: the document turns a CR LF pair
+// into one paragraph break, every other character keeps its own position.
+class DocPositions
+{
+public:
+    explicit DocPositions(QStringView text)
+    {
+        if (!text.contains(u"\r\n"))
+            return;
+        m_pos.resize(text.size() + 1);
+        int p = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            m_pos[i] = p;
+            if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
+                ++p;
+        }
+        m_pos[text.size()] = p;
+    }
+    int at(int index) const { return m_pos.isEmpty() ? index : m_pos.value(index, m_pos.last()); }
+
+private:
+    QVector<int> m_pos;
+};
+
+// Gives the characters [first, end) (0-based indexes of the shown text) the format.
+void colourRange(QTextCursor &cur, const DocPositions &map, int first, int end, const QTextCharFormat &fmt)
+{
+    const int docEnd = cur.document()->characterCount() - 1;
+    const int a = qBound(0, map.at(first), docEnd);
+    const int b = qBound(0, map.at(end), docEnd);
+    if (b <= a)
+        return;
+    cur.setPosition(a);
+    cur.setPosition(b, QTextCursor::KeepAnchor);
+    cur.mergeCharFormat(fmt);
+}
+
+// Key and mouse events of the display box.
+class DisplayBoxEvents : public QObject
+{
+public:
+    explicit DisplayBoxEvents(TForm1 *form) : QObject(form), m_form(form) {}
+
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress: m_form->RichEdit1KeyDown(); break;
+        case QEvent::KeyRelease: m_form->RichEdit1KeyUp(); break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: m_form->RichEdit1MouseDown(); break;
+        default: break;
+        }
+        return QObject::eventFilter(obj, e);
+    }
+
+private:
+    TForm1 *m_form;
+};
+
+// The display box takes the text (as shown under the orthography) in the text colour.
+void writeDisplay(TForm1 &f, const QString &text)
+{
+    f.RichEdit1->setPlainText(f.displayText(text));
+    f.style();
+}
+
+// Every display ends with the caret at the start, the table focused and the summary line.
+void endDisplay(TForm1 &f)
+{
+    f.RichEdit1->moveCursor(QTextCursor::Start);
+    f.StringGrid1->setFocus();
+    f.Label2->setText(Unit1::ze);
+}
+
+} // namespace
+
+void TForm1::buildDisplayMenus()
+{
+    RichEdit1->setUndoRedoEnabled(false);
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *events = new DisplayBoxEvents(this);
+    RichEdit1->installEventFilter(events);
+    RichEdit1->viewport()->installEventFilter(events);
+    connect(RichEdit1, &QTextEdit::textChanged, this, &TForm1::RichEdit1Change);
+    connect(RichEdit1, &QTextEdit::selectionChanged, this, &TForm1::RichEdit1SelectionChange);
+
+    PopupMenu4 = new QMenu(RichEdit1);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    auto item = [this](const char *name, const QString &caption) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(QLatin1String(name));
+        PopupMenu4->addAction(a);
+        return a;
+    };
+    auto check = [&item](const char *name, const QString &caption, bool checked) {
+        QAction *a = item(name, caption);
+        a->setCheckable(true);
+        a->setChecked(checked);
+        return a;
+    };
+
+    N172->setText(QStringLiteral("الخط العادي وهو أحسن خط لتلوين كلمة البحث"));
+    PopupMenu4->addAction(N103);
+    PopupMenu4->addAction(N172);
+    PopupMenu4->addSeparator();
+    N160 = check("N160", QStringLiteral("تفعيل الترتيب الرقمي"), false);
+    N105 = check("N105", QStringLiteral("إظهار ترتيب الكلمة في الجدول"), true);
+    N106 = check("N106", QStringLiteral("إظهار ترتيب الحرف في الجدول"), true);
+    PopupMenu4->addSeparator();
+    N298 = check("N298", QStringLiteral("ترتيب الكلمة والحرف في كل ( آيات/سُور ) الجدول"), true);
+    N299 = check("N299", QStringLiteral("ترتيب الكلمة والحرف في ( الآية/السُورة ) المعروضة"), false);
+    N258 = check("N258", QStringLiteral("ترتيب العبارة المحددة من بين مـثيلاتـها في كل ( آيات/سُور ) الجدول"), false);
+    auto *ordinals = new QActionGroup(this);
+    for (QAction *a : {N298, N299, N258})
+        ordinals->addAction(a);
+    PopupMenu4->addSeparator();
+    PopupMenu4->addAction(N171);
+    N211 = item("N211", QStringLiteral("ضبط مساحة مربع العرض"));
+    PopupMenu4->addSeparator();
+    N114 = item("N114", QStringLiteral("فرز حروف وكلمات النص المحدد"));
+    PopupMenu4->addSeparator();
+    N145 = item("N145", QStringLiteral("تحويل النص المحدد إلى صيغة وزن صرفي"));
+    PopupMenu4->addSeparator();
+    N146 = item("N146", QStringLiteral("إيجاد وزن النص المحدد - بحث مطابق -"));
+    N147 = item("N147", QStringLiteral("إيجاد وزن النص المحدد - لا يهم يمين -"));
+    N148 = item("N148", QStringLiteral("إيجاد وزن النص المحدد - لا يهم يسار -"));
+    N149 = item("N149", QStringLiteral("إيجاد وزن النص المحدد - لا يهم من الجهتين -"));
+    PopupMenu4->addSeparator();
+    EditCopy1 = item("EditCopy1", QStringLiteral("نسخ النص المحدد"));
+    EditCopy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    N100 = item("N100", QStringLiteral("تحديد كل النص"));
+    N100->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The shortcuts work while the display box has the focus.
+    for (QAction *a : {EditCopy1, N100}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        RichEdit1->addAction(a);
+    }
+    connect(EditCopy1, &QAction::triggered, RichEdit1, &QTextEdit::copy);
+    connect(N100, &QAction::triggered, this, &TForm1::N100Click);
+    connect(PopupMenu4, &QMenu::aboutToShow, this, &TForm1::PopupMenu4Popup);
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu4->popup(RichEdit1->viewport()->mapToGlobal(pos)); });
+}
+
+// ---------------------------------------------------------------- colouring
+
+void TForm1::style(QTextEdit *edit)
+{
+    if (!edit)
+        return;
+    if (edit == RichEdit1)
+        displayShowsSelection = false;
+    QColor text = Platform::colourFromName(Unit1::clkhat);
+    if (!text.isValid())
+        text = edit->palette().color(QPalette::Text);
+    QTextCursor all(edit->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat fmt;
+    fmt.setForeground(text);
+    fmt.setFontWeight(QFont::Normal);
+    fmt.setFontItalic(false);
+    fmt.setFontUnderline(false);
+    all.mergeCharFormat(fmt);
+    edit->moveCursor(QTextCursor::Start);
+}
+
+void TForm1::style() { style(RichEdit1); }
 
 void TForm1::talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern)
 {
-    Q_UNUSED(L); Q_UNUSED(text); Q_UNUSED(start); Q_UNUSED(edit); Q_UNUSED(pattern);
+    if (!edit || pattern.isEmpty() || text.isEmpty())
+        return;
+    const QStringView walked = QStringView(text).left(qBound(0, L, int(text.size())));
+    const DocPositions map(text);
+    QTextCharFormat fmt;
+    fmt.setForeground(matchColour());
+    QTextCursor cur(edit->document());
+    cur.beginEditBlock();
+    Tri::forEachMatch(walked, pattern, Tri::MatchOptions::colouring(), [&](const Tri::Match &m) {
+        colourRange(cur, map, m.start - 1, m.start - 1 + m.length, fmt);
+    }, start + 1);
+    cur.endEditBlock();
+}
+
+void TForm1::talween_nihaya(const QString &text, int letters, QTextEdit *edit, const QString &pattern)
+{
+    if (pattern.isEmpty())
+        return;
+    const QString tail = Tri::qat3_nihaya(text, letters, int(pattern.size()), Tri::MatchOptions::colouring());
+    const int L = int(text.size());
+    const int cut = L - int(tail.size());
+    // The matches lying before the tail, then those that start inside it: a match aligned
+    // with the end is coloured even where an earlier overlapping match would hide it.
+    talween(cut, text.left(cut), 0, edit, pattern);
+    talween(L, text, cut, edit, pattern);
 }
 
 void TForm1::talween_mo3ayan(int k, int L, QTextEdit *edit, const QString &pattern, const QString &text)
 {
-    Q_UNUSED(k); Q_UNUSED(L); Q_UNUSED(edit); Q_UNUSED(pattern); Q_UNUSED(text);
+    if (!edit || pattern.isEmpty() || k < 1)
+        return;
+    const QStringView walked = QStringView(text).left(qBound(0, L, int(text.size())));
+    const std::optional<Tri::Match> m = Tri::nthMatch(walked, pattern, Tri::MatchOptions::colouring(), k);
+    if (!m)
+        return;
+    const int end = m->start - 1 + m->length;
+    int first = m->start - 1;
+    // A pattern of marks only: the letter that carries the first mark is coloured too.
+    if (Tri::_7arakat_only(pattern) && first > 0)
+        --first;
+    const DocPositions map(text);
+    QTextCharFormat fmt;
+    fmt.setForeground(matchColour());
+    QTextCursor cur(edit->document());
+    colourRange(cur, map, first, end, fmt);
+    // The occurrence is selected, which brings it into view; the selection read-out only
+    // follows selections the user makes.
+    QTextCursor sel(edit->document());
+    const int docEnd = edit->document()->characterCount() - 1;
+    sel.setPosition(qBound(0, map.at(first), docEnd));
+    sel.setPosition(qBound(0, map.at(end), docEnd), QTextCursor::KeepAnchor);
+    if (edit == RichEdit1)
+        displayShowsSelection = false;
+    edit->setTextCursor(sel);
+    const QString upTo = text.left(end);
+    Unit1::y = Tri::nb_harf(upTo);
+    Unit1::adk = Tri::nb_kalimat(upTo);
+}
+
+// ---------------------------------------------------------------- display routines
+
+QString TForm1::displayText(const QString &text) const
+{
+    // Orthography 6 shows the first script in its undotted forms, one for one.
+    return corpus().orthography == Orthography::Dotless ? dotless(text) : text;
+}
+
+void TForm1::zubrani_0(const QString &text, const QString &mask, bool flag)
+{
+    if (!text.isEmpty()) {
+        Unit1::na3am = flag;
+        if (Unit1::ayat || N271->isChecked()) {
+            writeDisplay(*this, text);
+        }
+        zubrani_6(text, mask, ListBox1);
+        if (Unit1::ayat && !flag && Unit1::j >= 1 && Unit1::s != kIdleSearch)
+            talween(int(text.size()), text, 0, RichEdit1, Unit1::s);
+    }
+    endDisplay(*this);
+}
+
+void TForm1::zubrani_2(const QString &text, const QString &mask, bool flag)
+{
+    if (!text.isEmpty()) {
+        zubrani_6(text, mask, ListBox1);
+        if (Unit1::ayat || N271->isChecked()) {
+            Unit1::na3am = flag;
+            writeDisplay(*this, text);
+            if (Unit1::ayat) {
+                // End-anchored after an ending search, else over the whole text.
+                auto colour = [&](const QString &phrase, bool anchored) {
+                    if (anchored)
+                        talween_nihaya(text, Unit1::zi, RichEdit1, phrase);
+                    else
+                        talween(int(text.size()), text, 0, RichEdit1, phrase);
+                };
+                if (!flag) {
+                    if (Unit1::j >= 1 && Unit1::s != kIdleSearch)
+                        colour(Unit1::s, Unit1::tantahi);
+                } else {
+                    colour(Unit1::a, false);
+                    if (Unit1::b != Unit1::a)
+                        colour(Unit1::b, Unit1::tantahi);
+                }
+            }
+        }
+    }
+    endDisplay(*this);
+}
+
+void TForm1::zubrani_3(const QString &text, const QString &mask)
+{
+    if (text.isEmpty())
+        return;
+    zubrani_6(text, mask, ListBox1);
+    if (Unit1::ayat || N271->isChecked()) {
+        writeDisplay(*this, text);
+        if (Unit1::ayat) {
+            const int L = int(text.size());
+            for (int i = 1; i <= Unit1::n && i < Unit1::ar3ibara2.size(); ++i)
+                talween(L, text, 0, RichEdit1, Unit1::ar3ibara2[i]);
+        }
+    }
+    endDisplay(*this);
+}
+
+void TForm1::zubrani_4(const QString &text, const QString &mask, bool flag)
+{
+    Q_UNUSED(flag);  // the colouring follows the colouring state
+    if (Unit1::n < 1)
+        zubrani_2(text, mask, Unit1::na3am);
+    else
+        zubrani_3(text, mask);
+}
+
+// ---------------------------------------------------------------- events
+
+void TForm1::RichEdit1Change()
+{
+    if (!RichEdit1->document()->isEmpty()) {
+        RichEdit1->setToolTip(displayHint());
+        ListBox1->setToolTip(kLettersHint);
+    } else {
+        RichEdit1->setToolTip(QString());
+        ListBox1->setToolTip(QString());
+    }
+}
+
+void TForm1::RichEdit1KeyDown() { RichEdit1->setToolTip(QString()); }
+
+void TForm1::RichEdit1KeyUp()
+{
+    if (!RichEdit1->document()->isEmpty())
+        RichEdit1->setToolTip(displayHint());
+}
+
+void TForm1::RichEdit1MouseDown() { displayShowsSelection = true; }
+
+void TForm1::RichEdit1SelectionChange()
+{
+    if (isBlankSelection(RichEdit1->textCursor().selectedText())) {
+        Label2->setText(Unit1::ze);
+        return;
+    }
+    if (displayShowsSelection)
+        selectrich();
+}
+
+void TForm1::PopupMenu4Popup()
+{
+    const bool hasSelection = !isBlankSelection(RichEdit1->textCursor().selectedText());
+    const Orthography o = corpus().orthography;
+    // The dotless orthography brings its own face.
+    N103->setVisible(o != Orthography::Dotless);
+    N172->setVisible(N103->isVisible());
+    N114->setEnabled(hasSelection);
+    const bool diacritised = o == Orthography::Hafs || o == Orthography::Modern;
+    for (QAction *a : {N145, N146, N147, N148, N149})
+        a->setVisible(hasSelection && diacritised);
+    N160->setEnabled(codeComputationChecked());
+    if (!N160->isEnabled())
+        N160->setChecked(false);
+    N100->setEnabled(!RichEdit1->document()->isEmpty());
+    EditCopy1->setEnabled(RichEdit1->textCursor().hasSelection());
+}
+
+void TForm1::N100Click()
+{
+    displayShowsSelection = true;
+    const QTextCursor before = RichEdit1->textCursor();
+    RichEdit1->selectAll();
+    // The selection event has run the read-out unless the selection stayed the same.
+    if (RichEdit1->textCursor() == before)
+        selectrich();
+}
+
+// ---------------------------------------------------------------- fonts and layout
+
+void TForm1::setDisplayFont(const QString &family)
+{
+    QFont f = RichEdit1->font();
+    f.setFamily(family);
+    RichEdit1->setFont(f);
+    QTextCursor all(RichEdit1->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat fmt;
+    fmt.setFontFamilies({family});
+    all.mergeCharFormat(fmt);
+    RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+void TForm1::N103Click()
+{
+    if (RichEdit1->font().family() != kUthmani)
+        setDisplayFont(kUthmani);
+}
+
+void TForm1::N172Click()
+{
+    if (RichEdit1->font().family() != kSimplified)
+        setDisplayFont(kSimplified);
 }
 
 void TForm1::amakin()
@@ -32,62 +450,8 @@ void TForm1::amakin()
     const bool letters = N171->isChecked();
     ListBox1->setVisible(letters);
     N6->setVisible(letters);
-}
-
-void TForm1::style()
-{
-    QTextCursor cur(RichEdit1->document());
-    cur.select(QTextCursor::Document);
-    QTextCharFormat fmt;
-    fmt.setForeground(RichEdit1->palette().color(QPalette::Text));
-    fmt.setFontWeight(QFont::Normal);
-    fmt.setFontItalic(false);
-    fmt.setFontUnderline(false);
-    cur.mergeCharFormat(fmt);
-    RichEdit1->moveCursor(QTextCursor::Start);
-}
-
-QString TForm1::displayText(const QString &text) const
-{
-    return N189->isChecked() ? dotless(text) : text;
-}
-
-void TForm1::zubrani_2(const QString &text, const QString &mask, bool flag)
-{
-    Q_UNUSED(mask);
-    Q_UNUSED(flag);
-    if (!Unit1::ayat && !N271->isChecked())
-        return;
-    RichEdit1->setPlainText(displayText(text));
-    style();
-}
-
-void TForm1::zubrani_4(const QString &text, const QString &mask, bool flag)
-{
-    zubrani_2(text, mask, flag);
-}
-
-void TForm1::setDisplayFont(const QString &family)
-{
-    QFont f = RichEdit1->font();
-    f.setFamily(family);
-    RichEdit1->setFont(f);
-    QTextCursor cur(RichEdit1->document());
-    cur.select(QTextCursor::Document);
-    QTextCharFormat fmt;
-    fmt.setFontFamilies({family});
-    cur.mergeCharFormat(fmt);
-    RichEdit1->moveCursor(QTextCursor::Start);
-}
-
-void TForm1::N103Click()
-{
-    setDisplayFont(QStringLiteral("KFGQPC Uthmanic Script HAFS"));
-    zubrani_5(qMax(1, StringGrid1->Row()));
-}
-
-void TForm1::N172Click()
-{
-    setDisplayFont(QStringLiteral("Simplified Arabic"));
-    zubrani_5(qMax(1, StringGrid1->Row()));
+    // The layouts stack the parts; the display box keeps the height it was given.
+    if (QLayout *l = centralWidget() ? centralWidget()->layout() : nullptr)
+        l->activate();
+    update();
 }

@@ -3,19 +3,540 @@
 
 #include "Corpus.h"
 #include "Globals.h"
+#include "Letters.h"
 #include "Options.h"
+#include "Summary.h"
+#include "TRadioGroup.h"
 #include "TStringGrid.h"
 #include "Tri.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextEdit>
 
-void TForm1::buildLettersMenus() {}
+#include <utility>
+
+namespace {
+
+const QString kLettersHint = QStringLiteral("هذا مربع الحروف : لمزيد من الخيارات إضغط زر الفأرة الأيمن");
+const QString kWait = QStringLiteral("إنتظر قليلا من فضلك");
+
+// Double-click and mouse entry of the information bar, resizing of the letters box.
+class LettersEvents : public QObject
+{
+public:
+    explicit LettersEvents(TForm1 *form) : QObject(form), m_form(form) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (obj == m_form->Label2) {
+            if (e->type() == QEvent::MouseButtonDblClick)
+                m_form->Label2DblClick();
+            else if (e->type() == QEvent::Enter)
+                m_form->Label2MouseEnter();
+        } else if (obj == m_form->ListBox1 && e->type() == QEvent::Resize) {
+            m_form->applyLettersColumns();
+        }
+        return false;
+    }
+
+private:
+    TForm1 *m_form;
+};
+
+QStringList itemsOf(const QListWidget *box)
+{
+    QStringList items;
+    items.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->item(i)->text());
+    return items;
+}
+
+void fill(QListWidget *box, const QStringList &lines)
+{
+    box->setSortingEnabled(false);
+    box->clear();
+    box->addItems(lines);
+}
+
+// A colour stored as the platform stores it (0x00BBGGRR).
+QColor platformColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+bool checked(const QAction *a) { return a && a->isChecked(); }
+
+// Radio items run their command only when they become checked: choosing the checked item
+// changes nothing.
+void radioCommand(TForm1 *form, QAction *item, bool &changed, void (TForm1::*command)())
+{
+    QObject::connect(item, &QAction::toggled, form, [&changed](bool on) {
+        if (on)
+            changed = true;
+    });
+    QObject::connect(item, &QAction::triggered, form, [form, &changed, command] {
+        if (std::exchange(changed, false))
+            (form->*command)();
+    });
+}
+
+// Bulk writes to the table reset its model, which drops the current row and the selection:
+// this puts them back afterwards without running the current-row event again.
+class KeepSelection
+{
+public:
+    explicit KeepSelection(TStringGrid *grid)
+        : m_grid(grid), m_row(grid->currentIndex().row()), m_col(grid->currentIndex().column()),
+          m_top(grid->selectionTop()), m_bottom(grid->selectionBottom())
+    {
+    }
+    ~KeepSelection()
+    {
+        GridModel *model = m_grid->gridModel();
+        const int rows = model->rowCount();
+        if (m_row < 0 || m_row >= rows || m_grid->currentIndex().isValid() || m_top < 1 || m_bottom > rows)
+            return;
+        QItemSelectionModel *sm = m_grid->selectionModel();
+        const QSignalBlocker block(sm);
+        sm->setCurrentIndex(model->index(m_row, m_col), QItemSelectionModel::NoUpdate);
+        sm->select(QItemSelection(model->index(m_top - 1, 0), model->index(m_bottom - 1, model->columnCount() - 1)),
+                   QItemSelectionModel::ClearAndSelect);
+        m_grid->viewport()->update();
+    }
+
+private:
+    TStringGrid *m_grid;
+    int m_row, m_col;     // current cell (model coordinates)
+    int m_top, m_bottom;  // selected grid rows
+};
+
+// The state of the menu items that the letters box lines depend on.
+Letters::Context lettersContext(const TForm1 *f)
+{
+    Letters::Context ctx;
+    if (checked(f->N181))
+        ctx.order = Letters::Order::Ascending;
+    else if (checked(f->N182))
+        ctx.order = Letters::Order::Occurrence;
+    else if (checked(f->N269))
+        ctx.order = Letters::Order::Alphabetical;
+    else
+        ctx.order = Letters::Order::Descending;
+    ctx.scheme = Letters::currentScheme();
+    ctx.firstScript = Corpus::isFirstScript(corpus().orthography);
+    ctx.setchar = corpus().setchar;
+    ctx.codeComputation = f->codeComputationChecked();
+    return ctx;
+}
+
+} // namespace
+
+void TForm1::buildLettersMenus()
+{
+    // Letters box: right-to-left columns filled top to bottom.
+    QFont lf(QStringLiteral("Times New Roman"));
+    lf.setPixelSize(17);
+    ListBox1->setFont(lf);
+    QPalette pal = ListBox1->palette();
+    pal.setColor(QPalette::Text, QColor(0x00, 0x80, 0x00));
+    ListBox1->setPalette(pal);
+    ListBox1->setLayoutDirection(Qt::RightToLeft);
+    ListBox1->setViewMode(QListView::ListMode);
+    ListBox1->setFlow(QListView::TopToBottom);
+    ListBox1->setWrapping(true);
+    ListBox1->setResizeMode(QListView::Adjust);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setSortingEnabled(false);
+    ListBox1->setToolTip(kLettersHint);
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    applyLettersColumns();
+
+    // Information bar: one centred line.
+    QFont bf(QStringLiteral("Times New Roman"));
+    bf.setPixelSize(24);
+    Label2->setFont(bf);
+    Label2->setFixedHeight(35);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setLayoutDirection(Qt::LeftToRight);
+    QPalette lp = Label2->palette();
+    lp.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
+    Label2->setPalette(lp);
+    Label2->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auto *events = new LettersEvents(this);
+    Label2->installEventFilter(events);
+    ListBox1->installEventFilter(events);
+
+    PopupMenu7 = new QMenu(this);
+    PopupMenu7->setObjectName(QStringLiteral("PopupMenu7"));
+    k1141 = PopupMenu7->addAction(QStringLiteral("نسخ"));
+    k1141->setObjectName(QStringLiteral("k1141"));
+    connect(k1141, &QAction::triggered, this, &TForm1::k1141Click);
+    connect(Label2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu7->exec(Label2->mapToGlobal(pos)); });
+
+    // Letters box menu.
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    PopupMenu2->setLayoutDirection(Qt::RightToLeft);
+    auto item = [this](const char *name, const QString &caption) {
+        QAction *a = PopupMenu2->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    N80 = item("N80", QStringLiteral("عكس الترتيب الحالي"));
+    N87 = item("N87", QStringLiteral("ترتيب تنازلي لتكرار الحروف"));
+    N181 = item("N181", QStringLiteral("ترتيب تصاعدي لتكرار الحروف"));
+    N182 = item("N182", QStringLiteral("ترتيب عادي للحروف ( حسب أسبقية ورودها في النص القرآني )"));
+    N269 = item("N269", QStringLiteral("ترتيب ألـفبائي للحروف"));
+    auto *orders = new QActionGroup(this);
+    for (QAction *a : {N87, N181, N182, N269}) {
+        a->setCheckable(true);
+        orders->addAction(a);
+    }
+    N87->setChecked(true);
+    PopupMenu2->addSeparator();
+    PopupMenu2->addAction(hija);
+    PopupMenu2->addAction(abjad);
+    PopupMenu2->addAction(N274);
+    PopupMenu2->addSeparator();
+    N217 = item("N217", QStringLiteral("إحصاء حروف كل ( الآيات/السُور ) الموجودة في الجدول"));
+    PopupMenu2->addSeparator();
+    N92 = item("N92", QStringLiteral("إضافة كل الحروف إلى القائمة"));
+    N90 = item("N90", QStringLiteral("مسح القائمة وإضافة كل الحروف إليها"));
+    N109 = item("N109", QStringLiteral("مسح القائمة"));
+    N113 = item("N113", QStringLiteral("عرض القائمة"));
+    PopupMenu2->addSeparator();
+    N81 = item("N81", QStringLiteral("نسخ ما في مربع الحروف إلى ملف وورد"));
+    PopupMenu2->addSeparator();
+    N89 = item("N89", QStringLiteral("تشغيل جمع الحروف"));
+    N89->setCheckable(true);
+    N107 = item("N107", QStringLiteral("إلغاء الجمع السابق    ( النقر المزدوج على شريط المعلومات )"));
+    // The item list and the letters box export arrive with their windows.
+    for (QAction *a : {N92, N90, N109, N113, N81})
+        a->setEnabled(false);
+
+    connect(PopupMenu2, &QMenu::aboutToShow, this, &TForm1::PopupMenu2Popup);
+    connect(ListBox1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu2->exec(ListBox1->viewport()->mapToGlobal(pos)); });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    connect(N80, &QAction::triggered, this, &TForm1::N80Click);
+    radioCommand(this, N87, m_orderChanged, &TForm1::N87Click);
+    radioCommand(this, N181, m_orderChanged, &TForm1::N181Click);
+    radioCommand(this, N182, m_orderChanged, &TForm1::N182Click);
+    radioCommand(this, N269, m_orderChanged, &TForm1::N269Click);
+    radioCommand(this, N274, m_schemeChanged, &TForm1::N274Click);
+    radioCommand(this, hija, m_schemeChanged, &TForm1::hijaClick);
+    radioCommand(this, abjad, m_schemeChanged, &TForm1::abjadClick);
+    connect(N217, &QAction::triggered, this, &TForm1::N217Click);
+    connect(N89, &QAction::triggered, this, &TForm1::N89Click);
+    connect(N107, &QAction::triggered, this, &TForm1::N107Click);
+
+    // Main menu: letters of the table.
+    if (N6->shortcut().isEmpty())
+        N6->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11));
+    connect(N6, &QAction::triggered, this, &TForm1::N6Click);
+
+    // Selection read-out choices of the display box menu.
+    if (N258)
+        radioCommand(this, N258, m_readoutChanged, &TForm1::N258Click);
+    if (N298)
+        radioCommand(this, N298, m_readoutChanged, &TForm1::N298Click);
+    if (N299)
+        radioCommand(this, N299, m_readoutChanged, &TForm1::N299Click);
+}
+
+void TForm1::applyLettersColumns()
+{
+    const int columns = qMax(1, lettersBoxColumns);
+    const int width = ListBox1->viewport()->width();
+    // A column never cuts its lines: a box too narrow for its columns scrolls sideways.
+    const QFontMetrics fm(ListBox1->font());
+    int widest = 0;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        widest = qMax(widest, fm.horizontalAdvance(ListBox1->item(i)->text()));
+    ListBox1->setGridSize(QSize(qMax(width / columns, widest + 12), 19));
+}
 
 void TForm1::zubrani_6(const QString &text, const QString &mask, QListWidget *box)
 {
-    Q_UNUSED(text); Q_UNUSED(mask); Q_UNUSED(box);
+    if (text.isEmpty() || !box)
+        return;
+    fill(box, Letters::singleText(text, mask, lettersContext(this)));
+    if (box == ListBox1) {
+        applyLettersColumns();
+        box->scrollToItem(box->item(0));
+    }
 }
 
-void TForm1::selectrich() {}
+void TForm1::hijai(QString &alphabet) const
+{
+    Letters::hijai(alphabet, Letters::currentScheme(), Corpus::isFirstScript(corpus().orthography));
+}
+
+// ---------------------------------------------------------------- whole table
+
+void TForm1::kol_ayat_souar(int first, int last)
+{
+    Unit1::all = true;
+    if (tableEmpty())
+        return;
+    ListBox1->clear();
+    lettersBoxColumns = Letters::columnsForTable(Letters::currentScheme(),
+                                                 Corpus::isFirstScript(corpus().orthography),
+                                                 codeComputationChecked());
+    if (Unit1::ayat)
+        allayat();
+    else
+        allsouar(first, last);
+    applyLettersColumns();
+    if (ListBox1->count() > 0)
+        ListBox1->scrollToItem(ListBox1->item(0));
+}
+
+void TForm1::allayat()
+{
+    fill(ListBox1, Letters::kol_ayat_souar(StringGrid1->store(), 1, rows(), true, {}, lettersContext(this)));
+}
+
+void TForm1::allsouar(int first, int last)
+{
+    fill(ListBox1,
+         Letters::kol_ayat_souar(StringGrid1->store(), first, last, false, corpus().souar, lettersContext(this)));
+}
+
+void TForm1::N6Click() { kol_ayat_souar(1, rows()); }
+void TForm1::N217Click() { kol_ayat_souar(1, rows()); }
+
+// ---------------------------------------------------------------- orders and schemes
+
+void TForm1::N80Click()
+{
+    QStringList items = itemsOf(ListBox1);
+    Letters::reverse(items);
+    const int current = ListBox1->currentRow();
+    fill(ListBox1, items);
+    ListBox1->setCurrentRow(current);
+}
+
+void TForm1::naw3_atarteeb()
+{
+    if (Unit1::all)
+        kol_ayat_souar(1, rows());
+    else
+        zubrani_5(qMax(1, StringGrid1->selectionTop()));
+}
+
+void TForm1::N87Click() { naw3_atarteeb(); }
+void TForm1::N181Click() { naw3_atarteeb(); }
+void TForm1::N182Click() { naw3_atarteeb(); }
+void TForm1::N269Click() { naw3_atarteeb(); }
+
+void TForm1::hijai_mofasal()
+{
+    // 1. Columns for one text.
+    lettersBoxColumns = Letters::columnsForText(Letters::currentScheme(), Corpus::isFirstScript(corpus().orthography));
+    applyLettersColumns();
+    if (tableEmpty())
+        return;
+    // 2. The letters box again.
+    const KeepSelection keep(StringGrid1);
+    if (Unit1::all)
+        kol_ayat_souar(1, rows());
+    else
+        zubrani_5(qMax(1, StringGrid1->selectionTop()));
+    // 3. The letters column: letter count, code sum in code mode, or distinct letters.
+    StringGrid1->beginUpdate();
+    for (int r = 1; r <= rows(); ++r) {
+        const QString text = Unit1::ayat ? StringGrid1->Cells(4, r)
+                                         : corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, r)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+    }
+    StringGrid1->endUpdate();
+    // 4. The summary line; the search text stays.
+    Summary::Totals t;
+    t.rows = rows();
+    t.words = columnTotal(5).toLongLong();
+    t.letters = columnTotal(6).toLongLong();
+    if (!Unit1::ayat)
+        t.verses = columnTotal(4).toLongLong();
+    t.repetition = columnTotal(8).toLongLong();
+    if (Unit1::ze.startsWith(QStringLiteral("النت")))
+        Unit1::ze = QStringLiteral("النتائج ") + QString::number(t.repetition) + QStringLiteral("    ")
+                    + Summary::line(Summary::Form::S4, Unit1::ayat, t, Unit1::h_s, false);
+    else
+        Unit1::ze = Summary::line(Summary::Form::S4, Unit1::ayat, t, Unit1::h_s, RadioGroup1->count() == 8);
+    Label2->setText(Unit1::ze);
+}
+
+void TForm1::N274Click() { hijai_mofasal(); }
+void TForm1::hijaClick() { hijai_mofasal(); }
+void TForm1::abjadClick() { hijai_mofasal(); }
+
+// ---------------------------------------------------------------- clicks and summing
+
+QString TForm1::displaySource() const
+{
+    const QString shown = RichEdit1->toPlainText();
+    if (tableEmpty())
+        return shown;
+    // The display box may show the undotted forms of a row's text: find that row's text.
+    for (int row : {StringGrid1->Row(), StringGrid1->selectionBottom(), StringGrid1->selectionTop()}) {
+        if (row < 1 || row > rows())
+            continue;
+        const QString text = Unit1::ayat ? StringGrid1->Cells(4, row)
+                                         : corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, row)));
+        if (text.size() == shown.size() && displayText(text) == shown)
+            return text;
+    }
+    return shown;
+}
+
+void TForm1::ListBox1Click()
+{
+    const int index = ListBox1->currentRow();
+    if (index < 0)
+        return;
+    if (!Unit1::ayat) {
+        Label2->setText(kWait);
+        Label2->repaint();
+    }
+    const QStringList items = itemsOf(ListBox1);
+    const QChar letter = Letters::lineLetter(items.at(index));
+    if (!letter.isNull()) {
+        // Every occurrence of the letter in the display box, folded by the scheme.
+        style();
+        const QString text = displaySource();
+        const Letters::Scheme scheme = Letters::currentScheme();
+        QTextCharFormat fmt;
+        fmt.setForeground(platformColour(Unit1::colors));
+        QTextCursor cur(RichEdit1->document());
+        cur.beginEditBlock();
+        for (int i = 0; i < text.size();) {
+            if (Letters::fold(text.at(i), scheme) != letter) {
+                ++i;
+                continue;
+            }
+            int end = i + 1;
+            while (end < text.size() && Letters::fold(text.at(end), scheme) == letter)
+                ++end;
+            cur.setPosition(i);
+            cur.setPosition(end, QTextCursor::KeepAnchor);
+            cur.mergeCharFormat(fmt);
+            i = end;
+        }
+        cur.endEditBlock();
+        RichEdit1->moveCursor(QTextCursor::Start);
+    }
+    Letters::Sum sum{Unit1::p9, Unit1::t};
+    Letters::click(items, index, N89->isChecked(), sum);
+    Unit1::p9 = sum.p9;
+    Unit1::t = sum.t;
+    const QString readout = Letters::sumReadout(sum);
+    Label2->setText(readout.isEmpty() ? Unit1::ze : readout);
+}
+
+void TForm1::N89Click()
+{
+    Unit1::p9 = 0;
+    Unit1::t.clear();
+}
+
+void TForm1::N107Click()
+{
+    Unit1::p9 = 0;
+    Unit1::t.clear();
+    Label2->setText(Unit1::ze);
+}
+
+void TForm1::PopupMenu2Popup()
+{
+    const bool filled = !tableEmpty();
+    for (QAction *a : {N80, N87, N181, N182, N269, N217, N81, N89, N107})
+        a->setVisible(filled);
+    const int listCount = 0;  // the item list window is not there yet
+    N92->setVisible(Unit1::ayat && filled);
+    N90->setVisible(Unit1::ayat && listCount >= 1 && filled);
+    N109->setVisible(Unit1::ayat && listCount > 0);
+    N107->setEnabled(Unit1::p9 > 0 && N89->isChecked());
+}
+
+// ---------------------------------------------------------------- information bar
+
+void TForm1::Label2DblClick() { N107Click(); }
+
+void TForm1::Label2MouseEnter()
+{
+    Label2->repaint();
+    Label2->setToolTip(QStringLiteral(" هذا شريط المعلومات : لنسخ النتيجة إضغط زر الفأرة الأيمن : ") + Label2->text());
+}
+
+void TForm1::k1141Click() { QGuiApplication::clipboard()->setText(Label2->text()); }
+
+// ---------------------------------------------------------------- selection read-outs
+
+void TForm1::selectrich()
+{
+    const QTextCursor cur = RichEdit1->textCursor();
+    const QString shown = RichEdit1->toPlainText();
+    QString sel = cur.selectedText();
+    sel.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
+    if (!Letters::readable(shown, sel))
+        return;
+    const int selStart = cur.selectionStart();
+    const int selEnd = cur.selectionEnd();
+    // Under the undotted display the counts and codes are those of the real letters.
+    const QString text = displaySource();
+    if (text != shown)
+        sel = text.mid(selStart, selEnd - selStart);
+
+    QString head;
+    if (checked(N258))
+        matilatiha(text, sel, selStart, head);
+    Letters::Selection s;
+    s.text = text;
+    s.sel = sel;
+    s.selEnd = selEnd;
+    s.code = codeComputationChecked();
+    s.numeric = checked(N160);
+    s.wordOrdinal = checked(N105);
+    s.letterOrdinal = checked(N106);
+    s.distinct = N184->isChecked();
+    if (checked(N298) && !tableEmpty()) {
+        const int top = StringGrid1->selectionTop();
+        if (s.wordOrdinal)
+            s.wordsAbove = Tri::a3dad_sabika(StringGrid1->store(), 5, top);
+        if (s.letterOrdinal && !s.distinct)
+            s.lettersAbove = Tri::_a3dad_sabika(StringGrid1->store(), top, Unit1::ayat,
+                                                [](int k) { return corpus().souar.value(k); });
+    }
+    Label2->setText(Letters::selectionReadout(s, head));
+}
+
+void TForm1::matilatiha(const QString &text, const QString &sel, int selStart, QString &readout)
+{
+    QStringList above;
+    if (!tableEmpty()) {
+        const int top = StringGrid1->selectionTop();
+        for (int r = 1; r < top; ++r)
+            above.append(Unit1::ayat ? StringGrid1->Cells(4, r)
+                                     : corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, r))));
+    }
+    const qint64 rank = Letters::rank(sel, QStringView(text).left(selStart), above, Tri::MatchOptions::search());
+    readout = Letters::rankReadout(sel, rank);
+    Unit1::n = 0;
+}
+
+void TForm1::N258Click() { selectrich(); }
+void TForm1::N298Click() { selectrich(); }
+void TForm1::N299Click() { selectrich(); }

@@ -1,0 +1,126 @@
+// The main window's search command without the window: from the typed phrase to a filled
+// table (rows written, row count set, the totals of the summary line taken), over the whole
+// corpus in the first script and in the Hafs text; and the cross-verse pass that fills the
+// between-verses table.
+#include "Corpus.h"
+#include "Globals.h"
+#include "Options.h"
+#include "SearchCommand.h"
+#include "StringGrid.h"
+#include "Summary.h"
+#include "Tri.h"
+
+#include <benchmark/benchmark.h>
+
+void zilmoraInitResources();
+
+namespace {
+
+// Orthography 1 (first script) or 2 (Hafs with diacritics), waw separated.
+const Corpus &corpusIn(int orthography)
+{
+    static Corpus texts[2];
+    static bool ready[2] = {false, false};
+    const int i = orthography == 1 ? 0 : 1;
+    if (!ready[i]) {
+        zilmoraInitResources();
+        Options::reset();
+        Unit1::waw = false;
+        Tri::surah_souar();
+        Corpus &c = texts[i];
+        c.loadStored();
+        c.tahyiaa();
+        c.installAtStartup(QString::number(orthography));
+        c.zubrani_show();
+        if (c.working().size() != Corpus::kVerses)
+            qFatal("the text did not load");
+        ready[i] = true;
+    }
+    return texts[i];
+}
+
+struct Phrase
+{
+    const char *name;
+    QString text;
+};
+
+// A common word, a rare word and a wildcard pattern.
+const Phrase kPhrases[] = {
+    {"common", QStringLiteral("الله")},
+    {"rare", QStringLiteral("الصمد")},
+    {"wildcard", QStringLiteral("ق؟ل")},
+};
+
+// The search command on the model: scan, row count, summary totals (words, letters and
+// repetition columns, the words total also rewriting the percentages).
+void BM_SearchCommand(benchmark::State &state)
+{
+    const int orthography = int(state.range(0));
+    const Phrase &p = kPhrases[state.range(1)];
+    const Corpus &c = corpusIn(orthography);
+    StringGridData grid;
+    grid.setColCount(9);
+    SearchCommand::Result r;
+    QString line;
+    for (auto _ : state) {
+        r = SearchCommand::scanCorpus(grid, c, p.text, true, Tri::MatchOptions::search());
+        grid.setRowCount(r.rows + 1);
+        Summary::Totals t;
+        t.rows = r.rows;
+        t.hits = r.hits;
+        t.words = Tri::jam3_3amoud(grid, 5).toLongLong();
+        t.letters = Tri::jam3_3amoud(grid, 6).toLongLong();
+        t.repetition = Tri::jam3_3amoud(grid, 8).toLongLong();
+        line = Summary::line(Summary::Form::S3, true, t, Unit1::h_s);
+        benchmark::DoNotOptimize(line);
+    }
+    state.SetLabel(std::string(p.name) + (orthography == 1 ? " first script" : " hafs"));
+    state.counters["rows"] = r.rows;
+    state.counters["hits"] = double(r.hits);
+}
+
+// The table-only search over the rows of a full verse table.
+void BM_TableOnlySearch(benchmark::State &state)
+{
+    const Phrase &p = kPhrases[state.range(0)];
+    const Corpus &c = corpusIn(1);
+    StringGridData full;
+    for (int v = 1; v <= Corpus::kVerses; ++v)
+        SearchCommand::writeVerseRow(full, v, v, c.verse(v), 0);
+    full.setRowCount(Corpus::kVerses + 1);
+    SearchCommand::Result r;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StringGridData grid = full;
+        state.ResumeTiming();
+        r = SearchCommand::scanTable(grid, c, p.text, true, Tri::MatchOptions::search());
+        grid.setRowCount(r.rows + 1);
+        benchmark::DoNotOptimize(grid);
+    }
+    state.SetLabel(p.name);
+    state.counters["rows"] = r.rows;
+}
+
+// The cross-verse pass over the whole text, writing the between-verses rows.
+void BM_CrossVerse(benchmark::State &state)
+{
+    const Corpus &c = corpusIn(1);
+    const QString phrase = state.range(0) == 0 ? QStringLiteral("العلمين الرحمن") : QStringLiteral("م ا");
+    StringGridData grid;
+    int count = 0;
+    for (auto _ : state) {
+        count = SearchCommand::baht_tashkil_aya_wahda(grid, c, phrase, 0, true, Tri::MatchOptions::search());
+        benchmark::DoNotOptimize(count);
+    }
+    state.SetLabel(state.range(0) == 0 ? "one crossing" : "many crossings");
+    state.counters["listed"] = count;
+}
+
+BENCHMARK(BM_SearchCommand)->ArgsProduct({{1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableOnlySearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossVerse)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,87 @@
+// Sorting the whole verse table (6236 rows) by words, by beginnings and by endings, in the
+// first script and in the Hafs text: keys built, rows sorted and every row rebuilt, on the
+// table's cell store alone (no window).
+#include "Corpus.h"
+#include "Globals.h"
+#include "Options.h"
+#include "TableSort.h"
+#include "TriLetters.h"
+#include "TriTables.h"
+#include "TriUtils.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// All verses in mushaf order, as the full verse fill writes them.
+StringGridData allVerses(const QString &orthography)
+{
+    Options::reset();
+    Unit1::ayat = true;
+    Unit1::waw = false;
+    Corpus &c = corpus();
+    c.loadStored();
+    c.tahyiaa();
+    c.installAtStartup(orthography);
+    Tri::surah_souar();
+    c.zubrani_show();
+    if (c.working().size() != Corpus::kVerses)
+        qFatal("the text did not load (%d lines)", int(c.working().size()));
+    StringGridData g;
+    g.setColCount(8);
+    g.setRowCount(Corpus::kVerses + 1);
+    for (int v = 1; v <= Corpus::kVerses; ++v) {
+        const QString text = c.verse(v);
+        g.setCell(0, v, QString::number(v));
+        g.setCell(1, v, QString::number(v));
+        g.setCell(2, v, Tri::name_surah(v));
+        g.setCell(3, v, QString::number(Tri::number_aya(v)));
+        g.setCell(4, v, text);
+        g.setCell(5, v, QString::number(Tri::nb_kalimat(text)));
+        g.setCell(6, v, QString::number(Tri::nb_horouf(text)));
+        g.setCell(8, v, QStringLiteral("0"));
+    }
+    Tri::nisba_3amoud(g, 3);
+    return g;
+}
+
+// range(0): the item (2 beginnings, 3 endings, 4 words); range(1): the orthography.
+void BM_SortAllVerses(benchmark::State &state)
+{
+    const int item = int(state.range(0));
+    const StringGridData mushaf = allVerses(QString::number(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        StringGridData g = mushaf;
+        for (int r = 1; r < g.rowCount(); ++r)   // unshare the rows before the clock runs
+            g.setCell(1, r, g.cell(1, r));
+        state.ResumeTiming();
+        const bool sorted = TableSort::sortTable(g, true, item, true);
+        benchmark::DoNotOptimize(sorted);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(item == 4 ? "words" : item == 2 ? "beginnings" : "endings");
+}
+
+// The order alone (keys and comparison), without rebuilding the rows.
+void BM_OrderAllVerses(benchmark::State &state)
+{
+    const int item = int(state.range(0));
+    const StringGridData mushaf = allVerses(QString::number(state.range(1)));
+    for (auto _ : state) {
+        auto order = TableSort::order(mushaf, true, item, true);
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.SetLabel(item == 4 ? "words" : item == 2 ? "beginnings" : "endings");
+}
+
+} // namespace
+
+BENCHMARK(BM_SortAllVerses)
+    ->ArgsProduct({{4, 2, 3}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderAllVerses)
+    ->ArgsProduct({{4, 2, 3}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,146 @@
+#include "SearchCommand.h"
+
+#include "TriLetters.h"
+#include "TriTables.h"
+
+namespace SearchCommand {
+
+bool searchable(const QString &phrase)
+{
+    return !phrase.isEmpty() && phrase != kIdleText;
+}
+
+bool crossesVerses(const QString &phrase)
+{
+    return phrase != QLatin1String(" ") && phrase.contains(QLatin1Char(' '));
+}
+
+void writeVerseRow(StringGridData &grid, int row, int v, const QString &text, int count)
+{
+    grid.setCell(0, row, QString::number(v));
+    grid.setCell(1, row, QString::number(row));
+    grid.setCell(2, row, Tri::name_surah(v));
+    grid.setCell(3, row, QString::number(Tri::number_aya(v)));
+    grid.setCell(4, row, text);
+    grid.setCell(5, row, QString::number(Tri::nb_kalimat(text)));
+    grid.setCell(6, row, QString::number(Tri::nb_horouf(text)));
+    grid.setCell(8, row, QString::number(count));
+}
+
+void writeSurahRow(StringGridData &grid, int row, int k, const QString &text, int count)
+{
+    grid.setCell(0, row, QString::number(row));
+    grid.setCell(1, row, QString::number(k));
+    grid.setCell(2, row, Tri::surahName(k));
+    grid.setCell(3, row, QString::number(Tri::revelationOrder(k)));
+    grid.setCell(4, row, Tri::adad_ayat(k));
+    grid.setCell(5, row, QString::number(Tri::nb_kalimat(text)));
+    grid.setCell(6, row, QString::number(Tri::nb_horouf(text)));
+    grid.setCell(8, row, QString::number(count));
+}
+
+Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
+                  const Tri::MatchOptions &o)
+{
+    Result r;
+    if (pattern.isEmpty())
+        return r;
+    if (verseMode) {
+        const QStringList &w = c.working();
+        const int n = std::min(int(w.size()), int(Corpus::kVerses));
+        for (int v = 1; v <= n; ++v) {
+            const QString &text = w[v - 1];
+            const int count = Tri::countMatches(text, pattern, o);
+            if (count > 0) {
+                ++r.rows;
+                r.hits += count;
+                writeVerseRow(grid, r.rows, v, text, count);
+            }
+        }
+    } else {
+        const int n = std::min(int(c.souar.size()) - 1, int(Tri::kSurahs));
+        for (int k = 1; k <= n; ++k) {
+            const QString &text = c.souar[k];
+            const int count = Tri::countMatches(text, pattern, o);
+            if (count > 0) {
+                ++r.rows;
+                r.hits += count;
+                writeSurahRow(grid, r.rows, k, text, count);
+            }
+        }
+    }
+    return r;
+}
+
+Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
+                 const Tri::MatchOptions &o)
+{
+    Result r;
+    if (pattern.isEmpty())
+        return r;
+    const int last = grid.rowCount() - 1;
+    for (int row = 1; row <= last; ++row) {
+        if (verseMode) {
+            // The row is read before anything is written: the k-th result never lies below it.
+            const QString text = grid.cell(4, row);
+            const int v = Tri::numberall(grid.cell(0, row));
+            const int count = Tri::countMatches(text, pattern, o);
+            if (count > 0) {
+                ++r.rows;
+                r.hits += count;
+                writeVerseRow(grid, r.rows, v, text, count);
+            }
+        } else {
+            const int k = Tri::numberall(grid.cell(1, row));
+            if (k < 1 || k >= c.souar.size())
+                continue;
+            const QString &text = c.souar[k];
+            const int count = Tri::countMatches(text, pattern, o);
+            if (count > 0) {
+                ++r.rows;
+                r.hits += count;
+                writeSurahRow(grid, r.rows, k, text, count);
+            }
+        }
+    }
+    return r;
+}
+
+QVector<Crossing> crossings(const Corpus &c, const QString &pattern, bool verseMode, const Tri::MatchOptions &o)
+{
+    QVector<Crossing> out;
+    if (pattern.isEmpty())
+        return out;
+    Tri::forEachMatch(c.alkol_aya_wahda, pattern, o, [&](const Tri::Match &m) {
+        const int from = c.ij_ra_aya(m.start);
+        const int to = c.ij_ra_aya(m.start + m.length);
+        const bool crosses = verseMode ? from != to : Tri::surahOfVerse(from) != Tri::surahOfVerse(to);
+        if (crosses && to <= Corpus::kVerses)
+            out.append({from, to});
+    });
+    return out;
+}
+
+void mala_jadwal(StringGridData &grid, const Corpus &c, int row, int from, int to)
+{
+    auto label = [](int v) {
+        return QStringLiteral("الآية ") + QString::number(Tri::number_aya(v)) + QStringLiteral(" سُورة ")
+               + Tri::name_surah(v);
+    };
+    grid.setCell(1, row, label(from));
+    grid.setCell(2, row, label(to));
+    QString text;
+    for (int v = from; v <= to; ++v)
+        text += c.verse(v) + QStringLiteral(" (") + QString::number(Tri::number_aya(v)) + QStringLiteral(") ");
+    grid.setCell(3, row, text);
+}
+
+int baht_tashkil_aya_wahda(StringGridData &grid, const Corpus &c, const QString &pattern, int count,
+                           bool verseMode, const Tri::MatchOptions &o)
+{
+    for (const Crossing &x : crossings(c, pattern, verseMode, o))
+        mala_jadwal(grid, c, ++count, x.from, x.to);
+    return count;
+}
+
+} // namespace SearchCommand

@@ -1,0 +1,141 @@
+#include "bayna_alayat.h"
+
+#include "Corpus.h"
+#include "TStringGrid.h"
+#include "Unit1.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+Tbayna_alayate::Tbayna_alayate(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("bayna_alayate"));
+    setWindowTitle(QStringLiteral("بين الآيات"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setLayoutDirection(Qt::RightToLeft);
+    setModal(false);
+    resize(1100, 700);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+
+    auto *top = new QHBoxLayout;
+    BitBtn1 = new QPushButton(QStringLiteral("خـروج"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setMinimumHeight(40);
+    Panel1 = new QLabel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(57);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    QFont pf(QStringLiteral("Times New Roman"));
+    pf.setPixelSize(35);
+    Panel1->setFont(pf);
+    Panel1->setStyleSheet(QStringLiteral("color: maroon;"));
+    top->addWidget(BitBtn1);
+    top->addWidget(Panel1, 1);
+    outer->addLayout(top);
+
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    RichEdit1 = new QTextEdit(Splitter1);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    {
+        QTextOption opt = RichEdit1->document()->defaultTextOption();
+        opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        opt.setTextDirection(Qt::RightToLeft);
+        opt.setWrapMode(QTextOption::WordWrap);
+        RichEdit1->document()->setDefaultTextOption(opt);
+    }
+    StringGrid1 = new TStringGrid(Splitter1);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Splitter1->addWidget(RichEdit1);
+    Splitter1->addWidget(StringGrid1);
+    Splitter1->setSizes({272, 400});
+    outer->addWidget(Splitter1, 1);
+
+    StringGrid1->beginUpdate();
+    StringGrid1->setColCount(4);
+    const QStringList heads = {QStringLiteral("التسلسل"), QStringLiteral("من الآية"), QStringLiteral("إلى الآية"),
+                               QStringLiteral("النص الشريف بين الآيات")};
+    for (int c = 0; c < heads.size(); ++c)
+        StringGrid1->setCells(c, 0, heads[c]);
+    const int widths[] = {64, 227, 225, 626};
+    for (int c = 0; c < 4; ++c)
+        StringGrid1->setColWidth(c, widths[c]);
+    numberRows(Corpus::kVerses);
+    StringGrid1->setRowCount(Corpus::kVerses + 1);
+    StringGrid1->endUpdate();
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
+    connect(StringGrid1, &TStringGrid::currentRowChanged, this, &Tbayna_alayate::StringGrid1SelectCell);
+    // The window sees the keys before its controls.
+    for (QWidget *w : {static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(RichEdit1),
+                       static_cast<QWidget *>(StringGrid1)})
+        w->installEventFilter(this);
+}
+
+void Tbayna_alayate::numberRows(int upTo)
+{
+    for (int r = m_numbered + 1; r <= upTo; ++r)
+        StringGrid1->setCells(0, r, QString::number(r));
+    m_numbered = qMax(m_numbered, upTo);
+}
+
+void Tbayna_alayate::showResult(int count)
+{
+    Panel1->setText(QStringLiteral("النتائج ") + QString::number(count));
+    StringGrid1->beginUpdate();
+    // More matches than the rows numbered at creation still get their numbers.
+    numberRows(count);
+    StringGrid1->setRowCount(count + 1);
+    StringGrid1->endUpdate();
+    if (isVisible())
+        showEvent(nullptr);
+    else
+        showMaximized();
+    raise();
+    activateWindow();
+}
+
+void Tbayna_alayate::showEvent(QShowEvent *e)
+{
+    if (e)
+        QDialog::showEvent(e);
+    if (TForm1 *f = Unit1::form1()) {
+        QFont font = RichEdit1->font();
+        font.setFamily(f->RichEdit1->font().family());
+        font.setPointSizeF(f->RichEdit1->font().pointSizeF());
+        RichEdit1->setFont(font);
+        QPalette pal = RichEdit1->palette();
+        pal.setColor(QPalette::Text, f->RichEdit1->palette().color(QPalette::Text));
+        RichEdit1->setPalette(pal);
+    }
+    StringGrid1->setRow(1);
+    StringGrid1SelectCell(1);
+    StringGrid1->setFocus();
+}
+
+void Tbayna_alayate::StringGrid1SelectCell(int row)
+{
+    const QString text = StringGrid1->Cells(3, row);
+    TForm1 *f = Unit1::form1();
+    RichEdit1->setPlainText(f ? f->displayText(text) : text);
+}
+
+bool Tbayna_alayate::eventFilter(QObject *obj, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->text() == QLatin1String("-")) {
+        StringGrid1->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(obj, e);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The between-verses window: the matches of a cross-verse search, each running from one
+// verse (or surah) into the next, with the text of the verses it joins.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTextEdit;
+class TStringGrid;
+
+class Tbayna_alayate : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Tbayna_alayate(QWidget *parent = nullptr);
+
+    QLabel *Panel1 = nullptr;          // result line
+    QPushButton *BitBtn1 = nullptr;    // close
+    QTextEdit *RichEdit1 = nullptr;    // text of the selected row
+    QSplitter *Splitter1 = nullptr;
+    TStringGrid *StringGrid1 = nullptr;
+
+    // The filler has written rows 1 .. count: sets the result line and the row count and
+    // shows the window without blocking the one that filled it.
+    void showResult(int count);
+
+    void StringGrid1SelectCell(int row);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    void numberRows(int upTo);
+    int m_numbered = 0;  // column 0 holds 1 .. m_numbered
+};

@@ -1,0 +1,269 @@
+// The search commands over the embedded text: corpus scan, table-only scan and the
+// cross-verse listing, checked against simple counts made here over the same text.
+#include "Corpus.h"
+#include "Globals.h"
+#include "Options.h"
+#include "SearchCommand.h"
+#include "Tri.h"
+
+#include <gtest/gtest.h>
+
+void zilmoraInitResources();
+
+namespace {
+
+class SearchCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zilmoraInitResources();
+        Options::reset();
+        Unit1::waw = false;
+        Unit1::motabik = false;
+        Unit1::baht_mostakil = false;
+        Unit1::talwee = true;
+        Unit1::tadakhul = false;
+        Tri::surah_souar();
+        c.loadStored();
+        c.tahyiaa();
+        install("1");
+    }
+    void TearDown() override
+    {
+        Unit1::motabik = false;
+        Unit1::baht_mostakil = false;
+    }
+
+    void install(const char *orthography)
+    {
+        c.installAtStartup(QString::fromLatin1(orthography));
+        c.zubrani_show();
+    }
+
+    // Non-overlapping literal occurrences: the matcher's count for a pattern whose first
+    // character does not come back in it, over a text without diacritics.
+    static int literalCount(const QString &text, const QString &pattern)
+    {
+        int n = 0;
+        for (qsizetype at = text.indexOf(pattern); at >= 0; at = text.indexOf(pattern, at + pattern.size()))
+            ++n;
+        return n;
+    }
+
+    Corpus c;
+};
+
+TEST(SearchCommandInput, IdleAndEmptyPhrasesAreRefused)
+{
+    struct Case { QString phrase; bool searchable; bool crosses; };
+    const Case cases[] = {
+        {QString(), false, false},
+        {SearchCommand::kIdleText, false, true},
+        {QStringLiteral(" "), true, false},
+        {QStringLiteral("الله"), true, false},
+        {QStringLiteral("رب العلمين"), true, true},
+        {QStringLiteral("الله "), true, true},
+    };
+    for (const Case &k : cases) {
+        EXPECT_EQ(SearchCommand::searchable(k.phrase), k.searchable) << k.phrase.toStdString();
+        EXPECT_EQ(SearchCommand::crossesVerses(k.phrase), k.crosses) << k.phrase.toStdString();
+    }
+}
+
+TEST_F(SearchCommandTest, CorpusScanWritesEveryVerseThatHoldsThePhrase)
+{
+    const QStringList &w = c.working();
+    for (const QString &pattern : {QStringLiteral("الرحيم"), QStringLiteral("رب"), QStringLiteral("ص")}) {
+        StringGridData grid;
+        const SearchCommand::Result r =
+            SearchCommand::scanCorpus(grid, c, pattern, true, Tri::MatchOptions::search());
+        int row = 0;
+        qint64 hits = 0;
+        for (int v = 1; v <= Corpus::kVerses; ++v) {
+            const int n = literalCount(w[v - 1], pattern);
+            if (n == 0)
+                continue;
+            ++row;
+            hits += n;
+            ASSERT_EQ(grid.cell(0, row), QString::number(v)) << pattern.toStdString() << " row " << row;
+            EXPECT_EQ(grid.cell(1, row), QString::number(row));
+            EXPECT_EQ(grid.cell(2, row), Tri::name_surah(v));
+            EXPECT_EQ(grid.cell(3, row), QString::number(Tri::number_aya(v)));
+            EXPECT_EQ(grid.cell(4, row), w[v - 1]);
+            EXPECT_EQ(grid.cell(5, row), QString::number(Tri::nb_kalimat(w[v - 1])));
+            EXPECT_EQ(grid.cell(6, row), QString::number(Tri::nb_horouf(w[v - 1])));
+            EXPECT_EQ(grid.cell(8, row), QString::number(n));
+        }
+        EXPECT_EQ(r.rows, row) << pattern.toStdString();
+        EXPECT_EQ(r.hits, hits) << pattern.toStdString();
+
+        // A phrase without a blank never spans two verses: the surah scan counts the same.
+        StringGridData surahs;
+        const SearchCommand::Result s =
+            SearchCommand::scanCorpus(surahs, c, pattern, false, Tri::MatchOptions::search());
+        EXPECT_EQ(s.hits, r.hits);
+        for (int i = 1; i <= s.rows; ++i) {
+            const int k = surahs.cell(1, i).toInt();
+            EXPECT_EQ(surahs.cell(0, i), QString::number(i));
+            EXPECT_EQ(surahs.cell(4, i), Tri::adad_ayat(k));
+            EXPECT_EQ(surahs.cell(8, i), QString::number(literalCount(c.souar[k], pattern)));
+        }
+    }
+}
+
+TEST_F(SearchCommandTest, HandCheckedVersesOfTheFirstTwoSurahs)
+{
+    StringGridData grid;
+    const SearchCommand::Result r =
+        SearchCommand::scanCorpus(grid, c, QStringLiteral("الرحيم"), true, Tri::MatchOptions::search());
+    ASSERT_GE(r.rows, 3);
+    // 1:1 and 1:3 end with it; 2:37 is the first verse of surah 2 that holds it.
+    const QString expected[][4] = {{"1", "001-الفاتحة", "1", "1"},
+                                   {"3", "001-الفاتحة", "3", "1"},
+                                   {"44", "002-البقرة", "37", "1"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(grid.cell(0, i + 1), expected[i][0]);
+        EXPECT_EQ(grid.cell(2, i + 1), expected[i][1]);
+        EXPECT_EQ(grid.cell(3, i + 1), expected[i][2]);
+        EXPECT_EQ(grid.cell(8, i + 1), expected[i][3]);
+    }
+    // Whole-word search counts "رب" only where it stands as a word of its own.
+    Unit1::baht_mostakil = true;
+    StringGridData whole;
+    const SearchCommand::Result w =
+        SearchCommand::scanCorpus(whole, c, QStringLiteral("رب"), true, Tri::MatchOptions::search());
+    Unit1::baht_mostakil = false;
+    StringGridData loose;
+    const SearchCommand::Result l =
+        SearchCommand::scanCorpus(loose, c, QStringLiteral("رب"), true, Tri::MatchOptions::search());
+    EXPECT_GT(w.hits, 0);
+    EXPECT_LT(w.hits, l.hits);
+    int standalone = 0;
+    for (const QString &verse : c.working())
+        standalone += int(verse.split(QLatin1Char(' ')).count(QStringLiteral("رب")));
+    EXPECT_EQ(w.hits, standalone);
+}
+
+TEST_F(SearchCommandTest, TableScanCompactsTheRowsInTheirOwnOrder)
+{
+    // The verses of surahs 1 and 2 in reverse order, with stale counts.
+    StringGridData grid;
+    const int n = 7 + 286;
+    for (int row = 1; row <= n; ++row)
+        SearchCommand::writeVerseRow(grid, row, n + 1 - row, c.verse(n + 1 - row), 99);
+    grid.setRowCount(n + 1);
+    const SearchCommand::Result r =
+        SearchCommand::scanTable(grid, c, QStringLiteral("الرحيم"), true, Tri::MatchOptions::search());
+    EXPECT_EQ(grid.rowCount(), n + 1);  // the window sets the row count
+    QStringList order;
+    qint64 hits = 0;
+    for (int v = n; v >= 1; --v) {
+        const int k = literalCount(c.verse(v), QStringLiteral("الرحيم"));
+        if (k > 0) {
+            order << QString::number(v);
+            hits += k;
+        }
+    }
+    ASSERT_EQ(r.rows, order.size());
+    EXPECT_EQ(r.hits, hits);
+    for (int row = 1; row <= r.rows; ++row) {
+        EXPECT_EQ(grid.cell(0, row), order[row - 1]);
+        EXPECT_EQ(grid.cell(1, row), QString::number(row));
+        EXPECT_NE(grid.cell(8, row), QStringLiteral("99"));
+    }
+    // The last two found are 1:3 and 1:1.
+    EXPECT_EQ(grid.cell(0, r.rows - 1), QStringLiteral("3"));
+    EXPECT_EQ(grid.cell(0, r.rows), QStringLiteral("1"));
+
+    // Surah rows: the surah text of column 1 is searched.
+    StringGridData surahs;
+    SearchCommand::writeSurahRow(surahs, 1, 114, c.souar[114], 0);
+    SearchCommand::writeSurahRow(surahs, 2, 1, c.souar[1], 0);
+    SearchCommand::writeSurahRow(surahs, 3, 112, c.souar[112], 0);
+    surahs.setRowCount(4);
+    const SearchCommand::Result s =
+        SearchCommand::scanTable(surahs, c, QStringLiteral("الله"), false, Tri::MatchOptions::search());
+    ASSERT_EQ(s.rows, 2);
+    EXPECT_EQ(surahs.cell(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(surahs.cell(1, 2), QStringLiteral("112"));
+    EXPECT_EQ(s.hits, literalCount(c.souar[1], "الله") + literalCount(c.souar[112], "الله"));
+}
+
+TEST_F(SearchCommandTest, CrossVerseMatchesJoinTwoVerses)
+{
+    struct Case { const char *pattern; bool verseMode; QVector<SearchCommand::Crossing> expected; };
+    const Case cases[] = {
+        // The first word ends verse 2, the second begins verse 3.
+        {"العلمين الرحمن", true, {{2, 3}}},
+        {"الرحيم الحمد", true, {{1, 2}}},
+        // Ends with the last letter of verse 1 / starts with the first letter of verse 2.
+        {"الرحمن الرحيم", true, {}},
+        {"الحمد لله رب", true, {}},
+        // Surah mode lists only the joins of one surah to the next.
+        {"العلمين الرحمن", false, {}},
+        {"الضالين الم", false, {{7, 8}}},
+        {"الضالين الم", true, {{7, 8}}},
+    };
+    for (const Case &k : cases) {
+        const QString p = QString::fromUtf8(k.pattern);
+        QVector<SearchCommand::Crossing> found = SearchCommand::crossings(c, p, k.verseMode, Tri::MatchOptions::search());
+        EXPECT_EQ(found, k.expected) << k.pattern << (k.verseMode ? " verses" : " surahs");
+    }
+}
+
+TEST_F(SearchCommandTest, CrossVerseCountAgreesWithTheVerseEnds)
+{
+    // "م ا" across a boundary needs verse k to end with م and verse k + 1 to begin with ا;
+    // a surah join is the same at the last verse of a surah.
+    const QString p = QStringLiteral("م ا");
+    int verses = 0, surahs = 0;
+    for (int v = 1; v < Corpus::kVerses; ++v) {
+        if (c.verse(v).endsWith(QChar(u'م')) && c.verse(v + 1).startsWith(QChar(u'ا'))) {
+            ++verses;
+            if (Tri::surahOfVerse(v) != Tri::surahOfVerse(v + 1))
+                ++surahs;
+        }
+    }
+    ASSERT_GT(verses, 100);
+    const QVector<SearchCommand::Crossing> inVerses = SearchCommand::crossings(c, p, true, Tri::MatchOptions::search());
+    EXPECT_EQ(inVerses.size(), verses);
+    for (const SearchCommand::Crossing &x : inVerses)
+        EXPECT_EQ(x.to, x.from + 1);
+    EXPECT_EQ(SearchCommand::crossings(c, p, false, Tri::MatchOptions::search()).size(), surahs);
+}
+
+TEST_F(SearchCommandTest, CrossVerseRowsAndExactMode)
+{
+    install("2");
+    auto lastWord = [this](int v) { return c.verse(v).section(QLatin1Char(' '), -1); };
+    auto firstWord = [this](int v) { return c.verse(v).section(QLatin1Char(' '), 0, 0); };
+    auto lastTwo = [this](int v) { return c.verse(v).section(QLatin1Char(' '), -2); };
+    Unit1::motabik = true;
+    const Tri::MatchOptions exact = Tri::MatchOptions::search();
+    ASSERT_TRUE(exact.exact);
+    // Exact mode: the match ends at pattern length, so a verse's own last two words are not
+    // a crossing, and its last word with the next verse's first word is one.
+    EXPECT_TRUE(SearchCommand::crossings(c, lastTwo(1), true, exact).isEmpty());
+    const QVector<SearchCommand::Crossing> x =
+        SearchCommand::crossings(c, lastWord(2) + QLatin1Char(' ') + firstWord(3), true, exact);
+    ASSERT_EQ(x.size(), 1);
+    EXPECT_EQ(x[0], (SearchCommand::Crossing{2, 3}));
+
+    StringGridData grid;
+    grid.setCell(0, 5, QStringLiteral("5"));
+    const int count = SearchCommand::baht_tashkil_aya_wahda(grid, c, lastWord(2) + QLatin1Char(' ') + firstWord(3), 4,
+                                                            true, exact);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(grid.cell(0, 5), QStringLiteral("5"));
+    EXPECT_EQ(grid.cell(1, 5), QStringLiteral("الآية 2 سُورة 001-الفاتحة"));
+    EXPECT_EQ(grid.cell(2, 5), QStringLiteral("الآية 3 سُورة 001-الفاتحة"));
+    EXPECT_EQ(grid.cell(3, 5), c.verse(2) + QStringLiteral(" (2) ") + c.verse(3) + QStringLiteral(" (3) "));
+
+    // A match that runs over three short verses lists all three texts.
+    SearchCommand::mala_jadwal(grid, c, 1, 8, 10);
+    EXPECT_EQ(grid.cell(2, 1), QStringLiteral("الآية 3 سُورة 002-البقرة"));
+    EXPECT_EQ(grid.cell(3, 1), c.verse(8) + " (1) " + c.verse(9) + " (2) " + c.verse(10) + " (3) ");
+}
+
+} // namespace

@@ -1,0 +1,405 @@
+// The search box, the corpus and table-only searches, the search options and the
+// between-verses window, driven through the main window.
+#include "Corpus.h"
+#include "Globals.h"
+#include "Options.h"
+#include "TRadioGroup.h"
+#include "TStringGrid.h"
+#include "Tri.h"
+#include "Unit1.h"
+#include "Unit10.h"
+#include "bayna_alayat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Acts on the modal box once it is shown (the boxes run their own event loop).
+void onModal(const std::function<void(QWidget *)> &act, int tries = 1000)
+{
+    QTimer::singleShot(5, [act, tries] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (w && w->isVisible())
+            act(w);
+        else if (tries > 0)
+            onModal(act, tries - 1);
+    });
+}
+
+// Non-overlapping literal occurrences; the matcher's count for a pattern whose first
+// letter does not come back in it, over a text without diacritics.
+int literalCount(const QString &text, const QString &pattern)
+{
+    int n = 0;
+    for (qsizetype at = text.indexOf(pattern); at >= 0; at = text.indexOf(pattern, at + pattern.size()))
+        ++n;
+    return n;
+}
+
+// Types the text one character at a time, as key presses carrying that character.
+void typeText(QWidget *w, const QString &text)
+{
+    for (QChar ch : text) {
+        const int key = ch.unicode() < 0x80 ? ch.toUpper().unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+} // namespace
+
+class TestSearch : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<TForm1> form;
+
+    void start()
+    {
+        form.reset();
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toLocal8Bit());
+        Options::reset();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    TStringGrid *grid() const { return form->StringGrid1; }
+
+    // Types the phrase into the search box and presses Enter (with Ctrl for the table).
+    void search(const QString &phrase, bool tableOnly = false)
+    {
+        form->Edit1->setText(phrase);
+        QTest::keyClick(form->Edit1, Qt::Key_Return, tableOnly ? Qt::ControlModifier : Qt::NoModifier);
+    }
+
+    // Runs a command that must show the message box; returns its message.
+    QString messageOf(const std::function<void()> &command)
+    {
+        QString shown;
+        onModal([&shown](QWidget *w) {
+            shown = Form10()->Label1->text();
+            w->close();
+        });
+        command();
+        return shown;
+    }
+
+    // The summary line of form S3 over the rows now in the table.
+    QString expectedS3(qint64 hits) const
+    {
+        qint64 words = 0, letters = 0, verses = 0;
+        for (int r = 1; r < grid()->RowCount(); ++r) {
+            words += grid()->Cells(5, r).toLongLong();
+            letters += grid()->Cells(6, r).toLongLong();
+            verses += grid()->Cells(4, r).toLongLong();
+        }
+        const QString tail = QStringLiteral("    الكلمات ") + QString::number(words) + QStringLiteral("    الحروف ")
+                             + QString::number(letters);
+        if (Unit1::ayat)
+            return QStringLiteral("النتائج ") + QString::number(hits) + QStringLiteral("    الآيات ")
+                   + QString::number(grid()->RowCount() - 1) + tail;
+        return QStringLiteral("النتائج ") + QString::number(hits) + QStringLiteral("     السور ")
+               + QString::number(grid()->RowCount() - 1) + QStringLiteral("    الآيات ") + QString::number(verses) + tail;
+    }
+
+private slots:
+    void corpusSearchListsTheVersesInMushafOrder()
+    {
+        start();
+        const QString phrase = QStringLiteral("الرحيم");
+        QStringList keys;
+        qint64 hits = 0;
+        for (int v = 1; v <= Corpus::kVerses; ++v) {
+            const int n = literalCount(corpus().verse(v), phrase);
+            if (n > 0) {
+                keys << QString::number(v);
+                hits += n;
+            }
+        }
+        form->RadioGroup1->setItemIndexSilently(4);
+        search(phrase);
+        QCOMPARE(grid()->RowCount(), int(keys.size()) + 1);
+        for (int r = 1; r < grid()->RowCount(); ++r) {
+            QCOMPARE(grid()->Cells(0, r), keys[r - 1]);
+            QCOMPARE(grid()->Cells(1, r), QString::number(r));
+        }
+        QCOMPARE(grid()->Cells(3, 3), QStringLiteral("37"));  // 2:37 follows 1:1 and 1:3
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+        QCOMPARE(form->RadioGroup1->count(), 8);              // the repetition column is on
+        QCOMPARE(grid()->ColCount(), 9);
+        QCOMPARE(grid()->Row(), 1);
+        QCOMPARE(form->RichEdit1->toPlainText(), grid()->Cells(4, 1));
+        QCOMPARE(Unit1::ze, expectedS3(hits));
+        QCOMPARE(form->Label2->text(), Unit1::ze);
+        QCOMPARE(Unit1::s, phrase);
+        QCOMPARE(Unit1::j, int(phrase.size()));
+        QCOMPARE(Unit1::s_hifdh, phrase);
+        QCOMPARE(Unit1::n, 0);
+        QVERIFY(!Unit1::tantahi);
+        QVERIFY(form->BitBtn3->isEnabled());
+
+        // Surah mode: the surahs that hold it, same number of occurrences.
+        form->BitBtn2Click();
+        search(phrase);
+        int surahs = 0;
+        for (int k = 1; k <= 114; ++k)
+            surahs += literalCount(corpus().souar[k], phrase) > 0;
+        QCOMPARE(grid()->RowCount(), surahs + 1);
+        QCOMPARE(grid()->Cells(1, 1), QStringLiteral("1"));
+        QCOMPARE(Unit1::ze, expectedS3(hits));
+    }
+
+    void refusedPhrasesKeepTheSearchState()
+    {
+        start();
+        search(QStringLiteral("الرحمن"));
+        const int rows = grid()->RowCount();
+        const QString line = Unit1::ze;
+        struct Case { QString phrase; bool tableOnly; };
+        const Case cases[] = {{QString(), false}, {QStringLiteral("إضغط (+) لبحث جديد"), false},
+                              {QString(), true}, {QStringLiteral("إضغط (+) لبحث جديد"), true}};
+        for (const Case &c : cases) {
+            const QString shown = messageOf([&] { search(c.phrase, c.tableOnly); });
+            QCOMPARE(shown, QStringLiteral("أكتب نصا للبحث عنه"));
+            QCOMPARE(Unit1::s, QStringLiteral("الرحمن"));
+            QCOMPARE(Unit1::j, 6);
+            QCOMPARE(grid()->RowCount(), rows);
+            QCOMPARE(Unit1::ze, line);
+            QCOMPARE(form->Edit1->selectedText(), c.phrase);
+        }
+    }
+
+    void noResultKeepsOneNumberedRow()
+    {
+        start();
+        // A corpus search leaves the repetition column as it was...
+        search(QStringLiteral("ظظظ"));
+        QCOMPARE(grid()->RowCount(), 2);
+        QCOMPARE(grid()->Cells(1, 1), QStringLiteral("1"));
+        QVERIFY(grid()->Cells(4, 1).isEmpty());
+        QCOMPARE(form->Label2->text(), QStringLiteral("لا يوجد نتائج"));
+        QVERIFY(form->RichEdit1->toPlainText().isEmpty());
+        QCOMPARE(form->RadioGroup1->count(), 7);
+        // ...and a table-only search on the empty table is refused.
+        QCOMPARE(messageOf([&] { search(QStringLiteral("الله"), true); }), QStringLiteral("لا يوجد آيات لتبحث فيها"));
+
+        // A table-only search that finds nothing switches it on.
+        form->BitBtn3Click();
+        QCOMPARE(form->RadioGroup1->count(), 7);
+        search(QStringLiteral("ظظظ"), true);
+        QCOMPARE(grid()->RowCount(), 2);
+        QCOMPARE(form->RadioGroup1->count(), 8);
+        QCOMPARE(form->Label2->text(), QStringLiteral("لا يوجد نتائج"));
+        form->BitBtn2Click();
+        search(QStringLiteral("ظظظ"));
+        QCOMPARE(grid()->Cells(0, 1), QStringLiteral("1"));
+        QCOMPARE(messageOf([&] { search(QStringLiteral("الله"), true); }), QStringLiteral("لا يوجد سور لتبحث فيها"));
+    }
+
+    void tableOnlySearchKeepsTheRowOrderAndSortChoice()
+    {
+        start();
+        search(QStringLiteral("الرحمن"));
+        // Reverse the rows and mark a sort choice, as a sort would leave them.
+        grid()->beginUpdate();
+        Tri::retri_aya(grid()->store());
+        grid()->endUpdate();
+        form->RadioGroup1->setItemIndexSilently(3);
+        QStringList order;
+        qint64 hits = 0;
+        for (int r = 1; r < grid()->RowCount(); ++r) {
+            const int n = literalCount(grid()->Cells(4, r), QStringLiteral("الرحيم"));
+            if (n > 0) {
+                order << grid()->Cells(0, r);
+                hits += n;
+            }
+        }
+        QVERIFY(order.size() >= 2);
+        search(QStringLiteral("الرحيم"), true);  // Ctrl+Enter
+        QCOMPARE(grid()->RowCount(), int(order.size()) + 1);
+        for (int r = 1; r < grid()->RowCount(); ++r) {
+            QCOMPARE(grid()->Cells(0, r), order[r - 1]);
+            QCOMPARE(grid()->Cells(1, r), QString::number(r));
+        }
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 3);
+        QCOMPARE(Unit1::ze, expectedS3(hits));
+        QVERIFY(!Unit1::na3am);
+
+        // With the table-only item checked, Enter and the button search the table too.
+        form->N88->trigger();
+        QVERIFY(form->N88->isChecked());
+        const int before = grid()->RowCount();
+        search(QStringLiteral("الرحيم"));
+        QCOMPARE(grid()->RowCount(), before);
+        form->Edit1->setText(QStringLiteral("الله"));
+        form->BitBtn1->click();
+        QVERIFY(grid()->RowCount() <= before);
+        for (int r = 1; r < grid()->RowCount(); ++r)
+            QVERIFY(order.contains(grid()->Cells(0, r)));
+    }
+
+    void optionInterlocks()
+    {
+        start();
+        QVERIFY(!form->N156->isChecked() && !form->N104->isChecked() && !form->N130->isChecked());
+        QVERIFY(form->N133->isChecked() && !form->h1->isChecked() && !form->N129->isChecked());
+        QVERIFY(Unit1::talwee && !Unit1::motabik && !Unit1::baht_mostakil && !Unit1::tadakhul);
+        QCOMPARE(form->PopupMenu3->actions(),
+                 (QList<QAction *>{form->N88, form->N156, form->N104, form->N130, form->N133, form->h1, form->N129}));
+
+        // Exact search switches the optional shadda off, and back on.
+        form->N156->trigger();
+        QVERIFY(Unit1::motabik && !form->N133->isChecked() && !Unit1::talwee);
+        form->N156->trigger();
+        QVERIFY(!Unit1::motabik && form->N133->isChecked() && Unit1::talwee);
+        // Independent search brings independent colouring with it.
+        form->N104->trigger();
+        QVERIFY(form->N130->isChecked() && Unit1::talween_mostakil && Unit1::baht_mostakil);
+        form->N130->trigger();
+        QVERIFY(!Unit1::talween_mostakil && Unit1::baht_mostakil);
+        form->h1->trigger();
+        QVERIFY(Unit1::tadakhul);
+        // Cross-verse search unchecks and disables the table-only item.
+        form->N88->trigger();
+        form->N129->trigger();
+        QVERIFY(!form->N88->isChecked() && !form->N88->isEnabled());
+        form->N129->trigger();
+        QVERIFY(form->N88->isEnabled());
+
+        // The menu on opening: no exact search without diacritics.
+        form->N156->setChecked(true);
+        form->PopupMenu3Popup();
+        QVERIFY(!form->N156->isChecked() && !form->N156->isEnabled() && !form->N133->isEnabled());
+        QVERIFY(form->N88->text().startsWith(QStringLiteral("تفعيل البحث في الآيات")));
+        form->N5->trigger();  // Hafs
+        form->PopupMenu3Popup();
+        form->N156->trigger();
+        form->PopupMenu3Popup();
+        QVERIFY(form->N156->isEnabled() && form->N156->isChecked() && !form->N133->isEnabled());
+        form->BitBtn2Click();
+        form->PopupMenu3Popup();
+        QCOMPARE(form->N88->text(),
+                 QStringLiteral("تفعيل البحث في سُور الجدول فقط  Ctrl+Enter  و الإحصاء في السورة المحددة فقط "));
+        QCOMPARE(form->N129->text(), QStringLiteral("تفعيل البحث بين السُور  ( يخص كل سُور القرآن الكريم )"));
+
+        // A new window starts with the options as above, whatever the last one had.
+        start();
+        QVERIFY(Unit1::talwee && !Unit1::motabik && !Unit1::baht_mostakil && !Unit1::tadakhul);
+        QVERIFY(!Unit1::talween_mostakil);
+    }
+
+    void optionsOpenFromTheArrowBesideTheSearchButton()
+    {
+        start();
+        QVERIFY(form->BitBtn1Arrow->isVisible());
+        QVERIFY(form->BitBtn1->menu() == nullptr);  // the button itself still searches
+        form->BitBtn1Arrow->click();
+        QTRY_VERIFY(form->PopupMenu3->isVisible());
+        form->PopupMenu3->close();
+    }
+
+    void crossVerseSearchFillsTheBetweenVersesWindow()
+    {
+        start();
+        Tbayna_alayate *w = form->bayna_alayate;
+        QVERIFY(w);
+        QCOMPARE(w->StringGrid1->Cells(0, 6236), QStringLiteral("6236"));
+        form->N129->trigger();
+        // No blank: the cross-verse pass never starts.
+        search(QStringLiteral("العلمين"));
+        QVERIFY(!w->isVisible());
+        search(QStringLiteral("العلمين الرحمن"));
+        QCOMPARE(Unit1::ti, 1);
+        QTRY_VERIFY(w->isVisible());
+        QCOMPARE(w->Panel1->text(), QStringLiteral("النتائج 1"));
+        QCOMPARE(w->StringGrid1->RowCount(), 2);
+        QCOMPARE(w->StringGrid1->Cells(1, 1), QStringLiteral("الآية 2 سُورة 001-الفاتحة"));
+        QCOMPARE(w->StringGrid1->Cells(2, 1), QStringLiteral("الآية 3 سُورة 001-الفاتحة"));
+        QCOMPARE(w->RichEdit1->toPlainText(), w->StringGrid1->Cells(3, 1));
+        // Within the verses the phrase is not found.
+        QCOMPARE(form->Label2->text(), QStringLiteral("لا يوجد نتائج"));
+        w->close();
+
+        // In surah mode only the joins between surahs count.
+        form->BitBtn2Click();
+        search(QStringLiteral("العلمين الرحمن"));
+        QCOMPARE(Unit1::ti, 0);
+        QVERIFY(!w->isVisible());
+        search(QStringLiteral("الضالين الم"));
+        QCOMPARE(Unit1::ti, 1);
+        QCOMPARE(w->StringGrid1->Cells(1, 1), QStringLiteral("الآية 7 سُورة 001-الفاتحة"));
+        QCOMPARE(w->StringGrid1->Cells(2, 1), QStringLiteral("الآية 1 سُورة 002-البقرة"));
+        w->close();
+
+        // Ctrl+Enter runs the table-only search without the cross-verse pass.
+        Unit1::ti = 0;
+        form->BitBtn3Click();
+        search(QStringLiteral("العلمين الرحمن"), true);
+        QCOMPARE(Unit1::ti, 0);
+        QVERIFY(!w->isVisible());
+    }
+
+    void searchBoxFiltersAndEdits()
+    {
+        start();
+        QCOMPARE(form->Edit1->text(), QStringLiteral("إضغط (+) لبحث جديد"));
+        form->activateWindow();
+        form->Edit1->setFocus();
+        QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+        form->Edit1->clear();
+        typeText(form->Edit1, QStringLiteral("ا1.ب/9ت"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("ابت"));
+
+        form->Edit1->setText(QStringLiteral("بِسْمِ اللَّهِ"));
+        form->PopupMenu6Popup();
+        QVERIFY(form->N155->isEnabled() && form->N202->isEnabled() && form->searchSelectAll->isEnabled());
+        QVERIFY(!form->N214->isEnabled());  // first script
+        QTest::mouseDClick(form->Edit1, Qt::LeftButton);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("بسم الله"));
+        form->N202->trigger();
+        QCOMPARE(form->Edit1->text(), QStringLiteral("بسمالله"));
+        form->PopupMenu6Popup();
+        QVERIFY(!form->N155->isEnabled() && !form->N202->isEnabled());
+        form->N5->trigger();
+        form->PopupMenu6Popup();
+        QVERIFY(form->N214->isEnabled() && form->N215->isEnabled());
+        form->Edit1->setCursorPosition(1);
+        form->N214->trigger();
+        QCOMPARE(form->Edit1->text(), QStringLiteral("ب\u0670سمالله"));
+        form->Edit1->clear();
+        form->PopupMenu6Popup();
+        QVERIFY(!form->searchSelectAll->isEnabled());
+
+        // Entering the box takes the display box's selection.
+        QTextCursor cur(form->RichEdit1->document());
+        cur.setPosition(0);
+        cur.setPosition(3, QTextCursor::KeepAnchor);
+        form->RichEdit1->setTextCursor(cur);
+        form->RichEdit1->setFocus();
+        form->Edit1->setFocus();
+        QCOMPARE(form->Edit1->text(), corpus().verse(1).left(3));
+        QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+    }
+};
+
+QTEST_MAIN(TestSearch)
+#include "tst_search.moc"

@@ -1,0 +1,225 @@
+// The sort choice of the main table, its direction menu and the reverse button.
+#include "Corpus.h"
+#include "Globals.h"
+#include "Options.h"
+#include "TRadioGroup.h"
+#include "TStringGrid.h"
+#include "Tri.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestSort : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<TForm1> form;
+
+    void start()
+    {
+        form.reset();
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toLocal8Bit());
+        Options::reset();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    TStringGrid *grid() const { return form->StringGrid1; }
+
+    QList<int> keys() const
+    {
+        QList<int> out;
+        const int col = Unit1::ayat ? 0 : 1;
+        for (int r = 1; r < grid()->RowCount(); ++r)
+            out << grid()->Cells(col, r).toInt();
+        return out;
+    }
+
+    // The sequence column reads 1, 2, 3 ... from the top.
+    bool sequenceIntact() const
+    {
+        const int col = Unit1::ayat ? 1 : 0;
+        for (int r = 1; r < grid()->RowCount(); ++r)
+            if (grid()->Cells(col, r) != QString::number(r))
+                return false;
+        return true;
+    }
+
+    // Rows sorted by a numeric column, ties by the key, in one direction.
+    bool orderedBy(int col, bool descending) const
+    {
+        const int keyCol = Unit1::ayat ? 0 : 1;
+        for (int r = 2; r < grid()->RowCount(); ++r) {
+            const auto prev = std::make_pair(grid()->Cells(col, r - 1).toLongLong(), grid()->Cells(keyCol, r - 1).toInt());
+            const auto cur = std::make_pair(grid()->Cells(col, r).toLongLong(), grid()->Cells(keyCol, r).toInt());
+            if (descending ? !(cur < prev) : !(prev < cur))
+                return false;
+        }
+        return true;
+    }
+
+    // Puts the verses into the table as a table-only command writes them.
+    void verseRows(const QList<int> &verses)
+    {
+        grid()->beginUpdate();
+        for (int r = 1; r <= verses.size(); ++r)
+            form->fillVerseRow(r, verses[r - 1]);
+        grid()->setRowCount(int(verses.size()) + 1);
+        grid()->endUpdate();
+    }
+
+    // Re-sorts by the item even when it is already checked.
+    void sortBy(int item)
+    {
+        form->RadioGroup1->setItemIndexSilently(-1);
+        form->RadioGroup1->setItemIndex(item);
+    }
+
+private slots:
+    void allVersesByWordsInBothDirections()
+    {
+        start();
+        QVERIFY(form->N179->isChecked());
+        QVERIFY(!form->N180->isChecked());
+        QList<int> gauge;
+        connect(form->Gauge1, &QProgressBar::valueChanged, this, [&gauge](int v) { gauge << v; });
+        form->Edit1->setFocus();
+        const QString summary = Unit1::ze;
+        form->Label2->setText(QStringLiteral("قراءة مؤقتة"));
+
+        form->RadioGroup1->setItemIndex(4);
+        QVERIFY(orderedBy(5, true));
+        int longest = 0;
+        for (int v = 1; v <= Corpus::kVerses; ++v)
+            longest = qMax(longest, Tri::nb_kalimat(corpus().verse(v)));
+        QCOMPARE(grid()->Cells(5, 1).toInt(), longest);
+        QVERIFY(sequenceIntact());
+        QCOMPARE(grid()->Row(), 1);
+        QCOMPARE(Unit1::ze, summary);
+        QCOMPARE(form->Label2->text(), summary);
+        QCOMPARE(form->focusWidget(), static_cast<QWidget *>(grid()));
+        QVERIFY(form->Gauge1->isHidden());
+        QVERIFY(!gauge.isEmpty());
+        QCOMPARE(gauge.last(), 2 * Corpus::kVerses);
+        QCOMPARE(Unit1::akhir_aya, grid()->Cells(0, 1));
+
+        // The direction applies from the next sort; the checked item is not sorted again.
+        const QList<int> descending = keys();
+        form->N180->trigger();
+        QVERIFY(!form->N179->isChecked());
+        form->RadioGroup1->setItemIndex(4);
+        QCOMPARE(keys(), descending);
+        form->RadioGroup1->setItemIndex(0);
+        QCOMPARE(keys().first(), 1);
+        QCOMPARE(keys().last(), Corpus::kVerses);
+        form->RadioGroup1->setItemIndex(4);
+        QVERIFY(orderedBy(5, false));
+        QList<int> back = descending;
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(keys(), back);
+        QVERIFY(sequenceIntact());
+
+        // Surah mode shows no gauge.
+        form->BitBtn2Click();
+        gauge.clear();
+        form->N179->trigger();
+        form->RadioGroup1->setItemIndex(3);
+        QVERIFY(gauge.isEmpty());
+        QVERIFY(orderedBy(4, true));
+        QCOMPARE(keys().first(), 2);
+        // The three-verse surahs come last, by descending number.
+        QCOMPARE(keys().mid(keys().size() - 3), (QList<int>{110, 108, 103}));
+        QVERIFY(sequenceIntact());
+        QCOMPARE(Unit1::akhir_soura, QStringLiteral("2"));
+    }
+
+    void directionMenuSitsOnTheRadioGroup()
+    {
+        start();
+        QCOMPARE(form->PopupMenu8->actions(), (QList<QAction *>{form->N179, form->N180}));
+        QCOMPARE(form->RadioGroup1->title(), QStringLiteral(" الترتيب حسب "));
+        emit form->RadioGroup1->customContextMenuRequested(QPoint(4, 4));
+        QTRY_VERIFY(form->PopupMenu8->isVisible());
+        form->PopupMenu8->close();
+        // Radio items: choosing the checked one keeps it checked.
+        form->N179->trigger();
+        QVERIFY(form->N179->isChecked());
+        form->N180->trigger();
+        QVERIFY(form->N180->isChecked() && !form->N179->isChecked());
+    }
+
+    void smallTablesAndWideRepetitions()
+    {
+        start();
+        // One data row: setting the choice from code sorts nothing.
+        verseRows({300});
+        grid()->setCells(4, 1, QStringLiteral("كما هو"));
+        form->RadioGroup1->setItemIndex(5);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 5);
+        QCOMPARE(grid()->Cells(4, 1), QStringLiteral("كما هو"));
+
+        // Repetitions wider than the verse table's three digits.
+        verseRows({6233, 8, 294, 3470, 2});
+        const QStringList reps = {"3", "1500", "200", "100000", "3"};
+        for (int r = 1; r <= reps.size(); ++r)
+            grid()->setCells(8, r, reps[r - 1]);
+        form->addd();
+        QCOMPARE(form->RadioGroup1->count(), 8);
+        form->RadioGroup1->setItemIndex(7);   // descending
+        QCOMPARE(keys(), (QList<int>{3470, 8, 294, 6233, 2}));
+        QCOMPARE(grid()->Cells(8, 1), QStringLiteral("100000"));
+        sortBy(2);                             // beginnings ignore the direction
+        QCOMPARE(keys(), (QList<int>{2, 294, 8, 3470, 6233}));
+        for (int r = 1; r < grid()->RowCount(); ++r) {
+            const int v = grid()->Cells(0, r).toInt();
+            QCOMPARE(grid()->Cells(4, r), corpus().verse(v));
+            QCOMPARE(grid()->Cells(2, r), Tri::name_surah(v));
+        }
+        QVERIFY(sequenceIntact());
+    }
+
+    void reverseTwiceRestores()
+    {
+        start();
+        form->RadioGroup1->setItemIndex(5);
+        const QList<int> sorted = keys();
+        const QString pct1 = grid()->Cells(7, 1), pctLast = grid()->Cells(7, Corpus::kVerses);
+        form->BitBtn6->click();
+        QList<int> reversed = sorted;
+        std::reverse(reversed.begin(), reversed.end());
+        QCOMPARE(keys(), reversed);
+        QCOMPARE(grid()->Cells(7, 1), pctLast);
+        QCOMPARE(grid()->Cells(7, Corpus::kVerses), pct1);
+        QCOMPARE(grid()->Cells(4, 1), corpus().verse(reversed.first()));
+        QVERIFY(sequenceIntact());
+        QCOMPARE(grid()->Row(), 1);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 5);
+        form->BitBtn6->click();
+        QCOMPARE(keys(), sorted);
+
+        form->BitBtn2Click();
+        const QList<int> surahs = keys();
+        form->BitBtn6Click();
+        QCOMPARE(keys().first(), 114);
+        QVERIFY(sequenceIntact());
+        form->BitBtn6Click();
+        QCOMPARE(keys(), surahs);
+    }
+
+    void cleanupTestCase() { form.reset(); }
+};
+
+QTEST_MAIN(TestSort)
+#include "tst_sort.moc"
