@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "Options.h"
 #include "SearchCommand.h"
+#include "TableRows.h"
 #include "StringGrid.h"
 #include "Summary.h"
 #include "Tri.h"
@@ -87,7 +88,7 @@ void BM_TableOnlySearch(benchmark::State &state)
     const Corpus &c = corpusIn(1);
     StringGridData full;
     for (int v = 1; v <= Corpus::kVerses; ++v)
-        SearchCommand::writeVerseRow(full, v, v, c.verse(v), 0);
+        TableRows::writeVerseRow(full, v, v, c.verse(v), 0);
     full.setRowCount(Corpus::kVerses + 1);
     SearchCommand::Result r;
     for (auto _ : state) {

@@ -1,4 +1,5 @@
 #include "SearchCommand.h"
+#include "TableRows.h"
 
 #include "TriLetters.h"
 #include "TriTables.h"
@@ -13,30 +14,6 @@ bool searchable(const QString &phrase)
 bool crossesVerses(const QString &phrase)
 {
     return phrase != QLatin1String(" ") && phrase.contains(QLatin1Char(' '));
-}
-
-void writeVerseRow(StringGridData &grid, int row, int v, const QString &text, int count)
-{
-    grid.setCell(0, row, QString::number(v));
-    grid.setCell(1, row, QString::number(row));
-    grid.setCell(2, row, Tri::name_surah(v));
-    grid.setCell(3, row, QString::number(Tri::number_aya(v)));
-    grid.setCell(4, row, text);
-    grid.setCell(5, row, QString::number(Tri::nb_kalimat(text)));
-    grid.setCell(6, row, QString::number(Tri::nb_horouf(text)));
-    grid.setCell(8, row, QString::number(count));
-}
-
-void writeSurahRow(StringGridData &grid, int row, int k, const QString &text, int count)
-{
-    grid.setCell(0, row, QString::number(row));
-    grid.setCell(1, row, QString::number(k));
-    grid.setCell(2, row, Tri::surahName(k));
-    grid.setCell(3, row, QString::number(Tri::revelationOrder(k)));
-    grid.setCell(4, row, Tri::adad_ayat(k));
-    grid.setCell(5, row, QString::number(Tri::nb_kalimat(text)));
-    grid.setCell(6, row, QString::number(Tri::nb_horouf(text)));
-    grid.setCell(8, row, QString::number(count));
 }
 
 Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
@@ -54,7 +31,7 @@ Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern,
             if (count > 0) {
                 ++r.rows;
                 r.hits += count;
-                writeVerseRow(grid, r.rows, v, text, count);
+                TableRows::writeVerseRow(grid, r.rows, v, text, count);
             }
         }
     } else {
@@ -65,7 +42,7 @@ Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern,
             if (count > 0) {
                 ++r.rows;
                 r.hits += count;
-                writeSurahRow(grid, r.rows, k, text, count);
+                TableRows::writeSurahRow(grid, r.rows, k, text, count);
             }
         }
     }
@@ -88,7 +65,7 @@ Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, 
             if (count > 0) {
                 ++r.rows;
                 r.hits += count;
-                writeVerseRow(grid, r.rows, v, text, count);
+                TableRows::writeVerseRow(grid, r.rows, v, text, count);
             }
         } else {
             const int k = Tri::numberall(grid.cell(1, row));
@@ -99,7 +76,7 @@ Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, 
             if (count > 0) {
                 ++r.rows;
                 r.hits += count;
-                writeSurahRow(grid, r.rows, k, text, count);
+                TableRows::writeSurahRow(grid, r.rows, k, text, count);
             }
         }
     }

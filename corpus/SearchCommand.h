@@ -36,9 +36,6 @@ struct Result
 };
 
 // Writes a verse row (global verse v with its text) or a surah row (surah k, letters and
-// words over its text) with count in column 8.
-void writeVerseRow(StringGridData &grid, int row, int v, const QString &text, int count);
-void writeSurahRow(StringGridData &grid, int row, int k, const QString &text, int count);
 
 // Corpus search: every verse (verseMode) or surah of the working text in mushaf order that
 // holds the pattern becomes a row from row 1 down. The row count is not touched.

@@ -1,4 +1,5 @@
 #include "TableSort.h"
+#include "TableRows.h"
 
 #include "Corpus.h"
 #include "TriLetters.h"
@@ -206,22 +207,12 @@ bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending, 
         const qint64 id = k.id[i];
         if (verseMode) {
             const int v = (id >= 1 && id <= Corpus::kVerses) ? int(id) : 0;
-            const QString text = c.verse(v);
+            TableRows::writeVerseCells(grid, r, v, c.verse(v));
             grid.setCell(0, r, QString::number(id));
-            grid.setCell(2, r, Tri::name_surah(v));
-            grid.setCell(3, r, QString::number(Tri::number_aya(v)));
-            grid.setCell(4, r, text);
-            grid.setCell(5, r, QString::number(Tri::nb_kalimat(text)));
-            grid.setCell(6, r, QString::number(Tri::nb_horouf(text)));
         } else {
             const int no = (id >= 1 && id <= Tri::kSurahs) ? int(id) : 0;
-            const QString text = c.souar.value(no);
+            TableRows::writeSurahCells(grid, r, no, c.souar.value(no));
             grid.setCell(1, r, QString::number(id));
-            grid.setCell(2, r, Tri::surahName(no));
-            grid.setCell(3, r, QString::number(Tri::revelationOrder(no)));
-            grid.setCell(4, r, Tri::adad_ayat(no));
-            grid.setCell(5, r, QString::number(Tri::nb_kalimat(text)));
-            grid.setCell(6, r, QString::number(Tri::nb_horouf(text)));
         }
         grid.setCell(7, r, k.pctText[i]);
         grid.setCell(8, r, QString::number(k.rep[i]));

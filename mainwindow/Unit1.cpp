@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
+#include "TableRows.h"
 #include "Tri.h"
 
 #include <QAction>
@@ -461,29 +462,12 @@ int TForm1::rows() const { return StringGrid1->RowCount() - 1; }
 
 void TForm1::fillVerseRow(int row, int v)
 {
-    const QString text = corpus().verse(v);
-    const QString n = QString::number(v);
-    StringGrid1->setCells(0, row, n);
-    StringGrid1->setCells(1, row, QString::number(row));
-    StringGrid1->setCells(2, row, Tri::name_surah(v));
-    StringGrid1->setCells(3, row, QString::number(Tri::number_aya(v)));
-    StringGrid1->setCells(4, row, text);
-    StringGrid1->setCells(5, row, QString::number(Tri::nb_kalimat(text)));
-    StringGrid1->setCells(6, row, QString::number(Tri::nb_horouf(text)));
-    StringGrid1->setCells(8, row, QStringLiteral("0"));
+    TableRows::writeVerseRow(StringGrid1->store(), row, v, corpus().verse(v), 0);
 }
 
 void TForm1::fillSurahRow(int row, int k)
 {
-    const QString &text = corpus().souar[k];
-    StringGrid1->setCells(0, row, QString::number(row));
-    StringGrid1->setCells(1, row, QString::number(k));
-    StringGrid1->setCells(2, row, Tri::surahName(k));
-    StringGrid1->setCells(3, row, tanzil.value(k - 1));
-    StringGrid1->setCells(4, row, Tri::adad_ayat(k));
-    StringGrid1->setCells(5, row, QString::number(Tri::nb_kalimat(text)));
-    StringGrid1->setCells(6, row, QString::number(Tri::nb_horouf(text)));
-    StringGrid1->setCells(8, row, QStringLiteral("0"));
+    TableRows::writeSurahRow(StringGrid1->store(), row, k, corpus().souar.value(k), 0);
 }
 
 QString TForm1::columnTotal(int col)

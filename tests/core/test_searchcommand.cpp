@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "Options.h"
 #include "SearchCommand.h"
+#include "TableRows.h"
 #include "Tri.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST_F(SearchCommandTest, TableScanCompactsTheRowsInTheirOwnOrder)
     StringGridData grid;
     const int n = 7 + 286;
     for (int row = 1; row <= n; ++row)
-        SearchCommand::writeVerseRow(grid, row, n + 1 - row, c.verse(n + 1 - row), 99);
+        TableRows::writeVerseRow(grid, row, n + 1 - row, c.verse(n + 1 - row), 99);
     grid.setRowCount(n + 1);
     const SearchCommand::Result r =
         SearchCommand::scanTable(grid, c, QStringLiteral("الرحيم"), true, Tri::MatchOptions::search());
@@ -178,9 +179,9 @@ TEST_F(SearchCommandTest, TableScanCompactsTheRowsInTheirOwnOrder)
 
     // Surah rows: the surah text of column 1 is searched.
     StringGridData surahs;
-    SearchCommand::writeSurahRow(surahs, 1, 114, c.souar[114], 0);
-    SearchCommand::writeSurahRow(surahs, 2, 1, c.souar[1], 0);
-    SearchCommand::writeSurahRow(surahs, 3, 112, c.souar[112], 0);
+    TableRows::writeSurahRow(surahs, 1, 114, c.souar[114], 0);
+    TableRows::writeSurahRow(surahs, 2, 1, c.souar[1], 0);
+    TableRows::writeSurahRow(surahs, 3, 112, c.souar[112], 0);
     surahs.setRowCount(4);
     const SearchCommand::Result s =
         SearchCommand::scanTable(surahs, c, QStringLiteral("الله"), false, Tri::MatchOptions::search());

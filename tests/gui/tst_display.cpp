@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "MainWindowTest.h"
+
 #include <memory>
 
 using Positions = QVector<int>;
@@ -87,23 +89,15 @@ void searchFor(const QString &phrase)
 
 } // namespace
 
-class TestDisplay : public QObject
+class TestDisplay : public MainWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<TForm1> form;
+    void beforeWindow() override { resetColouring(); }
 
     void start()
     {
-        form.reset();
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toLocal8Bit());
-        Options::reset();
-        resetColouring();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        MainWindowTest::start();
         resetColouring();
     }
 

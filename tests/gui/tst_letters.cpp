@@ -20,30 +20,21 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "MainWindowTest.h"
+
 #include <memory>
 
-class TestLetters : public QObject
+class TestLetters : public MainWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<TForm1> form;
-
-    void start()
+    void beforeWindow() override
     {
-        form.reset();
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toLocal8Bit());
-        Options::reset();
         Tri::shif.fill(0);
         Unit1::p9 = 0;
         Unit1::t.clear();
         Unit1::all = false;
         Unit1::ze.clear();
-        form = std::make_unique<TForm1>();
-        form->resize(1400, 900);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
     QStringList box() const

@@ -18,30 +18,13 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "MainWindowTest.h"
+
 #include <memory>
 
-class TestMainWindow : public QObject
+class TestMainWindow : public MainWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<TForm1> form;
-
-    // A fresh home folder, optionally with a settings file, and a new main window.
-    void start(const QStringList &settings = {})
-    {
-        form.reset();
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toLocal8Bit());
-        Options::reset();
-        if (!settings.isEmpty()) {
-            QVERIFY(Settings::ensureDataFolder());
-            QVERIFY(TextFile::writeLines(Settings::filePath(), settings));
-        }
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
 
     QString totalsLine(const QString &head)
     {

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "MainWindowTest.h"
+
 #include <functional>
 #include <memory>
 
@@ -64,25 +66,9 @@ void typeText(QWidget *w, const QString &text)
 
 } // namespace
 
-class TestSearch : public QObject
+class TestSearch : public MainWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<TForm1> form;
-
-    void start()
-    {
-        form.reset();
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toLocal8Bit());
-        Options::reset();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    TStringGrid *grid() const { return form->StringGrid1; }
 
     // Types the phrase into the search box and presses Enter (with Ctrl for the table).
     void search(const QString &phrase, bool tableOnly = false)

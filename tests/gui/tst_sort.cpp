@@ -16,27 +16,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "MainWindowTest.h"
+
 #include <memory>
 
-class TestSort : public QObject
+class TestSort : public MainWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<TForm1> form;
-
-    void start()
-    {
-        form.reset();
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toLocal8Bit());
-        Options::reset();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    TStringGrid *grid() const { return form->StringGrid1; }
 
     QList<int> keys() const
     {

@@ -1,0 +1,42 @@
+#pragma once
+// Base of the window tests: each test gets a fresh home folder (optionally with a settings
+// file) and a new main window, shown offscreen.
+#include "Options.h"
+#include "Settings.h"
+#include "TStringGrid.h"
+#include "TextFile.h"
+#include "Unit1.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class MainWindowTest : public QObject
+{
+protected:
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<TForm1> form;
+
+    // Called after the home folder is set and before the window is made.
+    virtual void beforeWindow() {}
+
+    void start(const QStringList &settings = {})
+    {
+        form.reset();
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toLocal8Bit());
+        Options::reset();
+        if (!settings.isEmpty()) {
+            QVERIFY(Settings::ensureDataFolder());
+            QVERIFY(TextFile::writeLines(Settings::filePath(), settings));
+        }
+        beforeWindow();
+        form = std::make_unique<TForm1>();
+        form->resize(1400, 900);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    TStringGrid *grid() const { return form->StringGrid1; }
+};
