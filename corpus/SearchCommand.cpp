@@ -16,6 +16,25 @@ bool crossesVerses(const QString &phrase)
     return phrase != QLatin1String(" ") && phrase.contains(QLatin1Char(' '));
 }
 
+namespace {
+
+// Counts the pattern in one verse or surah text; a text with hits becomes the next result row.
+void addIfFound(StringGridData &grid, Result &r, bool verseMode, int key, const QString &text,
+                const QString &pattern, const Tri::MatchOptions &o)
+{
+    const int count = Tri::countMatches(text, pattern, o);
+    if (count == 0)
+        return;
+    ++r.rows;
+    r.hits += count;
+    if (verseMode)
+        TableRows::writeVerseRow(grid, r.rows, key, text, count);
+    else
+        TableRows::writeSurahRow(grid, r.rows, key, text, count);
+}
+
+} // namespace
+
 Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
                   const Tri::MatchOptions &o)
 {
@@ -25,26 +44,12 @@ Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern,
     if (verseMode) {
         const QStringList &w = c.working();
         const int n = std::min(int(w.size()), int(Corpus::kVerses));
-        for (int v = 1; v <= n; ++v) {
-            const QString &text = w[v - 1];
-            const int count = Tri::countMatches(text, pattern, o);
-            if (count > 0) {
-                ++r.rows;
-                r.hits += count;
-                TableRows::writeVerseRow(grid, r.rows, v, text, count);
-            }
-        }
+        for (int v = 1; v <= n; ++v)
+            addIfFound(grid, r, true, v, w[v - 1], pattern, o);
     } else {
         const int n = std::min(int(c.souar.size()) - 1, int(Tri::kSurahs));
-        for (int k = 1; k <= n; ++k) {
-            const QString &text = c.souar[k];
-            const int count = Tri::countMatches(text, pattern, o);
-            if (count > 0) {
-                ++r.rows;
-                r.hits += count;
-                TableRows::writeSurahRow(grid, r.rows, k, text, count);
-            }
-        }
+        for (int k = 1; k <= n; ++k)
+            addIfFound(grid, r, false, k, c.souar[k], pattern, o);
     }
     return r;
 }
@@ -57,27 +62,14 @@ Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, 
         return r;
     const int last = grid.rowCount() - 1;
     for (int row = 1; row <= last; ++row) {
+        // The row is read before anything is written: the k-th result never lies below it.
         if (verseMode) {
-            // The row is read before anything is written: the k-th result never lies below it.
             const QString text = grid.cell(4, row);
-            const int v = Tri::numberall(grid.cell(0, row));
-            const int count = Tri::countMatches(text, pattern, o);
-            if (count > 0) {
-                ++r.rows;
-                r.hits += count;
-                TableRows::writeVerseRow(grid, r.rows, v, text, count);
-            }
+            addIfFound(grid, r, true, Tri::numberall(grid.cell(0, row)), text, pattern, o);
         } else {
             const int k = Tri::numberall(grid.cell(1, row));
-            if (k < 1 || k >= c.souar.size())
-                continue;
-            const QString &text = c.souar[k];
-            const int count = Tri::countMatches(text, pattern, o);
-            if (count > 0) {
-                ++r.rows;
-                r.hits += count;
-                TableRows::writeSurahRow(grid, r.rows, k, text, count);
-            }
+            if (k >= 1 && k < c.souar.size())
+                addIfFound(grid, r, false, k, c.souar[k], pattern, o);
         }
     }
     return r;

@@ -479,7 +479,7 @@ QString TForm1::columnTotal(int col)
     return total;
 }
 
-QString TForm1::summaryLine(Summary::Form form, qint64 hits)
+Summary::Totals TForm1::tableTotals()
 {
     Summary::Totals t;
     t.rows = rows();
@@ -487,10 +487,15 @@ QString TForm1::summaryLine(Summary::Form form, qint64 hits)
     t.letters = columnTotal(6).toLongLong();
     if (!Unit1::ayat)
         t.verses = columnTotal(4).toLongLong();
-    const bool repetitionOn = RadioGroup1->count() == 8;
     t.repetition = columnTotal(8).toLongLong();
+    return t;
+}
+
+QString TForm1::summaryLine(Summary::Form form, qint64 hits)
+{
+    Summary::Totals t = tableTotals();
     t.hits = hits;
-    return Summary::line(form, Unit1::ayat, t, Unit1::h_s, repetitionOn);
+    return Summary::line(form, Unit1::ayat, t, Unit1::h_s, RadioGroup1->count() == 8);
 }
 
 void TForm1::mala_8(int kind)

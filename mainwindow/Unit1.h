@@ -85,6 +85,8 @@ public:
     // The summary line of a form over the rows now in the table (totalling the words
     // column also rewrites the percentages).
     QString summaryLine(Summary::Form form, qint64 hits = 0);
+    // The column totals of the rows now in the table (rewrites the percentages too).
+    Summary::Totals tableTotals();
     void fillVerseRow(int row, int v);
     void fillSurahRow(int row, int k);
     void BitBtn4Click();                  // go to verse

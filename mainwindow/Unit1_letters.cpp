@@ -364,13 +364,7 @@ void TForm1::hijai_mofasal()
     }
     StringGrid1->endUpdate();
     // 4. The summary line; the search text stays.
-    Summary::Totals t;
-    t.rows = rows();
-    t.words = columnTotal(5).toLongLong();
-    t.letters = columnTotal(6).toLongLong();
-    if (!Unit1::ayat)
-        t.verses = columnTotal(4).toLongLong();
-    t.repetition = columnTotal(8).toLongLong();
+    const Summary::Totals t = tableTotals();
     if (Unit1::ze.startsWith(QStringLiteral("النت")))
         Unit1::ze = QStringLiteral("النتائج ") + QString::number(t.repetition) + QStringLiteral("    ")
                     + Summary::line(Summary::Form::S4, Unit1::ayat, t, Unit1::h_s, false);
