@@ -8,6 +8,8 @@
 #include "TStringGrid.h"
 #include "TableRows.h"
 #include "Tri.h"
+#include "Unit10.h"
+#include "idkhal_1.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -288,6 +290,19 @@ void TForm1::buildMenus()
         ++kind;
     }
     N291->setChecked(true);
+
+    // The table's context menu.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    N288 = PopupMenu1->addMenu(QStringLiteral("اختيار نوع النسبة المئوية"));
+    N288->setObjectName(QStringLiteral("N288"));
+    N288->addActions({N289, N290, N291});
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        PopupMenu1Popup();
+        PopupMenu1->exec(StringGrid1->viewport()->mapToGlobal(pos));
+    });
+    connect(StringGrid1, &QAbstractItemView::doubleClicked, this, [this] { StringGrid1DblClick(); });
     N88 = new QAction(this);
     N88->setCheckable(true);
 }
@@ -696,6 +711,29 @@ QString TForm1::bayanat(int row) const
     const int k = int(cellNumber(StringGrid1->Cells(1, row)));
     return QStringLiteral("سورة  ") + (maki_madani.value(k - 1) == QLatin1String("1") ? QStringLiteral("مـكية")
                                                                                       : QStringLiteral("مـدنية"));
+}
+
+void TForm1::PopupMenu1Popup()
+{
+    N288->menuAction()->setVisible(!tableEmpty());
+}
+
+void TForm1::StringGrid1DblClick()
+{
+    // Go to a row by its number.
+    if (StringGrid1->RowCount() <= 2)
+        return;
+    const QString answer = Unit1::idkhale(QStringLiteral("أدخل رقم السطر الذي تريد تحديده"));
+    QString message;
+    const int row = Tri::ba7t_satr(StringGrid1->store(), answer, message);
+    if (!message.isEmpty()) {
+        Unit1::ShowMessa(message);
+        return;
+    }
+    if (row > 0) {
+        StringGrid1->setRow(row);
+        StringGrid1->setFocus();
+    }
 }
 
 void TForm1::StringGrid1SelectCell(int row)

@@ -78,6 +78,10 @@ public:
     void ayat_kma_hia();                  // refresh verse rows after a text change
     void souar_kma_hia();                 // refresh surah rows after a text change
     void StringGrid1SelectCell(int row);
+    void StringGrid1DblClick();           // go to a row by its number
+    void PopupMenu1Popup();               // the table menu decides what it offers
+    QMenu *PopupMenu1 = nullptr;          // the table's context menu
+    QMenu *N288 = nullptr;                // percentage kinds
     bool tableEmpty() const;              // cell 4 of row 1 is empty
     int rows() const;                     // data rows
     // Column total of the table as text; totalling column 5 also rewrites column 7.

@@ -8,9 +8,13 @@
 #include "TextFile.h"
 #include "Tri.h"
 #include "Unit1.h"
+#include "Unit10.h"
+#include "idkhal_1.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -230,6 +234,61 @@ private slots:
         form->N5->trigger();
         form->N44Click();
         QVERIFY(form->N268->isEnabled());
+    }
+
+    void rowsSurviveShrinkingAndGrowing()
+    {
+        start();
+        const QString verse100 = grid()->Cells(4, 100);
+        grid()->setRowCount(2);
+        QCOMPARE(grid()->model()->rowCount(), 1);
+        grid()->setRowCount(6237);
+        QCOMPARE(grid()->model()->rowCount(), 6236);
+        QCOMPARE(grid()->Cells(4, 100), verse100);
+        QCOMPARE(grid()->model()->data(grid()->model()->index(99, 4)).toString(), verse100);
+        // A bulk write that keeps the shape keeps the current row too.
+        grid()->setRow(40);
+        form->summaryLine(Summary::Form::S1);
+        QCOMPARE(grid()->Row(), 40);
+    }
+
+    void percentageKindsRewriteTheColumn()
+    {
+        start();
+        // Kind 3 (words x 100 / letters) at start: verse 1 has 4 words and 19 letters.
+        QCOMPARE(grid()->Cells(7, 1), QStringLiteral("021.05263"));
+        form->N290->trigger();   // repetition x 100 / words: every repetition is 0
+        QCOMPARE(grid()->Cells(7, 1), QStringLiteral("000.00000"));
+        form->N291->trigger();
+        QCOMPARE(grid()->Cells(7, 1), QStringLiteral("021.05263"));
+        form->PopupMenu1Popup();
+        QVERIFY(form->N288->menuAction()->isVisible());
+    }
+
+    void doubleClickGoesToATypedRow()
+    {
+        start();
+        auto answer = [](const QString &text) {
+            QTimer::singleShot(0, [text] {
+                auto *box = qobject_cast<Tidkhal *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                box->Edit1->setText(text);
+                box->BitBtn1Click();
+            });
+        };
+        answer(QStringLiteral("300"));
+        form->StringGrid1DblClick();
+        QCOMPARE(grid()->Row(), 300);
+        // A row that does not exist is reported and nothing moves.
+        answer(QStringLiteral("7000"));
+        QTimer::singleShot(50, [] {
+            auto *box = qobject_cast<TForm10 *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->Label1->text(), QStringLiteral("لا يوجد هذا السطر في الجدول"));
+            box->BitBtn1Click();
+        });
+        form->StringGrid1DblClick();
+        QCOMPARE(grid()->Row(), 300);
     }
 
     void cleanupTestCase() { form.reset(); }
