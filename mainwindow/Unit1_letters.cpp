@@ -89,36 +89,6 @@ void radioCommand(TForm1 *form, QAction *item, bool &changed, void (TForm1::*com
     });
 }
 
-// Bulk writes to the table reset its model, which drops the current row and the selection:
-// this puts them back afterwards without running the current-row event again.
-class KeepSelection
-{
-public:
-    explicit KeepSelection(TStringGrid *grid)
-        : m_grid(grid), m_row(grid->currentIndex().row()), m_col(grid->currentIndex().column()),
-          m_top(grid->selectionTop()), m_bottom(grid->selectionBottom())
-    {
-    }
-    ~KeepSelection()
-    {
-        GridModel *model = m_grid->gridModel();
-        const int rows = model->rowCount();
-        if (m_row < 0 || m_row >= rows || m_grid->currentIndex().isValid() || m_top < 1 || m_bottom > rows)
-            return;
-        QItemSelectionModel *sm = m_grid->selectionModel();
-        const QSignalBlocker block(sm);
-        sm->setCurrentIndex(model->index(m_row, m_col), QItemSelectionModel::NoUpdate);
-        sm->select(QItemSelection(model->index(m_top - 1, 0), model->index(m_bottom - 1, model->columnCount() - 1)),
-                   QItemSelectionModel::ClearAndSelect);
-        m_grid->viewport()->update();
-    }
-
-private:
-    TStringGrid *m_grid;
-    int m_row, m_col;     // current cell (model coordinates)
-    int m_top, m_bottom;  // selected grid rows
-};
-
 // The state of the menu items that the letters box lines depend on.
 Letters::Context lettersContext(const TForm1 *f)
 {
@@ -350,7 +320,6 @@ void TForm1::hijai_mofasal()
     if (tableEmpty())
         return;
     // 2. The letters box again.
-    const KeepSelection keep(StringGrid1);
     if (Unit1::all)
         kol_ayat_souar(1, rows());
     else
