@@ -590,7 +590,7 @@ void TForm1::setSurahLayout()
     StringGrid1->setColWidth(1, 88);
     StringGrid1->setColWidth(3, 90);
     StringGrid1->setColWidth(4, 90);
-    StringGrid1->setStretchColumn(-1);
+    StringGrid1->setStretchColumn(2);
     StringGrid1->setCells(1, 0, QStringLiteral("رقم السورة"));
     StringGrid1->setCells(3, 0, QStringLiteral("ترتيب النزول"));
     StringGrid1->setCells(4, 0, QStringLiteral("عدد الآيات"));
