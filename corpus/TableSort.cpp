@@ -19,14 +19,14 @@ namespace {
 
 enum class Field { First, Text, Id, Rep, Pct };
 
-struct Spec {
+struct KeyLayout {
     int count = 0;
     Field fields[4] = {};
     int column = -1;        // cell of First or Text
     bool reversed = false;  // Text is read from its end
 };
 
-Spec specOf(bool verseMode, int item)
+KeyLayout layoutOf(bool verseMode, int item)
 {
     using F = Field;
     if (verseMode) {
@@ -113,13 +113,13 @@ private:
 };
 
 // The sorted permutation (0-based indices of data rows, ascending) and the keys.
-std::vector<int> sortedIndices(const StringGridData &grid, bool verseMode, const Spec &spec, Keys &k,
+std::vector<int> sortedIndices(const StringGridData &grid, bool verseMode, const KeyLayout &layout, Keys &k,
                                Gauge *gauge)
 {
     const int n = grid.rowCount() - 1;
     const int idCol = verseMode ? 0 : 1;
-    const bool hasText = std::find(spec.fields, spec.fields + spec.count, Field::Text) != spec.fields + spec.count;
-    const bool hasFirst = std::find(spec.fields, spec.fields + spec.count, Field::First) != spec.fields + spec.count;
+    const bool hasText = std::find(layout.fields, layout.fields + layout.count, Field::Text) != layout.fields + layout.count;
+    const bool hasFirst = std::find(layout.fields, layout.fields + layout.count, Field::First) != layout.fields + layout.count;
     k.id.resize(n);
     k.rep.resize(n);
     k.pct.resize(n);
@@ -136,10 +136,10 @@ std::vector<int> sortedIndices(const StringGridData &grid, bool verseMode, const
         k.pctText[i] = grid.cell(7, r);
         k.pct[i] = percentage(k.pctText[i]);
         if (hasFirst)
-            k.first[i] = number(grid.cell(spec.column, r));
+            k.first[i] = number(grid.cell(layout.column, r));
         if (hasText) {
-            const QString t = grid.cell(spec.column, r);
-            k.text.push_back(collator.sortKey(spec.reversed ? Tri::invers(t) : t));
+            const QString t = grid.cell(layout.column, r);
+            k.text.push_back(collator.sortKey(layout.reversed ? Tri::invers(t) : t));
         }
         if (gauge)
             gauge->at(r);
@@ -158,8 +158,8 @@ std::vector<int> sortedIndices(const StringGridData &grid, bool verseMode, const
     std::vector<int> idx(n);
     std::iota(idx.begin(), idx.end(), 0);
     std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
-        for (int f = 0; f < spec.count; ++f) {
-            const int c = compareField(spec.fields[f], a, b);
+        for (int f = 0; f < layout.count; ++f) {
+            const int c = compareField(layout.fields[f], a, b);
             if (c != 0)
                 return c < 0;
         }
@@ -179,11 +179,11 @@ bool usesDirection(bool verseMode, int item)
 
 std::vector<int> order(const StringGridData &grid, bool verseMode, int item, bool descending)
 {
-    const Spec spec = specOf(verseMode, item);
-    if (spec.count == 0 || grid.rowCount() < 2)
+    const KeyLayout layout = layoutOf(verseMode, item);
+    if (layout.count == 0 || grid.rowCount() < 2)
         return {};
     Keys k;
-    std::vector<int> idx = sortedIndices(grid, verseMode, spec, k, nullptr);
+    std::vector<int> idx = sortedIndices(grid, verseMode, layout, k, nullptr);
     if (descending && usesDirection(verseMode, item))
         std::reverse(idx.begin(), idx.end());
     for (int &i : idx)
@@ -193,13 +193,13 @@ std::vector<int> order(const StringGridData &grid, bool verseMode, int item, boo
 
 bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending, const Progress &progress)
 {
-    const Spec spec = specOf(verseMode, item);
+    const KeyLayout layout = layoutOf(verseMode, item);
     const int n = grid.rowCount() - 1;
-    if (spec.count == 0 || n < 2)
+    if (layout.count == 0 || n < 2)
         return false;
     Gauge gauge(progress, 2 * n);
     Keys k;
-    const std::vector<int> idx = sortedIndices(grid, verseMode, spec, k, &gauge);
+    const std::vector<int> idx = sortedIndices(grid, verseMode, layout, k, &gauge);
     const bool backwards = descending && usesDirection(verseMode, item);
     const Corpus &c = corpus();
     for (int r = 1; r <= n; ++r) {
