@@ -4,6 +4,7 @@
 #include "Corpus.h"
 #include "Globals.h"
 #include "Options.h"
+#include "TableRows.h"
 #include "TableSort.h"
 #include "TriLetters.h"
 #include "TriTables.h"
@@ -30,17 +31,8 @@ StringGridData allVerses(const QString &orthography)
     StringGridData g;
     g.setColCount(8);
     g.setRowCount(Corpus::kVerses + 1);
-    for (int v = 1; v <= Corpus::kVerses; ++v) {
-        const QString text = c.verse(v);
-        g.setCell(0, v, QString::number(v));
-        g.setCell(1, v, QString::number(v));
-        g.setCell(2, v, Tri::name_surah(v));
-        g.setCell(3, v, QString::number(Tri::number_aya(v)));
-        g.setCell(4, v, text);
-        g.setCell(5, v, QString::number(Tri::nb_kalimat(text)));
-        g.setCell(6, v, QString::number(Tri::nb_horouf(text)));
-        g.setCell(8, v, QStringLiteral("0"));
-    }
+    for (int v = 1; v <= Corpus::kVerses; ++v)
+        TableRows::writeVerseRow(g, v, v, c.verse(v), 0);
     Tri::nisba_3amoud(g, 3);
     return g;
 }

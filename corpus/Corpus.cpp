@@ -143,30 +143,20 @@ void Corpus::syncOptions() const
 
 void Corpus::loadWorkingTexts(Orthography o)
 {
+    auto set = [this](const QStringList &merged, const QStringList &separated) {
+        ValueListEditor1 = merged;
+        ValueListEditor2 = separated;
+    };
     switch (o) {
     case Orthography::First:
-    case Orthography::Dotless:
-        ValueListEditor1 = val6;
-        ValueListEditor2 = val7;
-        break;
-    case Orthography::Hafs:
-        ValueListEditor1 = sixThousandLines(val4);
-        ValueListEditor2 = sixThousandLines(val5);
-        break;
+    case Orthography::Dotless: set(val6, val7); break;
+    case Orthography::Hafs: set(sixThousandLines(val4), sixThousandLines(val5)); break;
     case Orthography::HafsPlain:
-        ValueListEditor1 = withoutDiacritics(sixThousandLines(val4));
-        ValueListEditor2 = withoutDiacritics(sixThousandLines(val5));
+        set(withoutDiacritics(sixThousandLines(val4)), withoutDiacritics(sixThousandLines(val5)));
         break;
-    case Orthography::Modern:
-        ValueListEditor1 = ValueListEditor8;
-        ValueListEditor2 = ValueListEditor9;
-        break;
-    case Orthography::ModernPlain:
-        ValueListEditor1 = withoutDiacritics(ValueListEditor8);
-        ValueListEditor2 = withoutDiacritics(ValueListEditor9);
-        break;
-    case Orthography::None:
-        return;
+    case Orthography::Modern: set(ValueListEditor8, ValueListEditor9); break;
+    case Orthography::ModernPlain: set(withoutDiacritics(ValueListEditor8), withoutDiacritics(ValueListEditor9)); break;
+    case Orthography::None: return;
     }
     basmalaInserted = false;
 }

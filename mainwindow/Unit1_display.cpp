@@ -4,6 +4,7 @@
 // Colouring works on the document through its own cursor, never through the box's
 // cursor: the user's selection stays where it is and the selection read-out is not run.
 #include "Unit1.h"
+#include "MenuItems.h"
 
 #include "Corpus.h"
 #include "Globals.h"
@@ -140,12 +141,7 @@ void TForm1::buildDisplayMenus()
 
     PopupMenu4 = new QMenu(RichEdit1);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    auto item = [this](const char *name, const QString &caption) {
-        auto *a = new QAction(caption, this);
-        a->setObjectName(QLatin1String(name));
-        PopupMenu4->addAction(a);
-        return a;
-    };
+    auto item = [this](const char *name, const QString &caption) { return addMenuItem(PopupMenu4, name, caption); };
     auto check = [&item](const char *name, const QString &caption, bool checked) {
         QAction *a = item(name, caption);
         a->setCheckable(true);

@@ -1,5 +1,6 @@
 // Letters box, information bar and selection read-outs.
 #include "Unit1.h"
+#include "MenuItems.h"
 
 #include "Corpus.h"
 #include "Globals.h"
@@ -159,11 +160,7 @@ void TForm1::buildLettersMenus()
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     PopupMenu2->setLayoutDirection(Qt::RightToLeft);
-    auto item = [this](const char *name, const QString &caption) {
-        QAction *a = PopupMenu2->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
+    auto item = [this](const char *name, const QString &caption) { return addMenuItem(PopupMenu2, name, caption); };
     N80 = item("N80", QStringLiteral("عكس الترتيب الحالي"));
     N87 = item("N87", QStringLiteral("ترتيب تنازلي لتكرار الحروف"));
     N181 = item("N181", QStringLiteral("ترتيب تصاعدي لتكرار الحروف"));

@@ -1,5 +1,6 @@
 // Search box, search commands and search options.
 #include "Unit1.h"
+#include "MenuItems.h"
 
 #include "Corpus.h"
 #include "Globals.h"
@@ -186,11 +187,7 @@ void TForm1::buildSearchMenus()
 
     PopupMenu6 = new QMenu(Edit1);
     PopupMenu6->setObjectName(QStringLiteral("PopupMenu6"));
-    auto item = [this](const char *name, const QString &caption) {
-        QAction *a = PopupMenu6->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
+    auto item = [this](const char *name, const QString &caption) { return addMenuItem(PopupMenu6, name, caption); };
     N155 = item("N155", QStringLiteral("حذف التشكيل  ( نقر مزدوج )"));
     N202 = item("N202", QStringLiteral("نزع المسافات"));
     N214 = item("N214", QStringLiteral("إدراج الألف الخنجرية -ٰ-"));

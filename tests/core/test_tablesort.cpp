@@ -3,6 +3,7 @@
 #include "Corpus.h"
 #include "Globals.h"
 #include "Options.h"
+#include "TableRows.h"
 #include "TableSort.h"
 #include "TriCodes.h"
 #include "TriLetters.h"
@@ -63,22 +64,10 @@ protected:
         g.setRowCount(int(rows.size()) + 1);
         for (int r = 1; r <= int(rows.size()); ++r) {
             const int k = rows[r - 1].key;
-            const QString text = verseMode ? corpus().verse(k) : corpus().souar.value(k);
-            if (verseMode) {
-                g.setCell(0, r, QString::number(k));
-                g.setCell(1, r, QString::number(r));
-                g.setCell(2, r, Tri::name_surah(k));
-                g.setCell(3, r, QString::number(Tri::number_aya(k)));
-                g.setCell(4, r, text);
-            } else {
-                g.setCell(0, r, QString::number(r));
-                g.setCell(1, r, QString::number(k));
-                g.setCell(2, r, Tri::surahName(k));
-                g.setCell(3, r, QString::number(Tri::revelationOrder(k)));
-                g.setCell(4, r, Tri::adad_ayat(k));
-            }
-            g.setCell(5, r, QString::number(Tri::nb_kalimat(text)));
-            g.setCell(6, r, QString::number(Tri::nb_horouf(text)));
+            if (verseMode)
+                TableRows::writeVerseRow(g, r, k, corpus().verse(k), 0);
+            else
+                TableRows::writeSurahRow(g, r, k, corpus().souar.value(k), 0);
             g.setCell(8, r, QString::number(rows[r - 1].rep));
             g.setCell(9, r, QStringLiteral("x%1").arg(r));
             g.setCell(10, r, QStringLiteral("y%1").arg(r));

@@ -15,21 +15,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "Modal.h"
+
 #include <functional>
 
 namespace {
-
-// Acts on the modal box once it is shown (the boxes run their own event loop).
-void onModal(const std::function<void(QWidget *)> &act, int tries = 1000)
-{
-    QTimer::singleShot(5, [act, tries] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (w && w->isVisible())
-            act(w);
-        else if (tries > 0)
-            onModal(act, tries - 1);
-    });
-}
 
 // Types the text one character at a time, as key presses carrying that character.
 void typeText(QWidget *w, const QString &text)

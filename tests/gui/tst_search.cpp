@@ -23,24 +23,14 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "Modal.h"
+
 #include "MainWindowTest.h"
 
 #include <functional>
 #include <memory>
 
 namespace {
-
-// Acts on the modal box once it is shown (the boxes run their own event loop).
-void onModal(const std::function<void(QWidget *)> &act, int tries = 1000)
-{
-    QTimer::singleShot(5, [act, tries] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (w && w->isVisible())
-            act(w);
-        else if (tries > 0)
-            onModal(act, tries - 1);
-    });
-}
 
 // Non-overlapping literal occurrences; the matcher's count for a pattern whose first
 // letter does not come back in it, over a text without diacritics.
