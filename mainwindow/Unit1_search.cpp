@@ -259,8 +259,6 @@ void TForm1::bahte(const QString &phrase)
     if (found) {
         RadioGroup1->setItemIndex(0);
         StringGrid1->setRowCount(r.rows + 1);
-        // The totals are taken before the row is made current: totalling refreshes the
-        // whole grid, which drops the current row.
         Unit1::ze = summaryLine(Summary::Form::S3, r.hits);
         if (Unit1::ayat)
             zubrani_0(StringGrid1->Cells(4, 1), QStringLiteral("000"), false);
