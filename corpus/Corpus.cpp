@@ -49,7 +49,19 @@ QStringList withoutDiacritics(const QStringList &src)
     return out;
 }
 
-bool surahTakesBasmala(int k) { return k >= 2 && k != 9; }
+// Calls f(line, fixed) for the first verse of every surah that takes the basmala, in both
+// working texts; fixed marks the surahs that take the fixed Hafs prefix.
+template <typename F>
+void forEachBasmalaLine(QStringList &merged, QStringList &separated, bool hafs, F f)
+{
+    for (QStringList *text : {&merged, &separated}) {
+        for (int k = 2; k <= Tri::kSurahs; ++k) {
+            if (k == 9)
+                continue;
+            f((*text)[Tri::surah(k) - 1], hafs && (k == 95 || k == 97));
+        }
+    }
+}
 
 } // namespace
 
@@ -287,16 +299,8 @@ void Corpus::damj_albasmala()
     if (basmalaInserted || ValueListEditor1.size() < kVerses || ValueListEditor1[7].size() != 3)
         return;
     const QString prefix = ValueListEditor1[0] + QLatin1Char(' ');
-    const bool hafs = orthography == Orthography::Hafs;
-    for (QStringList *text : {&ValueListEditor1, &ValueListEditor2}) {
-        for (int k = 2; k <= Tri::kSurahs; ++k) {
-            if (!surahTakesBasmala(k))
-                continue;
-            const int line = Tri::surah(k) - 1;
-            const bool fixed = hafs && (k == 95 || k == 97);
-            (*text)[line].prepend(fixed ? kHafsShaddaBasmala : prefix);
-        }
-    }
+    forEachBasmalaLine(ValueListEditor1, ValueListEditor2, orthography == Orthography::Hafs,
+                       [&](QString &line, bool fixed) { line.prepend(fixed ? kHafsShaddaBasmala : prefix); });
     basmalaInserted = true;
 }
 
@@ -306,16 +310,8 @@ void Corpus::bidoun_basmala()
     if (!basmalaInserted)
         return;
     const int L = int(ValueListEditor1[0].size()) + 1;
-    const bool hafs = orthography == Orthography::Hafs;
-    for (QStringList *text : {&ValueListEditor1, &ValueListEditor2}) {
-        for (int k = 2; k <= Tri::kSurahs; ++k) {
-            if (!surahTakesBasmala(k))
-                continue;
-            const int line = Tri::surah(k) - 1;
-            const bool fixed = hafs && (k == 95 || k == 97);
-            (*text)[line].remove(0, fixed ? int(kHafsShaddaBasmala.size()) : L);
-        }
-    }
+    forEachBasmalaLine(ValueListEditor1, ValueListEditor2, orthography == Orthography::Hafs,
+                       [&](QString &line, bool fixed) { line.remove(0, fixed ? int(kHafsShaddaBasmala.size()) : L); });
     basmalaInserted = false;
 }
 

@@ -351,7 +351,7 @@ void TForm1::FormCreate()
     else if (o != Orthography::None)
         setCaptionFor(o);
     if (o != Orthography::None)
-        setLettersColumns(Corpus::isFirstScript(o) ? 6 : ((Options::hija || Options::abjad) ? 6 : 7));
+        letterBoxColumnsForScheme();
     // 12. "ma" variant of line 12.
     const QString &ma = bidaya2[Settings::MaVariant];
     if (ma == QLatin1String("1"))
@@ -385,10 +385,6 @@ void TForm1::FormCreate()
                            QStringLiteral(" النسبة")});
     RadioGroup1->setColumns(7);
     RadioGroup1->setItemIndexSilently(0);
-    for (int k = 1; k <= Tri::kSurahs; ++k) {
-        tanzil.append(QString::number(Tri::revelationOrder(k)));
-        maki_madani.append(QString::number(Tri::surahKind(k)));
-    }
     StringGrid1->beginUpdate();
     StringGrid1->setColCount(8);
     const QStringList heads = {QStringLiteral("التسلسل"), QStringLiteral("التسلسل"), QStringLiteral("اسم السورة"),
@@ -462,6 +458,7 @@ void TForm1::setLettersColumns(int n)
 {
     ListBox1->clear();
     lettersBoxColumns = n;
+    applyLettersColumns();
 }
 
 void TForm1::letterBoxColumnsForScheme()
@@ -560,15 +557,15 @@ void TForm1::zubrani_5(int row)
 {
     if (tableEmpty() || row < 1)
         return;
-    showRowOrSurah(row, false);
+    showRowOrSurah(row);
 }
 
-void TForm1::showRowOrSurah(int row, bool flag)
+void TForm1::showRowOrSurah(int row)
 {
     if (Unit1::ayat)
-        zubrani_4(StringGrid1->Cells(4, row), QStringLiteral("000"), flag);
+        zubrani_4(StringGrid1->Cells(4, row), QStringLiteral("000"), false);
     else
-        zubrani_4(corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, row)))), QStringLiteral("0000"), flag);
+        zubrani_4(corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, row)))), QStringLiteral("0000"), false);
 }
 
 void TForm1::setVerseLayout()
@@ -605,9 +602,9 @@ void TForm1::BitBtn3Click()
     BitBtn4->setEnabled(true);
     BitBtn3->setEnabled(false);
     dell();
-    int ctr = 1;
+    Unit1::ctr_int = 1;
     if (Unit1::ayat && !tableEmpty())
-        ctr = qBound(1, int(cellNumber(StringGrid1->Cells(0, StringGrid1->selectionTop()))), Corpus::kVerses);
+        Unit1::ctr_int = qBound(1, int(cellNumber(StringGrid1->Cells(0, StringGrid1->selectionTop()))), Corpus::kVerses);
     StringGrid1->beginUpdate();
     if (!Unit1::ayat) {
         setVerseLayout();
@@ -622,8 +619,8 @@ void TForm1::BitBtn3Click()
     RadioGroup1->setItemIndex(0);
     StringGrid1->setRowCount(Corpus::kVerses + 1);
     StringGrid1->endUpdate();
-    StringGrid1->setRow(ctr);
-    zubrani_2(StringGrid1->Cells(4, ctr), QStringLiteral("000"), false);
+    StringGrid1->setRow(Unit1::ctr_int);
+    zubrani_2(StringGrid1->Cells(4, Unit1::ctr_int), QStringLiteral("000"), false);
     RichEdit1->moveCursor(QTextCursor::Start);
     RadioGroup1->setItem(1, QStringLiteral(" رقم الآية"));
     RadioGroup1->setItem(2, QStringLiteral(" بدايات الآيات"));
@@ -709,7 +706,7 @@ QString TForm1::bayanat(int row) const
                + StringGrid1->Cells(0, row);
     }
     const int k = int(cellNumber(StringGrid1->Cells(1, row)));
-    return QStringLiteral("سورة  ") + (maki_madani.value(k - 1) == QLatin1String("1") ? QStringLiteral("مـكية")
+    return QStringLiteral("سورة  ") + (Tri::surahKind(k) == 1 ? QStringLiteral("مـكية")
                                                                                       : QStringLiteral("مـدنية"));
 }
 
@@ -856,7 +853,7 @@ void TForm1::orthographyClick(Orthography o)
     if (!c.switchOrthography(o))
         return;  // the item already checked: nothing changes
     setCaptionFor(o);
-    setLettersColumns(Corpus::isFirstScript(o) ? 6 : ((Options::hija || Options::abjad) ? 6 : 7));
+    letterBoxColumnsForScheme();
     redisplay(tableEmpty());
     fontStep(o);
 }

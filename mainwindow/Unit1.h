@@ -58,7 +58,6 @@ public:
     QStringList bidaya2;                  // settings lines
     QStringList val0;                     // scratch list of the exports
     QStringList m6236, m114, f6236, f114; // temporary memory flags and saved-list buffers
-    QStringList tanzil, maki_madani;      // revelation order and kind of each surah
 
     int lettersBoxColumns = 7;            // column count of the letters box
 
@@ -255,7 +254,7 @@ private:
     void joinOrSeparateMa(MaVariant v);
     void setWawCaption();
     void fontStep(Orthography o);
-    void showRowOrSurah(int row, bool flag);
+    void showRowOrSurah(int row);
     void setVerseLayout();
     void setSurahLayout();
     bool m_firstShow = true;

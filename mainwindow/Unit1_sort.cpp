@@ -58,7 +58,7 @@ void TForm1::RadioGroup1Click(int item)
     TableSort::sortTable(StringGrid1->store(), verses, item, N179->isChecked(), progress);
     StringGrid1->endUpdate();
     Gauge1->hide();
-    showRowOrSurah(1, false);
+    showRowOrSurah(1);
     StringGrid1->setRow(1);
     Label2->setText(Unit1::ze);
     StringGrid1->setFocus();
@@ -72,6 +72,6 @@ void TForm1::BitBtn6Click()
     else
         Tri::retri_soura(StringGrid1->store());
     StringGrid1->endUpdate();
-    showRowOrSurah(1, false);
+    showRowOrSurah(1);
     StringGrid1->setRow(1);
 }
