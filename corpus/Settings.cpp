@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Tri {
 
@@ -112,13 +111,10 @@ QStringList load()
 void setMarker(bool on)
 {
     const QString path = markerPath();
-    if (on) {
-        QSaveFile f(path);
-        if (f.open(QIODevice::WriteOnly))
-            f.commit();
-    } else {
+    if (on)
+        TextFile::writeText(path, QString());
+    else
         QFile::remove(path);
-    }
 }
 
 bool markerExists() { return QFile::exists(markerPath()); }

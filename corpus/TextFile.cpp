@@ -34,10 +34,12 @@ QString decodeCp1256(const QByteArray &bytes)
 bool commit(const QString &path, const QByteArray &bytes)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk fails the write itself rather than the flush that
+    // commit() would do after deciding to replace the file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
+    if (!TextFile::writeAll(f, bytes)) {
+        f.cancelWriting();   // the temporary file goes with f; the old file stays
         return false;
     }
     return f.commit();
@@ -92,6 +94,20 @@ bool readLines(const QString &path, QStringList &lines, bool *hadBom)
     if (f.error() != QFileDevice::NoError)
         return false;
     lines = splitLines(decode(bytes, hadBom));
+    return true;
+}
+
+bool writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = device.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    if (auto *file = qobject_cast<QFileDevice *>(&device))
+        return file->flush() && file->error() == QFileDevice::NoError;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -126,4 +128,25 @@ TEST_F(SettingsTest, MarkerIsCreatedEmptyAndDeleted)
     EXPECT_EQ(QFile(Settings::markerPath()).size(), 0);
     Settings::setMarker(false);
     EXPECT_FALSE(Settings::markerExists());
+}
+
+TEST_F(SettingsTest, AFullDiskKeepsTheSettingsFile)
+{
+    QStringList lines = Settings::defaults();
+    lines[Settings::Orthography] = "2";
+    lines[Settings::DisplayHeight] = "100";   // repaired at load, so load writes too
+    writeRaw(join(lines));
+    const QByteArray before = readRaw();
+    {
+        // Room for 8 bytes only: every write of the file fails part-way.
+        FileSizeLimit full(8);
+        ASSERT_TRUE(full.ok());
+        EXPECT_FALSE(Settings::save(Settings::defaults()));
+        Settings::load();
+        Settings::setMarker(true);
+    }
+    EXPECT_EQ(readRaw(), before);
+    EXPECT_EQ(QDir(Tri::dataFolder()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"bidaya2.txt", "true"}))
+        << "no temporary file is left behind";
 }

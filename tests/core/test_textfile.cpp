@@ -1,8 +1,12 @@
 #include "TextFile.h"
 
+#include "FileSizeLimit.h"
+
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 TEST(TextFile, DecodesByMarkUtf8AndWindows1256)
 {
@@ -35,4 +39,44 @@ TEST(TextFile, WritesCrLfAtomicallyAndReadsBack)
     EXPECT_EQ(lines, (QStringList{"1", "ب"}));
     // A folder that does not exist cannot be written and nothing is left behind.
     EXPECT_FALSE(TextFile::writeLines(dir.filePath("no/such/x.txt"), {"1"}));
+}
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+TEST(TextFile, AFailedWriteKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.txt");
+    ASSERT_TRUE(TextFile::writeLines(path, {"old", "file"}));
+    const QByteArray before = contents(path);
+    {
+        FileSizeLimit full(8);   // room for 8 bytes only
+        ASSERT_TRUE(full.ok());
+        EXPECT_FALSE(TextFile::writeLines(path, {"a longer text than the disk can take"}));
+        EXPECT_FALSE(TextFile::writeText(path, QString(40000, QLatin1Char('x'))));
+    }
+    EXPECT_EQ(contents(path), before);
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x.txt"});
+}
+
+TEST(TextFile, WritingToAFullDeviceFails)
+{
+    // A plain QFile on /dev/full accepts a buffered write; only the flush fails.
+    QFile full("/dev/full");
+    if (!full.open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "no /dev/full";
+    EXPECT_FALSE(TextFile::writeAll(full, QByteArray("some bytes\r\n")));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(TextFile::writeAll(buffer, QByteArray("some bytes\r\n")));
+    EXPECT_EQ(buffer.data(), QByteArray("some bytes\r\n"));
 }
