@@ -97,7 +97,7 @@ QStringList load()
     }
     QStringList read;
     bool bom = false;
-    if (TextFile::readLines(path, read, &bom) && repair(read)) {
+    if (TextFile::readLines(path, read, &bom, TextFile::kSettingsMaxBytes) && repair(read)) {
         g_bom = bom;
         if (save(read))
             return read;

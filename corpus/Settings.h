@@ -29,8 +29,9 @@ bool ensureDataFolder();
 
 // Reads, repairs and writes back the settings file; returns the lines in force.
 // A missing file is written with the defaults; a broken one (fewer than 14 lines,
-// line 4 not an integer, unreadable) is replaced by the defaults. Never fails: when
-// nothing can be written the defaults are still returned.
+// line 4 not an integer, unreadable, larger than TextFile::kSettingsMaxBytes, or no
+// regular file) is replaced by the defaults where it is a regular file. Never fails and
+// never waits: when nothing can be read or written the defaults are still returned.
 QStringList load();
 
 // Applies the per-line repairs to a list of at least 14 lines. Returns false when the

@@ -1,8 +1,17 @@
 #include "TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -33,6 +42,10 @@ QString decodeCp1256(const QByteArray &bytes)
 
 bool commit(const QString &path, const QByteArray &bytes)
 {
+    // Only a regular file is replaced (QSaveFile writes to the target of a link).
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return false;
     QSaveFile f(path);
     // Unbuffered, so that a full disk fails the write itself rather than the flush that
     // commit() would do after deciding to replace the file.
@@ -43,6 +56,35 @@ bool commit(const QString &path, const QByteArray &bytes)
         return false;
     }
     return f.commit();
+}
+
+// Opens a file for reading only when it is a regular file of at most maxBytes bytes.
+bool openRegular(QFile &f, const QString &path, qint64 maxBytes)
+{
+#ifdef Q_OS_UNIX
+    // Opened without waiting (a pipe would wait for a writer) and checked on the open file,
+    // so that what is read is what was checked.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes) {
+        ::close(fd);
+        return false;
+    }
+    f.setFileName(path);
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxBytes)
+        return false;
+    f.setFileName(path);
+    return f.open(QIODevice::ReadOnly);
+#endif
 }
 
 } // namespace
@@ -85,13 +127,33 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-bool readLines(const QString &path, QStringList &lines, bool *hadBom)
+bool readBytes(const QString &path, QByteArray &bytes, qint64 maxBytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openRegular(f, path, maxBytes))
         return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    // Read in pieces up to the end, so that a file that grew since it was checked still
+    // stops at the cap.
+    QByteArray read;
+    read.reserve(qsizetype(std::min(f.size(), maxBytes)));
+    for (;;) {
+        const QByteArray piece = f.read(64 * 1024);
+        if (f.error() != QFileDevice::NoError)
+            return false;
+        if (piece.isEmpty())
+            break;
+        read += piece;
+        if (read.size() > maxBytes)
+            return false;
+    }
+    bytes = read;
+    return true;
+}
+
+bool readLines(const QString &path, QStringList &lines, bool *hadBom, qint64 maxBytes)
+{
+    QByteArray bytes;
+    if (!readBytes(path, bytes, maxBytes))
         return false;
     lines = splitLines(decode(bytes, hadBom));
     return true;

@@ -8,6 +8,12 @@ class QIODevice;
 
 namespace TextFile {
 
+// Largest file each reader accepts, far above any real one: a bigger file counts as
+// unreadable. The settings file holds fourteen short lines; saved lists and imported
+// texts may hold a whole copy of the text and more.
+inline constexpr qint64 kSettingsMaxBytes = 64 * 1024;
+inline constexpr qint64 kListMaxBytes = 32 * 1024 * 1024;
+
 // Decodes file bytes: a byte-order mark (UTF-8, UTF-16 LE/BE) decides when present;
 // otherwise valid UTF-8 is read as UTF-8 and anything else as Windows-1256.
 QString decode(const QByteArray &bytes, bool *hadBom = nullptr);
@@ -15,8 +21,16 @@ QString decode(const QByteArray &bytes, bool *hadBom = nullptr);
 // Splits a text into lines at CR LF, lone CR or lone LF; a final line break adds no line.
 QStringList splitLines(const QString &text);
 
-// Reads a whole file as lines. Returns false when the file cannot be opened or read.
-bool readLines(const QString &path, QStringList &lines, bool *hadBom = nullptr);
+// Reads a whole file of at most maxBytes bytes. Only a regular file is read (a link is
+// followed to its target): a pipe, a device, a folder or a larger file is refused without
+// waiting on it or reading it. Returns false, leaving bytes as they were, when the file is
+// refused or cannot be opened or read.
+bool readBytes(const QString &path, QByteArray &bytes, qint64 maxBytes);
+
+// Reads a whole file as lines, under the same conditions as readBytes. Returns false,
+// leaving lines as they were, when the file is refused or cannot be opened or read.
+bool readLines(const QString &path, QStringList &lines, bool *hadBom = nullptr,
+               qint64 maxBytes = kListMaxBytes);
 
 // Writes all the bytes to an open device and flushes them. False when any byte could not
 // be written, including a failure that shows only when a buffered write is flushed.
@@ -24,7 +38,9 @@ bool writeAll(QIODevice &device, const QByteArray &bytes);
 
 // Writes the lines, each followed by CR LF, as UTF-8 (with a byte-order mark when asked),
 // atomically: the file is replaced only once everything was written and flushed; on any
-// failure the old file stays as it was and no temporary file is left.
+// failure the old file stays as it was and no temporary file is left. Only a regular file
+// (or a link to one) is replaced; nothing is written in place of a pipe, a device or a
+// folder.
 bool writeLines(const QString &path, const QStringList &lines, bool withBom = false);
 
 // Writes raw text as UTF-8, with or without a byte-order mark, atomically as writeLines.

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -149,4 +152,41 @@ TEST_F(SettingsTest, AFullDiskKeepsTheSettingsFile)
     EXPECT_EQ(QDir(Tri::dataFolder()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"bidaya2.txt", "true"}))
         << "no temporary file is left behind";
+}
+
+TEST_F(SettingsTest, OnlyARegularFileOfSensibleSizeIsRead)
+{
+    ASSERT_TRUE(Settings::ensureDataFolder());
+    const QByteArray path = QFile::encodeName(Settings::filePath());
+
+    // A pipe: opening it would wait for a writer for ever. It is no settings file, and it is
+    // left where it is.
+    ASSERT_EQ(mkfifo(path.constData(), 0600), 0);
+    EXPECT_EQ(Settings::load(), Settings::defaults());
+    EXPECT_FALSE(QFileInfo(Settings::filePath()).isFile());
+    ASSERT_TRUE(QFile::remove(Settings::filePath()));
+
+    // A link to a device that never ends.
+    ASSERT_TRUE(QFile::link("/dev/zero", Settings::filePath()));
+    EXPECT_EQ(Settings::load(), Settings::defaults());
+    EXPECT_TRUE(QFileInfo(Settings::filePath()).isSymLink());
+    ASSERT_TRUE(QFile::remove(Settings::filePath()));
+
+    // A file far larger than any settings file: valid lines followed by 70000 line feeds.
+    QStringList lines = Settings::defaults();
+    lines[Settings::Orthography] = "2";
+    writeRaw(join(lines) + QByteArray(70000, '\n'));
+    EXPECT_EQ(Settings::load(), Settings::defaults());
+    EXPECT_EQ(readRaw(), join(Settings::defaults())) << "replaced like any broken file";
+
+    // A link to a regular settings file is read through it.
+    const QString real = home.filePath("real.txt");
+    {
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(join(lines));
+    }
+    ASSERT_TRUE(QFile::remove(Settings::filePath()));
+    ASSERT_TRUE(QFile::link(real, Settings::filePath()));
+    EXPECT_EQ(Settings::load(), lines);
 }

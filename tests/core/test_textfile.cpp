@@ -6,7 +6,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 TEST(TextFile, DecodesByMarkUtf8AndWindows1256)
 {
@@ -79,4 +82,51 @@ TEST(TextFile, WritingToAFullDeviceFails)
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(TextFile::writeAll(buffer, QByteArray("some bytes\r\n")));
     EXPECT_EQ(buffer.data(), QByteArray("some bytes\r\n"));
+}
+
+TEST(TextFile, ReadsOnlyRegularFilesWithinTheCap)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain.txt");
+    ASSERT_TRUE(TextFile::writeLines(plain, {"1", "2"}));
+    QStringList lines;
+
+    // A link to a regular file is read through.
+    const QString link = dir.filePath("link.txt");
+    ASSERT_TRUE(QFile::link(plain, link));
+    ASSERT_TRUE(TextFile::readLines(link, lines, nullptr, 64));
+    EXPECT_EQ(lines, (QStringList{"1", "2"}));
+
+    // Exactly the cap is read; one byte more is refused without reading it.
+    lines = {"untouched"};
+    EXPECT_TRUE(TextFile::readLines(plain, lines, nullptr, 6));
+    EXPECT_FALSE(TextFile::readLines(plain, lines, nullptr, 5));
+
+    // A pipe (opening it for reading would wait for a writer forever), a device that never
+    // ends, a folder and a link to a device are refused.
+    const QString fifo = dir.filePath("fifo.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath("zero.txt");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    for (const QString &path : {fifo, zero, dir.path(), QString("/dev/zero"), dir.filePath("missing")}) {
+        EXPECT_FALSE(TextFile::readLines(path, lines, nullptr, 64)) << path.toStdString();
+        EXPECT_EQ(lines, (QStringList{"1", "2"})) << "left as it was";
+    }
+}
+
+TEST(TextFile, WritesReplaceOnlyRegularFiles)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(TextFile::writeLines(fifo, {"1"}));
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+
+    // Through a link to a regular file the file itself is written.
+    const QString plain = dir.filePath("plain.txt");
+    ASSERT_TRUE(TextFile::writeLines(plain, {"1"}));
+    const QString link = dir.filePath("link.txt");
+    ASSERT_TRUE(QFile::link(plain, link));
+    ASSERT_TRUE(TextFile::writeLines(link, {"2"}));
+    EXPECT_EQ(contents(plain), QByteArray("2\r\n"));
 }
