@@ -9,7 +9,12 @@ namespace Tri {
 
 QString dataFolder()
 {
-    return QDir::homePath() + QStringLiteral("/ririr_i2.5");
+    // Without a home folder (HOME unset, empty or not absolute) there is no data folder:
+    // the program then runs on its defaults and writes nothing.
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || !QDir::isAbsolutePath(home))
+        return QString();
+    return QDir(home).absoluteFilePath(QStringLiteral("ririr_i2.5"));
 }
 
 } // namespace Tri
@@ -31,14 +36,26 @@ QStringList defaults()
             QStringLiteral("3"),  QStringLiteral("0")};
 }
 
-QString filePath() { return Tri::dataFolder() + QStringLiteral("/bidaya2.txt"); }
-QString markerPath() { return Tri::dataFolder() + QStringLiteral("/true"); }
+namespace {
+// A file of the data folder; empty when there is no data folder.
+QString inDataFolder(const QString &name)
+{
+    const QString folder = Tri::dataFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+}
+} // namespace
+
+QString filePath() { return inDataFolder(QStringLiteral("bidaya2.txt")); }
+QString markerPath() { return inDataFolder(QStringLiteral("true")); }
 
 bool ensureDataFolder()
 {
-    if (QFileInfo(Tri::dataFolder()).isDir())
+    const QString folder = Tri::dataFolder();
+    if (folder.isEmpty())
+        return false;
+    if (QFileInfo(folder).isDir())
         return true;
-    return QDir::home().mkdir(QStringLiteral("ririr_i2.5"));
+    return QDir().mkdir(folder);
 }
 
 bool repair(QStringList &lines)
@@ -81,7 +98,8 @@ bool repair(QStringList &lines)
 
 bool save(const QStringList &lines)
 {
-    return TextFile::writeLines(filePath(), lines, g_bom);
+    const QString path = filePath();
+    return !path.isEmpty() && TextFile::writeLines(path, lines, g_bom);
 }
 
 bool hadBom() { return g_bom; }
@@ -91,6 +109,8 @@ QStringList load()
     g_bom = false;
     QStringList lines = defaults();
     const QString path = filePath();
+    if (path.isEmpty())
+        return lines;
     if (!QFile::exists(path)) {
         save(lines);
         return lines;
@@ -111,12 +131,18 @@ QStringList load()
 void setMarker(bool on)
 {
     const QString path = markerPath();
+    if (path.isEmpty())
+        return;
     if (on)
         TextFile::writeText(path, QString());
     else
         QFile::remove(path);
 }
 
-bool markerExists() { return QFile::exists(markerPath()); }
+bool markerExists()
+{
+    const QString path = markerPath();
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
 
 } // namespace Settings

@@ -5,7 +5,9 @@
 
 namespace Tri {
 
-// The program's data folder: "ririr_i2.5" in the user's home directory.
+// The program's data folder: "ririr_i2.5" in the user's home directory. Empty when there is
+// no home folder (HOME unset, empty or not an absolute path): the program then runs on its
+// defaults and creates, saves and marks nothing.
 QString dataFolder();
 
 } // namespace Tri
@@ -21,10 +23,11 @@ enum Line {
 };
 
 QStringList defaults();
-QString filePath();        // <data folder>/bidaya2.txt
-QString markerPath();      // <data folder>/true
+QString filePath();        // <data folder>/bidaya2.txt; empty without a data folder
+QString markerPath();      // <data folder>/true; empty without a data folder
 
-// Creates the data folder (one level) when missing. False when it cannot be created.
+// Creates the data folder (one level) when missing. False when it cannot be created or
+// there is none.
 bool ensureDataFolder();
 
 // Reads, repairs and writes back the settings file; returns the lines in force.

@@ -190,3 +190,26 @@ TEST_F(SettingsTest, OnlyARegularFileOfSensibleSizeIsRead)
     ASSERT_TRUE(QFile::link(real, Settings::filePath()));
     EXPECT_EQ(Settings::load(), lines);
 }
+
+TEST_F(SettingsTest, WithoutAHomeFolderNothingIsWritten)
+{
+    // Run from an empty folder, so that a relative path would show up here.
+    QTemporaryDir cwd;
+    const QString oldCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    for (const bool unset : {true, false}) {
+        if (unset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", QByteArray());
+        EXPECT_TRUE(Tri::dataFolder().isEmpty());
+        EXPECT_FALSE(Settings::ensureDataFolder());
+        EXPECT_EQ(Settings::load(), Settings::defaults());
+        EXPECT_FALSE(Settings::save(Settings::defaults()));
+        Settings::setMarker(true);
+        EXPECT_FALSE(Settings::markerExists());
+        EXPECT_TRUE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+    QDir::setCurrent(oldCwd);
+    EXPECT_TRUE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
