@@ -222,13 +222,13 @@ QStringList kol_ayat_souar(const StringGridData &grid, int first, int last, bool
             text = grid.cell(4, r);
         } else {
             text = souar.value(Tri::numberall(grid.cell(1, r)));
-            totals.verses += Tri::numberall(grid.cell(4, r));
+            totals.verses = Tri::addSaturated(totals.verses, Tri::numberall64(grid.cell(4, r)));
         }
         ++totals.rows;
-        totals.words += Tri::numberall(grid.cell(5, r));
+        totals.words = Tri::addSaturated(totals.words, Tri::numberall64(grid.cell(5, r)));
         totals.letters += Tri::nb_harf(text);
         if (ctx.codeComputation)
-            totals.code += Tri::jomal(text);
+            totals.code = Tri::addSaturated(totals.code, Tri::jomal(text));
         tally.add(text);
     }
     return wholeTable(totals, tally, ctx);
@@ -313,11 +313,11 @@ QString selectionReadout(const Selection &s, const QString &head)
     }
     const QString upTo = s.text.left(s.selEnd);
     if (s.wordOrdinal) {
-        const qint64 ordinal = Tri::nb_kalimat(upTo) + s.wordsAbove;
+        const qint64 ordinal = Tri::addSaturated(Tri::nb_kalimat(upTo), s.wordsAbove);
         out += QStringLiteral("    الكلمة رقم ") + num(ordinal) + QStringLiteral(" = ") + Tri::tahleel(ordinal);
     }
     if (s.letterOrdinal && !s.distinct) {
-        const qint64 ordinal = Tri::nb_harf(upTo) + s.lettersAbove;
+        const qint64 ordinal = Tri::addSaturated(Tri::nb_harf(upTo), s.lettersAbove);
         out += QStringLiteral("    الحرف رقم ") + num(ordinal) + QStringLiteral(" = ") + Tri::tahleel(ordinal);
     }
     return out;

@@ -240,7 +240,7 @@ qint64 a3dad_sabika(const StringGridData &grid, int column, int selectionTop)
         bool ok = false;
         const qint64 v = grid.cell(column, r).toLongLong(&ok);
         if (ok)
-            sum += v;
+            sum = addSaturated(sum, v);
     }
     return sum;
 }

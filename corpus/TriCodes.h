@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class StringGridData;
@@ -25,6 +26,16 @@ int codeSlot(QChar c);
 // Computed in 64 bits; a sum beyond the 64-bit range stops at its limit.
 qint64 jomal(const QString &text);
 
+// a + b, stopping at the 64-bit limits instead of wrapping. Every running total of counts or
+// code sums adds with it.
+inline qint64 addSaturated(qint64 a, qint64 b)
+{
+    qint64 sum;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
+
 // Numeric ordering: the code of every code letter of the text, in text order, joined by ".".
 QString tartib_ra9mi(const QString &text);
 
@@ -43,7 +54,8 @@ QString tahleel(qint64 n, const CancelFn &cancelled = {});
 bool prime(qint64 n);
 
 // Sum of the integers of a column over the data rows 1 .. selectionTop - 1 (the rows above
-// the grid's current selection). A cell that is not an integer adds nothing.
+// the grid's current selection). A cell that is not an integer adds nothing; the sum stops at
+// the 64-bit limits.
 qint64 a3dad_sabika(const StringGridData &grid, int column, int selectionTop);
 
 // Letters (nb_harf) of the main table's rows above its selection (rows 1 .. selectionTop - 1):

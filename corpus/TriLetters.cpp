@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <limits>
 
 namespace Tri {
 
@@ -399,6 +400,30 @@ int numberall(const QString &text)
             return INT_MAX;
     }
     return int(value);
+}
+
+qint64 numberall64(const QString &text)
+{
+    const char16_t *p = units(text);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && p[i] == u' ')
+        ++i;
+    const bool negative = i < n && p[i] == u'-';
+    // The magnitude is gathered as a negative number, whose range reaches one further.
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    qint64 value = 0;
+    for (; i < n; ++i) {
+        if (!isDigit09(p[i]))
+            continue;
+        const int digit = p[i] - u'0';
+        if (value < (kMin + digit) / 10)
+            return negative ? kMin : std::numeric_limits<qint64>::max();
+        value = value * 10 - digit;
+    }
+    if (negative)
+        return value;
+    return value == kMin ? std::numeric_limits<qint64>::max() : -value;
 }
 
 // The number of the first three characters of a surah label; 0 when they are not all

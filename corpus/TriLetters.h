@@ -52,6 +52,10 @@ QChar harf_anihaya(const QString &text);
 QString kalimat_albidaya(const QString &text);   // first word ended within 30 positions, else "No"
 QString kalimat_anihaya(const QString &text);    // last word ended within 31 positions from the end, else "No"
 int numberall(const QString &text);    // all digits 0-9 read as one number; saturates at INT_MAX
+// A number cell of a table (a count or a code sum): all digits 0-9 read as one signed 64-bit
+// number, negative when the text begins with "-" (after blanks); other characters skipped,
+// 0 without digits; saturates at the 64-bit limits. Column totals read cells with it.
+qint64 numberall64(const QString &text);
 int nb_soura(const QString &label);    // number of the first three characters; 0 when not digits
 
 } // namespace Tri

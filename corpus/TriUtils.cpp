@@ -336,7 +336,7 @@ QString jam3_3amoud(StringGridData &grid, int col)
 {
     qint64 total = 0;
     for (int r = 1; r < grid.rowCount(); ++r)
-        total += numberall(grid.cell(col, r));
+        total = addSaturated(total, numberall64(grid.cell(col, r)));
     if (col == 5)
         nisba_3amoud(grid, nisba_mokhtara());
     return QString::number(total);
@@ -346,7 +346,7 @@ QString _jam3_3amoud(const StringGridData &grid, int col)
 {
     qint64 total = 0;
     for (int r = 1; r < grid.rowCount(); ++r)
-        total += wholeNumber(grid.cell(col, r)).value_or(0);
+        total = addSaturated(total, wholeNumber(grid.cell(col, r)).value_or(0));
     return QString::number(total);
 }
 

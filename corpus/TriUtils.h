@@ -138,12 +138,13 @@ void nisba_3amoud(StringGridData &grid, int kind);
 int nisba_mokhtara();
 
 // Total of a column of the main table: the sum over the data rows of the integer written
-// by each cell's digits (numberall), as decimal text. Totalling column 5 also rewrites the
+// by each cell's digits (numberall64: a leading "-" counts, no 32-bit limit), as decimal
+// text; the total stops at the 64-bit limits. Totalling column 5 also rewrites the
 // percentage column 7 with the checked kind (nisba_3amoud with nisba_mokhtara()).
 QString jam3_3amoud(StringGridData &grid, int col);
 
 // The sum of the integers of a column over the data rows of the group table, as decimal
-// text. Cells that are no whole numbers add nothing.
+// text. Cells that are no whole numbers add nothing; the sum stops at the 64-bit limits.
 QString _jam3_3amoud(const StringGridData &grid, int col);
 
 // ---------------------------------------------------------------------------------------

@@ -760,14 +760,15 @@ void TForm1::tahdid()
     qint64 words = 0, letters = 0, rep = 0, verses = 0;
     QString joined;
     for (int r = top; r <= bottom; ++r) {
-        words += cellNumber(StringGrid1->Cells(5, r));
-        letters += cellNumber(StringGrid1->Cells(6, r));
-        rep += cellNumber(StringGrid1->Cells(8, r));
+        // Counts and code sums: signed, 64-bit, stopping at the limits.
+        words = Tri::addSaturated(words, Tri::numberall64(StringGrid1->Cells(5, r)));
+        letters = Tri::addSaturated(letters, Tri::numberall64(StringGrid1->Cells(6, r)));
+        rep = Tri::addSaturated(rep, Tri::numberall64(StringGrid1->Cells(8, r)));
         joined += QLatin1Char(' ');
         if (Unit1::ayat) {
             joined += StringGrid1->Cells(4, r);
         } else {
-            verses += cellNumber(StringGrid1->Cells(4, r));
+            verses = Tri::addSaturated(verses, Tri::numberall64(StringGrid1->Cells(4, r)));
             joined += corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, r))));
         }
     }

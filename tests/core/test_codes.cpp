@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 #include "TriCodes.h"
+#include "TriLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,32 @@ TEST_F(Codes, SumsWidenAndSaturate)
     EXPECT_EQ(Tri::jomal(q(u"اا")), kMax);
     setCode(0x0627, kMin);
     EXPECT_EQ(Tri::jomal(q(u"اا")), kMin);
+}
+
+TEST_F(Codes, ColumnNumbersAreSigned64Bit)
+{
+    struct Case { const char *text; qint64 expected; };
+    const Case cases[] = {
+        {"-500", -500},
+        {"3000000000", 3000000000LL},
+        {"9223372036854775807", kMax},
+        {"9223372036854775808", kMax},                // saturates
+        {"123456789012345678901234567890", kMax},
+        {"-9223372036854775808", kMin},
+        {"-99999999999999999999", kMin},
+        {"  -7", -7},                                 // blanks before the sign
+        {"12-4", 124},                                // a sign inside is skipped like any other character
+        {"003-x", 3},
+        {"-", 0},
+        {"", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Tri::numberall64(QString::fromLatin1(c.text)), c.expected) << c.text;
+
+    EXPECT_EQ(Tri::addSaturated(kMax, 1), kMax);
+    EXPECT_EQ(Tri::addSaturated(kMin, -1), kMin);
+    EXPECT_EQ(Tri::addSaturated(kMax, kMin), -1);
+    EXPECT_EQ(Tri::addSaturated(-5, 3), -2);
 }
 
 TEST_F(Codes, Factorisation)
@@ -196,6 +223,17 @@ TEST_F(Codes, SumsOverRowsAboveSelection)
         EXPECT_EQ(Tri::a3dad_sabika(grid, 5, c.top), c.words) << c.top;
         EXPECT_EQ(Tri::_a3dad_sabika(grid, c.top, true, {}), c.letters) << c.top;
     }
+    // Sums stop at the 64-bit limits instead of wrapping.
+    StringGridData big;
+    big.setColCount(9);
+    big.setRowCount(3);
+    big.setCell(5, 1, QString::number(kMax));
+    big.setCell(5, 2, QString::number(kMax));
+    EXPECT_EQ(Tri::a3dad_sabika(big, 5, 3), kMax);
+    big.setCell(5, 1, QString::number(kMin));
+    big.setCell(5, 2, QString::number(kMin));
+    EXPECT_EQ(Tri::a3dad_sabika(big, 5, 3), kMin);
+
     // Surah mode reads the surah texts of the numbers in column 1.
     auto surahText = [](int k) { return QString(k * 10, QChar(0x0628)); };
     EXPECT_EQ(Tri::_a3dad_sabika(grid, 4, false, surahText), 60);

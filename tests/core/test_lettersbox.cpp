@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Letters::Order;
@@ -172,6 +174,20 @@ TEST_F(LettersBox, WholeTableVerseAndSurahMode)
     EXPECT_EQ(Letters::kol_ayat_souar(surahs, 1, 2, false, souar, ctx).mid(0, 8),
               split(QStringLiteral("السور   2|الآيات  10|الكلمات  13|الحروف 5|الحروف الأبجدية 2|"
                                    "-------------------| 00003 = ب| 00002 = ت")));
+
+    // The code total of the rows stops at the 64-bit limit instead of wrapping.
+    Tri::shif.fill(0);
+    Tri::shif[Tri::codeSlot(QChar(u'ب'))] = std::numeric_limits<qint64>::max() / 2 + 1;
+    StringGridData codes;
+    codes.setRowCount(3);
+    codes.setCell(4, 1, QStringLiteral("ب"));
+    codes.setCell(4, 2, QStringLiteral("ب"));
+    ctx.codeComputation = true;
+    EXPECT_TRUE(Letters::kol_ayat_souar(codes, 1, 2, true, {}, ctx)
+                    .contains(QStringLiteral("الشيفرة ") + QString::number(std::numeric_limits<qint64>::max())));
+    Tri::shif[Tri::codeSlot(QChar(u'ب'))] = -3000000000LL;
+    EXPECT_TRUE(Letters::kol_ayat_souar(codes, 1, 2, true, {}, ctx).contains(QStringLiteral("الشيفرة -6000000000")));
+    ctx.codeComputation = false;
 
     // An empty table gives nothing.
     StringGridData empty;

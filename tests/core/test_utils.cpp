@@ -5,6 +5,8 @@
 #include "TriUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -340,6 +342,29 @@ TEST_F(TriUtilsState, CodeModeDividesByTheLetterCountOfTheText)
                                     {"2", "115", "", "", "", "2", "999", "", ""}});
     Tri::jam3_3amoud(surahs, 5);
     EXPECT_EQ(column(surahs, 7), (QStringList{"050.00000", "000.00000"}));  // 2 words / 4 letters
+}
+
+TEST_F(TriUtilsState, ColumnTotalsKeepSignsAndLargeValues)
+{
+    // Code sums in the letters column may be negative or beyond 32 bits.
+    const QString max = QString::number(std::numeric_limits<qint64>::max());
+    const QString min = QString::number(std::numeric_limits<qint64>::min());
+    struct Case { QStringList cells; QString total; };
+    const Case cases[] = {
+        {{"-500", "3000000000"}, "2999999500"},
+        {{"-500", "-20", "7"}, "-513"},
+        {{max, "1"}, max},                    // stops at the limit instead of wrapping
+        {{min, "-1"}, min},
+        {{max, min}, "-1"},
+    };
+    for (const Case &c : cases) {
+        QList<QStringList> rows = {{"h0", "h1", "h2", "h3", "h4", "h5", "h6", "h7", "h8"}};
+        for (const QString &cell : c.cells)
+            rows.append({"", "", "", "", "", "", cell, "", ""});
+        StringGridData g = gridOf(rows);
+        EXPECT_EQ(Tri::jam3_3amoud(g, 6), c.total) << c.cells.join(' ').toStdString();
+        EXPECT_EQ(Tri::_jam3_3amoud(g, 6), c.total) << c.cells.join(' ').toStdString();
+    }
 }
 
 TEST(TriUtils, GroupTableColumnSum)

@@ -182,6 +182,33 @@ private slots:
         QCOMPARE(form->StringGrid1->Cells(6, 1), QStringLiteral("x"));
     }
 
+    void negativeCodeSumsKeepTheirSignInTotals()
+    {
+        start();
+        Tri::shif.fill(-3);
+        form->N280->setChecked(true);
+        form->hija->trigger();   // refills the letters column with code sums
+        qint64 total = 0;
+        for (int r = 1; r < form->StringGrid1->RowCount(); ++r) {
+            bool ok = false;
+            total += form->StringGrid1->Cells(6, r).toLongLong(&ok);
+            QVERIFY(ok);
+        }
+        QVERIFY(total < 0);
+        QVERIFY2(Unit1::ze.endsWith(Unit1::h_s + QString::number(total)), qPrintable(Unit1::ze));
+
+        // The read-out of table rows 1 and 2 selected together.
+        grid()->setRow(1);
+        grid()->selectionModel()->select(grid()->model()->index(1, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(grid()->selectionTop(), 1);
+        QCOMPARE(grid()->selectionBottom(), 2);
+        form->tahdid();
+        const qint64 two = form->StringGrid1->Cells(6, 1).toLongLong() + form->StringGrid1->Cells(6, 2).toLongLong();
+        QVERIFY2(form->Label2->text().contains(Unit1::h_s + QString::number(two)), qPrintable(form->Label2->text()));
+        form->N280->setChecked(false);
+    }
+
     void clickingLinesColoursAndSums()
     {
         start();
