@@ -97,8 +97,8 @@ inline Attempt attempt(QStringView text, QStringView pattern, int s, bool option
     const int m = int(pattern.size());
     int t = s, p = 0;
     int first = -1;         // index of the text character that met the first pattern character
-    bool wildcard = false;  // a wildcard after the first pattern position has been reached
-    int blank = -1;         // where a blank after that wildcard has been reached
+    bool wildcard = false;  // a letter match has reached a wildcard after the first pattern position
+    int blank = -1;         // where a letter match then reached a blank
     Attempt r;
 
     // The same attempt from any start up to `first` (or up to the failing index while the
@@ -109,11 +109,16 @@ inline Attempt attempt(QStringView text, QStringView pattern, int s, bool option
         r.resume = (first >= 0 ? first : t) + 1;
         return r;
     };
+    // Both advance past a matched pair; only a letter match looks at what the pattern
+    // holds next, so a wildcard or blank reached by matching a mark sets no flag.
     auto advance = [&] {
         if (p == 0)
             first = t;
         ++p;
         ++t;
+    };
+    auto advanceLetter = [&] {
+        advance();
         if (p < m) {
             if (P[p] == kWildcard)
                 wildcard = true;
@@ -131,7 +136,7 @@ inline Attempt attempt(QStringView text, QStringView pattern, int s, bool option
             if (isSkippable(tc)) {
                 ++t;
             } else if (tc == pc || (pc == kWildcard && isLetter(QChar(tc)))) {
-                advance();
+                advanceLetter();
             } else {
                 return fail();
             }

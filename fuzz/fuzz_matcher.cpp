@@ -1,7 +1,7 @@
 // libFuzzer target for the search matcher: random patterns and texts over an
 // Arabic-heavy alphabet, under every option combination. Checks that the walk ends,
 // stays inside the text, moves forward, agrees with the counting routines, and finds
-// exactly what a plain one-position-at-a-time walk finds.
+// exactly what a plain one-position-at-a-time walk of step-by-step attempts finds.
 #include "TriSearch.h"
 
 #include <QString>
@@ -35,7 +35,53 @@ void check(bool ok)
         std::abort();
 }
 
-// The walk as first written: every failed attempt restarts one position after its start.
+// One loose attempt from index s, step by step as the matcher is described: a pattern
+// letter skips text marks and must meet an equal character (the wildcard: any letter); a
+// pattern mark must meet its equal, passing a text shadda while optional shadda is on, and a
+// dagger alif passes any text mark. Only a letter match looks at the next pattern character:
+// the first wildcard after position 1 reached so sets W, a blank reached so after W sets B.
+Tri::detail::Attempt referenceAttempt(QStringView text, QStringView pattern, int s, bool optionalShadda)
+{
+    namespace d = Tri::detail;
+    const int L = int(text.size()), m = int(pattern.size());
+    auto skippable = [](char16_t c) { return Tri::houtash.contains(QChar(c)) || c == Tri::kSmallYeh; };
+    int p = 0, t = s, blank = -1;
+    bool w = false;
+    Tri::detail::Attempt r;
+    while (p < m) {
+        if (t >= L)
+            return r;
+        const char16_t pc = pattern[p].unicode(), tc = text[t].unicode();
+        if (!skippable(pc)) {
+            if (skippable(tc)) {
+                ++t;
+            } else if (tc == pc || (pc == Tri::kWildcard && Tri::isLetter(QChar(tc)))) {
+                ++p;
+                ++t;
+                if (p < m && pattern[p] == Tri::kWildcard)
+                    w = true;
+                else if (p < m && pattern[p] == QChar(d::kBlank) && w && blank < 0)
+                    blank = t;
+            } else {
+                return r;
+            }
+        } else if (tc == pc) {
+            ++p;
+            ++t;
+        } else if ((tc == d::kShadda && optionalShadda) || (pc == d::kDaggerAlif && Tri::houtash.contains(QChar(tc)))) {
+            ++t;
+        } else {
+            return r;
+        }
+    }
+    r.ok = true;
+    r.end = t;
+    r.blank = blank;
+    return r;
+}
+
+// The walk as first written, on the step-by-step attempt: every failed attempt restarts one
+// position after its start.
 QVector<Tri::Match> plainWalk(QStringView text, QStringView pattern, const Tri::MatchOptions &o)
 {
     namespace d = Tri::detail;
@@ -53,11 +99,14 @@ QVector<Tri::Match> plainWalk(QStringView text, QStringView pattern, const Tri::
         (o.stepBack && m > 1 && pattern[0] == pattern[m - 1] && pattern[0] != Tri::kWildcard) ? 1 : 0;
     int t = 0;
     while (t < L) {
-        const d::Attempt a = d::attempt(text, pattern, t, o.optionalShadda);
+        const d::Attempt a = referenceAttempt(text, pattern, t, o.optionalShadda);
+        const d::Attempt fast = d::attempt(text, pattern, t, o.optionalShadda);
+        check(fast.ok == a.ok);
         if (!a.ok) {
             ++t;
             continue;
         }
+        check(fast.end == a.end && fast.blank == a.blank);
         if (!o.independent || d::looseWholeWord(text, pattern, t, a.end)) {
             out.append({t + 1, a.end - t});
             const int next = (a.blank >= 0 && o.overlap) ? a.blank : a.end - stepBack;

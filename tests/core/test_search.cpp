@@ -121,6 +121,11 @@ TEST_F(Search, StepBackWildcardAndOverlap)
         {u"؟؟ ؟؟", u"بس كل من", Loose, 1, "without overlap the next attempt starts after the match"},
         {u"؟؟ ؟؟", u"بس كل من", Overlap, 2, "with overlap it starts at the blank after the wildcard"},
         {u"؟ ؟", u"ب ك م", Overlap, 1, "a wildcard in first position sets no overlap point"},
+        {u"ب؟ ؟", u"بس بك م", Overlap, 2, "a wildcard reached by a letter match sets the overlap point"},
+        {u"ب" FA u"؟ ؟", u"ب" FA u"س ب" FA u"ك م", Overlap, 1,
+         "a wildcard reached by a mark match sets none"},
+        {u"ب؟" FA u" ؟", u"بس" FA u" بك" FA u" م", Overlap, 1,
+         "nor does a blank reached by a mark match"},
         {u"؟؟", u"بسم", Loose, 1, "no step back for a wildcard pair"},
     };
     expectCounts(std::begin(cases), std::end(cases));
