@@ -30,8 +30,11 @@ bool ExcelOpen::openWorkbook(const Spreadsheet::Workbook &book, const std::funct
     }
     if (restore)
         restore();
-    if (!written.ok())
-        Unit1::ShowMessa(QStringLiteral("تعذر إنشاء ملف إكسل") + QLatin1Char('\n') + written.error);
+    if (!written.ok()) {
+        // The writer's reason is for the log only; the user gets the message alone.
+        qWarning("Spreadsheet not written: %s", qUtf8Printable(written.error));
+        Unit1::ShowMessa(QStringLiteral("تعذر إنشاء ملف إكسل"));
+    }
     else if (!opened)
         Unit1::ShowMessa(QStringLiteral("تعذر فتح ملف إكسل") + QLatin1Char('\n')
                          + QDir::toNativeSeparators(written.path));

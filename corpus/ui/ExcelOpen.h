@@ -11,7 +11,8 @@ namespace ExcelOpen {
 
 // Writes the workbook and opens it. Afterwards, on success or failure, `restore` is called
 // (callers pass what puts their status line and gauge back); then a failure to write or to
-// open the file is shown in the message box. Returns whether the workbook was opened.
+// open the file is shown in the message box (the writer's reason goes to the log, not to
+// the user). Returns whether the workbook was opened.
 bool openWorkbook(const Spreadsheet::Workbook &book, const std::function<void()> &restore = {});
 
 // Replaces the way a file is opened (QDesktopServices::openUrl by default); an empty

@@ -313,8 +313,13 @@ void TestBoxes::spreadsheetIsOpenedOrTheFailureShown()
         }
         if (run.message.isEmpty()) {
             QVERIFY(shown.isEmpty());
+        } else if (run.badCell) {
+            // The writer's own (English) reason is not shown: the message is Arabic alone.
+            QCOMPARE(shown, run.message);
+            QCOMPARE(restoredBeforeMessage, 1);
         } else {
-            QVERIFY2(shown.startsWith(run.message), qPrintable(shown));
+            // The file that could not be opened is named, so the user can open it by hand.
+            QCOMPARE(shown, run.message + QLatin1Char('\n') + QDir::toNativeSeparators(opened[0].toLocalFile()));
             QCOMPARE(restoredBeforeMessage, 1);
         }
         QCOMPARE(QApplication::clipboard()->text(), clipboardBefore);
