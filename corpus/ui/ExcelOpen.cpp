@@ -13,6 +13,10 @@ std::function<bool(const QUrl &)> &urlOpener()
     return opener;
 }
 
+// A path shown left to right inside the right-to-left message (its leading "/" stays in
+// front).
+QString ltr(const QString &text) { return QChar(0x2066) + text + QChar(0x2069); }
+
 } // namespace
 
 void ExcelOpen::setUrlOpener(const std::function<bool(const QUrl &)> &opener)
@@ -37,6 +41,6 @@ bool ExcelOpen::openWorkbook(const Spreadsheet::Workbook &book, const std::funct
     }
     else if (!opened)
         Unit1::ShowMessa(QStringLiteral("تعذر فتح ملف إكسل") + QLatin1Char('\n')
-                         + QDir::toNativeSeparators(written.path));
+                         + ltr(QDir::toNativeSeparators(written.path)));
     return opened;
 }

@@ -318,8 +318,10 @@ void TestBoxes::spreadsheetIsOpenedOrTheFailureShown()
             QCOMPARE(shown, run.message);
             QCOMPARE(restoredBeforeMessage, 1);
         } else {
-            // The file that could not be opened is named, so the user can open it by hand.
-            QCOMPARE(shown, run.message + QLatin1Char('\n') + QDir::toNativeSeparators(opened[0].toLocalFile()));
+            // The file that could not be opened is named, left to right, so that the user can
+            // open it by hand.
+            QCOMPARE(shown, run.message + QStringLiteral("\n\u2066") + QDir::toNativeSeparators(opened[0].toLocalFile())
+                                + QChar(0x2069));
             QCOMPARE(restoredBeforeMessage, 1);
         }
         QCOMPARE(QApplication::clipboard()->text(), clipboardBefore);
