@@ -2,6 +2,7 @@
 // The main window: verse and surah table, display box, letters box, information bar,
 // search box and the command buttons.
 #include "Corpus.h"
+#include "Host.h"
 #include "Summary.h"
 
 #include <QMainWindow>
@@ -19,7 +20,7 @@ class QTextEdit;
 class TRadioGroup;
 class TStringGrid;
 
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public Host
 {
     Q_OBJECT
 public:
@@ -141,7 +142,8 @@ public:
     void RichEdit1MouseDown();
     void RichEdit1SelectionChange();
     void setDisplayFont(const QString &family);
-    QString displayText(const QString &text) const;
+    QString displayText(const QString &text) const override;
+    static QColor matchColour();          // colour of the matches (Unit1::colors)
     // The user has pressed the mouse in the display box since the last display.
     bool displayShowsSelection = false;
 
@@ -236,6 +238,32 @@ public:
     QAction *N179 = nullptr;              // descending (checked at start); the only mark read
     QAction *N180 = nullptr;              // ascending
 
+    // ===================================================================
+    // What the other windows ask of the main window (Unit1_host.cpp)
+    QWidget *mainWidget() override;
+    const Corpus &corpusRef() const override;
+    AppSnapshot snapshot() const override;
+    DisplayStyle displayStyle() const override;
+    QVector<TableRowRef> tableRows() const override;
+    QVector<int> selectedRows() const override;
+    // The table result protocol: rows, sort choice, row count, row 1 in the display box,
+    // summary line, repetition column, then the end of every table command.
+    void applyTableResult(const TableFill &fill) override;
+    void goToVerse(int globalVerse) override;
+    void showInDisplay(const QString &text) override;
+    void setSummaryLine(const QString &line) override;
+    QString searchText() const override;
+    void setSearchText(const QString &text) override;
+    QStringList settingsLines() const override;
+    void setSettingsLine(int index, const QString &value) override;
+    void setPageNumbering(bool modern) override;
+    void addToItemList(const QStringList &items, bool clearFirst) override;
+    void showItemList() override;
+    void sendToComparison(int group, const QStringList &items) override;
+    void showComparison() override;
+    void openNumberAnalysis(const QString &number) override;
+    void openNotebook() override;
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -257,6 +285,7 @@ private:
     void showRowOrSurah(int row);
     void setVerseLayout();
     void setSurahLayout();
+    void useTable(bool verses);           // switches the table between verses and surahs
     bool m_firstShow = true;
     QActionGroup *m_orthoGroup = nullptr;
     QActionGroup *m_maGroup = nullptr;
