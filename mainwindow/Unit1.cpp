@@ -33,8 +33,6 @@
 
 namespace {
 
-TForm1 *g_form1 = nullptr;
-
 const QString kVersion = QStringLiteral(" - الإصدار 3.5");
 
 QString twoLines(const QString &a, const QString &b) { return a + QLatin1Char('\n') + b; }
@@ -44,13 +42,8 @@ qint64 cellNumber(const QString &cell) { return Tri::numberall(cell); }
 
 } // namespace
 
-namespace Unit1 {
-TForm1 *form1() { return g_form1; }
-} // namespace Unit1
-
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
-    g_form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
@@ -66,8 +59,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
-    if (g_form1 == this)
-        g_form1 = nullptr;
 }
 
 void TForm1::buildUi()

@@ -4,6 +4,7 @@
 #include "Corpus.h"
 #include "Host.h"
 #include "Summary.h"
+#include "Windows.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -54,6 +55,9 @@ public:
     QAction *N280 = nullptr, *N184 = nullptr;                   // code mode, letters without repetition
     QAction *N274 = nullptr, *hija = nullptr, *abjad = nullptr; // letter schemes
     QAction *N88 = nullptr;               // table-only search
+
+    // The secondary windows, made by createWindows (Windows.h) after the main window.
+    Windows windows;
 
     // --- private lists of the window ---
     QStringList bidaya2;                  // settings lines
@@ -227,7 +231,6 @@ public:
     QMenu *PopupMenu6 = nullptr;          // search box menu
     QAction *N155 = nullptr, *N202 = nullptr, *N214 = nullptr, *N215 = nullptr;
     QAction *searchCopy = nullptr, *searchSelectAll = nullptr;
-    class Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
 
     // ===================================================================
     // Table sorting (Unit1_sort.cpp)
@@ -291,8 +294,3 @@ private:
     QActionGroup *m_maGroup = nullptr;
     QActionGroup *m_fontGroup = nullptr;
 };
-
-namespace Unit1 {
-// The main window of the running program.
-TForm1 *form1();
-} // namespace Unit1
