@@ -288,6 +288,7 @@ private:
     void showRowOrSurah(int row);
     void setVerseLayout();
     void setSurahLayout();
+    void setSortCaptions(bool verses);    // items 1-3 of the sort choice for verses or surahs
     void useTable(bool verses);           // switches the table between verses and surahs
     bool m_firstShow = true;
     QActionGroup *m_orthoGroup = nullptr;

@@ -107,17 +107,11 @@ void TForm1::useTable(bool verses)
         return;
     Unit1::ayat = verses;
     StringGrid1->beginUpdate();
-    if (verses) {
+    if (verses)
         setVerseLayout();
-        RadioGroup1->setItem(1, QStringLiteral(" رقم الآية"));
-        RadioGroup1->setItem(2, QStringLiteral(" بدايات الآيات"));
-        RadioGroup1->setItem(3, QStringLiteral(" نهايات الآيات"));
-    } else {
+    else
         setSurahLayout();
-        RadioGroup1->setItem(1, QStringLiteral(" اسم السورة"));
-        RadioGroup1->setItem(2, QStringLiteral(" النزول"));
-        RadioGroup1->setItem(3, QStringLiteral(" عدد الآيات"));
-    }
+    setSortCaptions(verses);
     StringGrid1->endUpdate();
     BitBtn2->setEnabled(true);
     zubrani();
