@@ -1,5 +1,7 @@
 #include "Unit10.h"
 
+#include "QueuedAnswers.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -90,6 +92,8 @@ void Unit1::ShowMessa(const QString &text)
 {
     TForm10 *box = Form10();
     box->setMessage(text);
+    if (QueuedAnswers::take(QueuedAnswers::Box::Message, text))
+        return;
     box->BitBtn1->setFocus();
     Unit10::execBox(box);
 }

@@ -151,6 +151,21 @@ Tidkhal *idkhal()
 QString Tidkhal::ask(const QString &prompt)
 {
     Label1->setText(prompt);
+    if (const auto queued = QueuedAnswers::take(answerKind(), prompt)) {
+        // As if typed over the selected text and confirmed: only what the keys would let
+        // through reaches the edit. An empty answer is a Cancel.
+        QString typed;
+        for (QChar ch : queued->text)
+            if (ch != QLatin1Char('+') && acceptsChar(ch))
+                typed.append(ch);
+        if (queued->text.isEmpty()) {
+            Unit1::idkh.clear();
+        } else {
+            Edit1->setText(typed);
+            Unit1::idkh = typed;
+        }
+        return Unit1::idkh;
+    }
     if (Unit10::execBox(this) != QDialog::Accepted)
         Unit1::idkh.clear();
     return Unit1::idkh;

@@ -1,5 +1,7 @@
 #pragma once
 // The numeric input box: asks for a number; the answer is left in Unit1::idkh.
+#include "QueuedAnswers.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -32,6 +34,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;   // keys, seen before the controls
     // Whether a typed character may reach the edit.
     virtual bool acceptsChar(QChar ch) const;
+    // Which box this is for a queued answer (see QueuedAnswers.h).
+    virtual QueuedAnswers::Box answerKind() const { return QueuedAnswers::Box::Number; }
 };
 
 // The one numeric input box of the program, made on first use.

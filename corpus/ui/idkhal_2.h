@@ -9,6 +9,7 @@ public:
 
 protected:
     bool acceptsChar(QChar ch) const override;
+    QueuedAnswers::Box answerKind() const override { return QueuedAnswers::Box::Text; }
 };
 
 // The one text input box of the program, made on first use.

@@ -19,15 +19,6 @@ class TestSmoke : public MainWindowTest
 {
     Q_OBJECT
 
-    bool sequenceIntact() const
-    {
-        const int seqCol = Unit1::ayat ? 1 : 0;
-        for (int r = 1; r < grid()->RowCount(); ++r)
-            if (grid()->Cells(seqCol, r) != QString::number(r))
-                return false;
-        return true;
-    }
-
     bool keysValid() const
     {
         if (form->tableEmpty())
