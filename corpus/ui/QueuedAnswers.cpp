@@ -18,9 +18,11 @@ QList<QueuedAnswers::Shown> &record()
     return r;
 }
 
-void push(QueuedAnswers::Box box, const QString &text = {})
+bool cancelUnqueued = false;
+
+void push(QueuedAnswers::Box box, const QString &text = {}, bool yes = false, int filterIndex = 1)
 {
-    queue().enqueue({box, text});
+    queue().enqueue({box, text, yes, filterIndex});
 }
 
 } // namespace
@@ -42,6 +44,21 @@ void text(const QString &typed)
     push(Box::Text, typed);
 }
 
+void question(bool yes)
+{
+    push(Box::Question, {}, yes);
+}
+
+void save(const QString &fileName, int filterIndex)
+{
+    push(Box::Save, fileName, false, filterIndex);
+}
+
+void setCancelUnqueued(bool on)
+{
+    cancelUnqueued = on;
+}
+
 bool pending()
 {
     return !queue().isEmpty();
@@ -60,12 +77,12 @@ void clear()
 
 std::optional<Answer> take(Box box, const QString &shown)
 {
-    if (queue().isEmpty())
+    if (queue().isEmpty() && !cancelUnqueued)
         return std::nullopt;
-    Answer a = queue().dequeue();
+    Answer a = queue().isEmpty() ? Answer{box, {}, false, 1} : queue().dequeue();
     record().append({box, shown});
     if (a.box != box)
-        a = Answer{box, {}};   // the cancel of the box that came
+        a = Answer{box, {}, false, 1};   // the cancel of the box that came
     return a;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Answering modal windows from a test.
 //
-// The program's own boxes (the message box and the input boxes) are answered
+// The program's own boxes (message box, input boxes, question box, save dialog) are answered
 // through their seam, QueuedAnswers: queue the answers, run the command, compare what the
 // boxes showed. onModal() is for the other modal windows, and for tests of the boxes
 // themselves: the window runs its own event loop, so the test schedules what to do once it
@@ -30,7 +30,7 @@ namespace QueuedAnswers {
 // Readable failures of QCOMPARE over what the boxes showed.
 inline char *toString(const Shown &s)
 {
-    static const char *const kinds[] = {"message", "number", "text"};
+    static const char *const kinds[] = {"message", "number", "text", "question", "save"};
     return QTest::toString(QString::fromLatin1(kinds[int(s.box)]) + QStringLiteral(": ") + s.text);
 }
 } // namespace QueuedAnswers

@@ -1,4 +1,5 @@
 #include "ExcelOpen.h"
+#include "QuestionBox.h"
 #include "Globals.h"
 #include "Unit10.h"
 #include "idkhal_1.h"
@@ -53,6 +54,8 @@ private slots:
     void numericBoxKeepsOnlyDigitsCommaAndPoint();
     void plusSelectsAllInBothBoxes_data();
     void plusSelectsAllInBothBoxes();
+    void questionBoxSaysYesOnlyOnPurpose_data();
+    void questionBoxSaysYesOnlyOnPurpose();
     void queuedAnswersAnswerTheBoxesInOrder();
     void spreadsheetIsOpenedOrTheFailureShown();
 };
@@ -246,6 +249,43 @@ void TestBoxes::plusSelectsAllInBothBoxes()
     QCOMPARE(afterTyping, QStringLiteral("4"));
 }
 
+void TestBoxes::questionBoxSaysYesOnlyOnPurpose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << "yes" << true;
+    QTest::newRow("no") << "no" << false;
+    QTest::newRow("enter") << "enter" << false;
+    QTest::newRow("escape") << "escape" << false;
+}
+
+void TestBoxes::questionBoxSaysYesOnlyOnPurpose()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, yes);
+    const QString question = QStringLiteral("هذا الملف موجود سابقا\nهل تريد استبداله ؟");
+    QString shown;
+    onModal([&](QWidget *w) {
+        auto *box = qobject_cast<QuestionBox *>(w);
+        QVERIFY(box);
+        shown = box->Label1->text();
+        QCOMPARE(box->windowTitle(), QStringLiteral("Zilmora"));
+        QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(box->BitBtn1->text(), QStringLiteral("نعم"));
+        QCOMPARE(box->BitBtn2->text(), QStringLiteral("لا"));
+        if (how == QLatin1String("yes"))
+            box->BitBtn1->click();
+        else if (how == QLatin1String("no"))
+            box->BitBtn2->click();
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                            how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QCOMPARE(questionBox()->ask(question), yes);
+    QCOMPARE(shown, question);
+    QVERIFY(!questionBox()->isVisible());
+}
+
 void TestBoxes::queuedAnswersAnswerTheBoxesInOrder()
 {
     using QueuedAnswers::Box;
@@ -297,6 +337,12 @@ void TestBoxes::queuedAnswersAnswerTheBoxesInOrder()
          {{Box::Message, m, {}}},
          {{Box::Message, m}},
          QStringLiteral("1,5"), QStringLiteral("قبل")},
+        // Told to, the boxes with nothing queued answer as cancelled instead of showing.
+        {"nothing queued, unqueued boxes cancelled",
+         [] { QueuedAnswers::setCancelUnqueued(true); },
+         {{Box::Text, p, QString()}, {Box::Message, m, {}}, {Box::Number, p, QString()}},
+         {{Box::Text, p}, {Box::Message, m}, {Box::Number, p}},
+         QStringLiteral("1,5"), QStringLiteral("قبل")},
     };
     for (const Case &c : cases) {
         QueuedAnswers::clear();
@@ -322,6 +368,7 @@ void TestBoxes::queuedAnswersAnswerTheBoxesInOrder()
         QVERIFY2(idkhal()->Edit1->text() == c.numericEdit, c.name);
         QVERIFY2(idkhal2()->Edit1->text() == c.textEdit, c.name);
         QVERIFY2(!Form10()->isVisible() && !idkhal()->isVisible() && !idkhal2()->isVisible(), c.name);
+        QueuedAnswers::setCancelUnqueued(false);
     }
 }
 
