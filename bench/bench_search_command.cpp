@@ -17,6 +17,8 @@ void zilmoraInitResources();
 
 namespace {
 
+const Tri::CountOptions kLetters;   // plain letter counts in the letters column
+
 // Orthography 1 (first script) or 2 (Hafs with diacritics), waw separated.
 const Corpus &corpusIn(int orthography)
 {
@@ -65,7 +67,7 @@ void BM_SearchCommand(benchmark::State &state)
     SearchCommand::Result r;
     QString line;
     for (auto _ : state) {
-        r = SearchCommand::scanCorpus(grid, c, p.text, true, Tri::MatchOptions::search());
+        r = SearchCommand::scanCorpus(grid, c, p.text, true, Tri::MatchOptions::search(), kLetters);
         grid.setRowCount(r.rows + 1);
         Summary::Totals t;
         t.rows = r.rows;
@@ -88,14 +90,14 @@ void BM_TableOnlySearch(benchmark::State &state)
     const Corpus &c = corpusIn(1);
     StringGridData full;
     for (int v = 1; v <= Corpus::kVerses; ++v)
-        TableRows::writeVerseRow(full, v, v, c.verse(v), 0);
+        TableRows::writeVerseRow(full, v, v, c.verse(v), 0, kLetters);
     full.setRowCount(Corpus::kVerses + 1);
     SearchCommand::Result r;
     for (auto _ : state) {
         state.PauseTiming();
         StringGridData grid = full;
         state.ResumeTiming();
-        r = SearchCommand::scanTable(grid, c, p.text, true, Tri::MatchOptions::search());
+        r = SearchCommand::scanTable(grid, c, p.text, true, Tri::MatchOptions::search(), kLetters);
         grid.setRowCount(r.rows + 1);
         benchmark::DoNotOptimize(grid);
     }

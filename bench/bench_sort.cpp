@@ -14,6 +14,8 @@
 
 namespace {
 
+const Tri::CountOptions kLetters;   // plain letter counts in the letters column
+
 // All verses in mushaf order, as the full verse fill writes them.
 StringGridData allVerses(const QString &orthography)
 {
@@ -32,7 +34,7 @@ StringGridData allVerses(const QString &orthography)
     g.setColCount(8);
     g.setRowCount(Corpus::kVerses + 1);
     for (int v = 1; v <= Corpus::kVerses; ++v)
-        TableRows::writeVerseRow(g, v, v, c.verse(v), 0);
+        TableRows::writeVerseRow(g, v, v, c.verse(v), 0, kLetters);
     Tri::nisba_3amoud(g, 3);
     return g;
 }
@@ -48,7 +50,7 @@ void BM_SortAllVerses(benchmark::State &state)
         for (int r = 1; r < g.rowCount(); ++r)   // unshare the rows before the clock runs
             g.setCell(1, r, g.cell(1, r));
         state.ResumeTiming();
-        const bool sorted = TableSort::sortTable(g, true, item, true);
+        const bool sorted = TableSort::sortTable(g, corpus(), true, item, true, kLetters);
         benchmark::DoNotOptimize(sorted);
         benchmark::ClobberMemory();
     }

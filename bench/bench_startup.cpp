@@ -31,7 +31,7 @@ qint64 countRows(const Corpus &c)
     qint64 sum = 0;
     for (int v = 1; v <= Corpus::kVerses; ++v) {
         const QString &t = c.working()[v - 1];
-        sum += Tri::nb_kalimat(t) + Tri::nb_horouf(t);
+        sum += Tri::nb_kalimat(t) + Tri::nb_horouf(t, Tri::CountOptions());
     }
     return sum;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "TriLetters.h"
 // Checked state of the main window's option items that the library routines read.
 // The main window keeps these in step with its menu items; tests set them directly.
 
@@ -15,6 +16,27 @@ inline bool N140 = false;  // orthography 4 (Hafs without diacritics) is checked
 inline void reset()
 {
     N280 = N184 = hija = abjad = N5 = N140 = false;
+}
+
+// The letter scheme checked now.
+inline Tri::LetterScheme scheme()
+{
+    if (abjad)
+        return Tri::LetterScheme::Abjad;
+    if (hija)
+        return Tri::LetterScheme::Hija;
+    return Tri::LetterScheme::Detailed;
+}
+
+// How the letters are counted under the option items now.
+inline Tri::CountOptions counting()
+{
+    Tri::CountOptions o;
+    o.code = N280;
+    o.distinct = N184;
+    o.scheme = scheme();
+    o.hafs = N5 || N140;
+    return o;
 }
 
 } // namespace Options

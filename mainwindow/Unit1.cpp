@@ -474,12 +474,12 @@ int TForm1::rows() const { return StringGrid1->RowCount() - 1; }
 
 void TForm1::fillVerseRow(int row, int v)
 {
-    TableRows::writeVerseRow(StringGrid1->store(), row, v, corpus().verse(v), 0);
+    TableRows::writeVerseRow(StringGrid1->store(), row, v, corpus().verse(v), 0, Options::counting());
 }
 
 void TForm1::fillSurahRow(int row, int k)
 {
-    TableRows::writeSurahRow(StringGrid1->store(), row, k, corpus().souar.value(k), 0);
+    TableRows::writeSurahRow(StringGrid1->store(), row, k, corpus().souar.value(k), 0, Options::counting());
 }
 
 QString TForm1::columnTotal(int col)
@@ -794,12 +794,13 @@ void TForm1::ayat_kma_hia()
 {
     dell();
     StringGrid1->beginUpdate();
+    const Tri::CountOptions counting = Options::counting();
     for (int r = 1; r < StringGrid1->RowCount(); ++r) {
         const int v = int(cellNumber(StringGrid1->Cells(0, r)));
         const QString text = corpus().verse(v);
         StringGrid1->setCells(4, r, text);
         StringGrid1->setCells(5, r, QString::number(Tri::nb_kalimat(text)));
-        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text, counting)));
         StringGrid1->setCells(8, r, QStringLiteral("0"));
     }
     StringGrid1->endUpdate();
@@ -817,11 +818,12 @@ void TForm1::souar_kma_hia()
     style();
     dell();
     StringGrid1->beginUpdate();
+    const Tri::CountOptions counting = Options::counting();
     for (int r = 1; r < StringGrid1->RowCount(); ++r) {
         const int k = int(cellNumber(StringGrid1->Cells(1, r)));
         const QString &text = corpus().souar.value(k);
         StringGrid1->setCells(5, r, QString::number(Tri::nb_kalimat(text)));
-        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text, counting)));
         StringGrid1->setCells(8, r, QStringLiteral("0"));
     }
     StringGrid1->endUpdate();

@@ -102,7 +102,7 @@ Letters::Context lettersContext(const TForm1 *f)
         ctx.order = Letters::Order::Alphabetical;
     else
         ctx.order = Letters::Order::Descending;
-    ctx.scheme = Letters::currentScheme();
+    ctx.scheme = Options::scheme();
     ctx.firstScript = Corpus::isFirstScript(corpus().orthography);
     ctx.setchar = corpus().setchar;
     ctx.codeComputation = f->codeComputationChecked();
@@ -248,7 +248,7 @@ void TForm1::zubrani_6(const QString &text, const QString &mask, QListWidget *bo
 
 void TForm1::hijai(QString &alphabet) const
 {
-    Letters::hijai(alphabet, Letters::currentScheme(), Corpus::isFirstScript(corpus().orthography));
+    Letters::hijai(alphabet, Options::scheme(), Corpus::isFirstScript(corpus().orthography));
 }
 
 // ---------------------------------------------------------------- whole table
@@ -259,7 +259,7 @@ void TForm1::kol_ayat_souar(int first, int last)
     if (tableEmpty())
         return;
     ListBox1->clear();
-    lettersBoxColumns = Letters::columnsForTable(Letters::currentScheme(),
+    lettersBoxColumns = Letters::columnsForTable(Options::scheme(),
                                                  Corpus::isFirstScript(corpus().orthography),
                                                  codeComputationChecked());
     if (Unit1::ayat)
@@ -312,7 +312,7 @@ void TForm1::N269Click() { naw3_atarteeb(); }
 void TForm1::hijai_mofasal()
 {
     // 1. Columns for one text.
-    lettersBoxColumns = Letters::columnsForText(Letters::currentScheme(), Corpus::isFirstScript(corpus().orthography));
+    lettersBoxColumns = Letters::columnsForText(Options::scheme(), Corpus::isFirstScript(corpus().orthography));
     applyLettersColumns();
     if (tableEmpty())
         return;
@@ -323,10 +323,11 @@ void TForm1::hijai_mofasal()
         zubrani_5(qMax(1, StringGrid1->selectionTop()));
     // 3. The letters column: letter count, code sum in code mode, or distinct letters.
     StringGrid1->beginUpdate();
+    const Tri::CountOptions counting = Options::counting();
     for (int r = 1; r <= rows(); ++r) {
         const QString text = Unit1::ayat ? StringGrid1->Cells(4, r)
                                          : corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, r)));
-        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text, counting)));
     }
     StringGrid1->endUpdate();
     // 4. The summary line; the search text stays.
@@ -377,7 +378,7 @@ void TForm1::ListBox1Click()
         // Every occurrence of the letter in the display box, folded by the scheme.
         style();
         const QString text = displaySource();
-        const Letters::Scheme scheme = Letters::currentScheme();
+        const Letters::Scheme scheme = Options::scheme();
         QTextCharFormat fmt;
         fmt.setForeground(platformColour(Unit1::colors));
         QTextCursor cur(RichEdit1->document());
@@ -471,12 +472,12 @@ void TForm1::selectrich()
     s.numeric = checked(N160);
     s.wordOrdinal = checked(N105);
     s.letterOrdinal = checked(N106);
-    s.distinct = N184->isChecked();
+    s.count = Options::counting();
     if (checked(N298) && !tableEmpty()) {
         const int top = StringGrid1->selectionTop();
         if (s.wordOrdinal)
             s.wordsAbove = Tri::a3dad_sabika(StringGrid1->store(), 5, top);
-        if (s.letterOrdinal && !s.distinct)
+        if (s.letterOrdinal && !s.count.distinct)
             s.lettersAbove = Tri::_a3dad_sabika(StringGrid1->store(), top, Unit1::ayat,
                                                 [](int k) { return corpus().souar.value(k); });
     }

@@ -2,7 +2,6 @@
 // cross-verse listing, checked against simple counts made here over the same text.
 #include "Corpus.h"
 #include "Globals.h"
-#include "Options.h"
 #include "SearchCommand.h"
 #include "TableRows.h"
 #include "Tri.h"
@@ -19,7 +18,6 @@ protected:
     void SetUp() override
     {
         zilmoraInitResources();
-        Options::reset();
         Unit1::waw = false;
         Unit1::motabik = false;
         Unit1::baht_mostakil = false;
@@ -53,6 +51,7 @@ protected:
     }
 
     Corpus c;
+    const Tri::CountOptions letters;   // the letters column holds plain letter counts
 };
 
 TEST(SearchCommandInput, IdleAndEmptyPhrasesAreRefused)
@@ -78,7 +77,7 @@ TEST_F(SearchCommandTest, CorpusScanWritesEveryVerseThatHoldsThePhrase)
     for (const QString &pattern : {QStringLiteral("الرحيم"), QStringLiteral("رب"), QStringLiteral("ص")}) {
         StringGridData grid;
         const SearchCommand::Result r =
-            SearchCommand::scanCorpus(grid, c, pattern, true, Tri::MatchOptions::search());
+            SearchCommand::scanCorpus(grid, c, pattern, true, Tri::MatchOptions::search(), letters);
         int row = 0;
         qint64 hits = 0;
         for (int v = 1; v <= Corpus::kVerses; ++v) {
@@ -93,7 +92,7 @@ TEST_F(SearchCommandTest, CorpusScanWritesEveryVerseThatHoldsThePhrase)
             EXPECT_EQ(grid.cell(3, row), QString::number(Tri::number_aya(v)));
             EXPECT_EQ(grid.cell(4, row), w[v - 1]);
             EXPECT_EQ(grid.cell(5, row), QString::number(Tri::nb_kalimat(w[v - 1])));
-            EXPECT_EQ(grid.cell(6, row), QString::number(Tri::nb_horouf(w[v - 1])));
+            EXPECT_EQ(grid.cell(6, row), QString::number(Tri::nb_horouf(w[v - 1], letters)));
             EXPECT_EQ(grid.cell(8, row), QString::number(n));
         }
         EXPECT_EQ(r.rows, row) << pattern.toStdString();
@@ -102,7 +101,7 @@ TEST_F(SearchCommandTest, CorpusScanWritesEveryVerseThatHoldsThePhrase)
         // A phrase without a blank never spans two verses: the surah scan counts the same.
         StringGridData surahs;
         const SearchCommand::Result s =
-            SearchCommand::scanCorpus(surahs, c, pattern, false, Tri::MatchOptions::search());
+            SearchCommand::scanCorpus(surahs, c, pattern, false, Tri::MatchOptions::search(), letters);
         EXPECT_EQ(s.hits, r.hits);
         for (int i = 1; i <= s.rows; ++i) {
             const int k = surahs.cell(1, i).toInt();
@@ -117,7 +116,7 @@ TEST_F(SearchCommandTest, HandCheckedVersesOfTheFirstTwoSurahs)
 {
     StringGridData grid;
     const SearchCommand::Result r =
-        SearchCommand::scanCorpus(grid, c, QStringLiteral("الرحيم"), true, Tri::MatchOptions::search());
+        SearchCommand::scanCorpus(grid, c, QStringLiteral("الرحيم"), true, Tri::MatchOptions::search(), letters);
     ASSERT_GE(r.rows, 3);
     // 1:1 and 1:3 end with it; 2:37 is the first verse of surah 2 that holds it.
     const QString expected[][4] = {{"1", "001-الفاتحة", "1", "1"},
@@ -133,11 +132,11 @@ TEST_F(SearchCommandTest, HandCheckedVersesOfTheFirstTwoSurahs)
     Unit1::baht_mostakil = true;
     StringGridData whole;
     const SearchCommand::Result w =
-        SearchCommand::scanCorpus(whole, c, QStringLiteral("رب"), true, Tri::MatchOptions::search());
+        SearchCommand::scanCorpus(whole, c, QStringLiteral("رب"), true, Tri::MatchOptions::search(), letters);
     Unit1::baht_mostakil = false;
     StringGridData loose;
     const SearchCommand::Result l =
-        SearchCommand::scanCorpus(loose, c, QStringLiteral("رب"), true, Tri::MatchOptions::search());
+        SearchCommand::scanCorpus(loose, c, QStringLiteral("رب"), true, Tri::MatchOptions::search(), letters);
     EXPECT_GT(w.hits, 0);
     EXPECT_LT(w.hits, l.hits);
     int standalone = 0;
@@ -152,10 +151,10 @@ TEST_F(SearchCommandTest, TableScanCompactsTheRowsInTheirOwnOrder)
     StringGridData grid;
     const int n = 7 + 286;
     for (int row = 1; row <= n; ++row)
-        TableRows::writeVerseRow(grid, row, n + 1 - row, c.verse(n + 1 - row), 99);
+        TableRows::writeVerseRow(grid, row, n + 1 - row, c.verse(n + 1 - row), 99, letters);
     grid.setRowCount(n + 1);
     const SearchCommand::Result r =
-        SearchCommand::scanTable(grid, c, QStringLiteral("الرحيم"), true, Tri::MatchOptions::search());
+        SearchCommand::scanTable(grid, c, QStringLiteral("الرحيم"), true, Tri::MatchOptions::search(), letters);
     EXPECT_EQ(grid.rowCount(), n + 1);  // the window sets the row count
     QStringList order;
     qint64 hits = 0;
@@ -179,12 +178,12 @@ TEST_F(SearchCommandTest, TableScanCompactsTheRowsInTheirOwnOrder)
 
     // Surah rows: the surah text of column 1 is searched.
     StringGridData surahs;
-    TableRows::writeSurahRow(surahs, 1, 114, c.souar[114], 0);
-    TableRows::writeSurahRow(surahs, 2, 1, c.souar[1], 0);
-    TableRows::writeSurahRow(surahs, 3, 112, c.souar[112], 0);
+    TableRows::writeSurahRow(surahs, 1, 114, c.souar[114], 0, letters);
+    TableRows::writeSurahRow(surahs, 2, 1, c.souar[1], 0, letters);
+    TableRows::writeSurahRow(surahs, 3, 112, c.souar[112], 0, letters);
     surahs.setRowCount(4);
     const SearchCommand::Result s =
-        SearchCommand::scanTable(surahs, c, QStringLiteral("الله"), false, Tri::MatchOptions::search());
+        SearchCommand::scanTable(surahs, c, QStringLiteral("الله"), false, Tri::MatchOptions::search(), letters);
     ASSERT_EQ(s.rows, 2);
     EXPECT_EQ(surahs.cell(1, 1), QStringLiteral("1"));
     EXPECT_EQ(surahs.cell(1, 2), QStringLiteral("112"));

@@ -65,9 +65,9 @@ protected:
         for (int r = 1; r <= int(rows.size()); ++r) {
             const int k = rows[r - 1].key;
             if (verseMode)
-                TableRows::writeVerseRow(g, r, k, corpus().verse(k), 0);
+                TableRows::writeVerseRow(g, r, k, corpus().verse(k), 0, Options::counting());
             else
-                TableRows::writeSurahRow(g, r, k, corpus().souar.value(k), 0);
+                TableRows::writeSurahRow(g, r, k, corpus().souar.value(k), 0, Options::counting());
             g.setCell(8, r, QString::number(rows[r - 1].rep));
             g.setCell(9, r, QStringLiteral("x%1").arg(r));
             g.setCell(10, r, QStringLiteral("y%1").arg(r));
@@ -115,7 +115,7 @@ protected:
                 EXPECT_EQ(g.cell(4, r), Tri::adad_ayat(k));
             }
             EXPECT_EQ(g.cell(5, r), QString::number(Tri::nb_kalimat(text)));
-            EXPECT_EQ(g.cell(6, r), QString::number(Tri::nb_horouf(text)));
+            EXPECT_EQ(g.cell(6, r), QString::number(Tri::nb_horouf(text, Options::counting())));
             EXPECT_EQ(g.cell(9, r), QStringLiteral("x%1").arg(r));
             EXPECT_EQ(g.cell(10, r), QStringLiteral("y%1").arg(r));
         }
@@ -201,7 +201,7 @@ TEST_F(TableSortTest, EveryItemOrdersRowsWithTiesInBothDirections)
             const Ids expected = descending && c.directed ? reversed(c.ascending) : c.ascending;
             EXPECT_EQ(TableSort::usesDirection(c.verseMode, c.item), c.directed);
             EXPECT_EQ(TableSort::order(g, c.verseMode, c.item, descending).size(), expected.size());
-            ASSERT_TRUE(TableSort::sortTable(g, c.verseMode, c.item, descending));
+            ASSERT_TRUE(TableSort::sortTable(g, corpus(), c.verseMode, c.item, descending, Options::counting()));
             EXPECT_EQ(keys(g, c.verseMode), expected);
             EXPECT_EQ(carried(g, c.verseMode), before);
             expectRebuilt(g, c.verseMode);
@@ -225,13 +225,13 @@ TEST_F(TableSortTest, FewerThanTwoRowsOrAnUnknownItemChangeNothing)
         std::vector<Row> some(kVerses.begin(), kVerses.begin() + rows);
         StringGridData g = table(true, some);
         g.setCell(4, 1, QStringLiteral("كما هو"));   // would be rewritten by a sort
-        EXPECT_FALSE(TableSort::sortTable(g, true, 4, true));
+        EXPECT_FALSE(TableSort::sortTable(g, corpus(), true, 4, true, Options::counting()));
         EXPECT_EQ(g.cell(4, 1), QStringLiteral("كما هو"));
     }
     StringGridData g = table(true, kVerses);
     const Ids before = keys(g, true);
-    EXPECT_FALSE(TableSort::sortTable(g, true, 8, false));
-    EXPECT_FALSE(TableSort::sortTable(g, true, -1, false));
+    EXPECT_FALSE(TableSort::sortTable(g, corpus(), true, 8, false, Options::counting()));
+    EXPECT_FALSE(TableSort::sortTable(g, corpus(), true, -1, false, Options::counting()));
     EXPECT_EQ(keys(g, true), before);
 }
 
@@ -245,7 +245,7 @@ TEST_F(TableSortTest, WideValuesKeepTheirRowsAndSortAsNumbers)
         ASSERT_GE(g.cell(6, 1).size(), 7);
         const auto before = carried(g, true);
         for (const bool descending : {false, true}) {
-            ASSERT_TRUE(TableSort::sortTable(g, true, 5, descending));
+            ASSERT_TRUE(TableSort::sortTable(g, corpus(), true, 5, descending, Options::counting()));
             const Ids ascending = {8, 294, 6232, 6233, 3, 2, 1};
             EXPECT_EQ(keys(g, true), descending ? reversed(ascending) : ascending);
             EXPECT_EQ(carried(g, true), before);
@@ -259,18 +259,18 @@ TEST_F(TableSortTest, WideValuesKeepTheirRowsAndSortAsNumbers)
     // Repetitions of four digits and more: among equal beginnings 200 comes before 1500,
     // and the repetition sort puts 100000 last.
     StringGridData g = table(true, {{8, 1500, {}}, {294, 200, {}}, {3470, 100000, {}}, {2, 7, {}}});
-    ASSERT_TRUE(TableSort::sortTable(g, true, 2, false));
+    ASSERT_TRUE(TableSort::sortTable(g, corpus(), true, 2, false, Options::counting()));
     EXPECT_EQ(keys(g, true), (Ids{2, 294, 8, 3470}));
     EXPECT_EQ(g.cell(8, 2), QStringLiteral("200"));
     EXPECT_EQ(g.cell(8, 3), QStringLiteral("1500"));
     EXPECT_EQ(g.cell(8, 4), QStringLiteral("100000"));
-    ASSERT_TRUE(TableSort::sortTable(g, true, 7, true));
+    ASSERT_TRUE(TableSort::sortTable(g, corpus(), true, 7, true, Options::counting()));
     EXPECT_EQ(keys(g, true), (Ids{3470, 8, 294, 2}));
     expectRebuilt(g, true);
 
     // Percentages of 1000 and more sort as numbers and move unchanged.
     StringGridData p = table(true, {{1, 0, "1500.00000"}, {2, 0, "999.00000"}, {3, 0, "10000.25000"}});
-    ASSERT_TRUE(TableSort::sortTable(p, true, 6, false));
+    ASSERT_TRUE(TableSort::sortTable(p, corpus(), true, 6, false, Options::counting()));
     EXPECT_EQ(keys(p, true), (Ids{2, 1, 3}));
     EXPECT_EQ(p.cell(7, 3), QStringLiteral("10000.25000"));
 }
@@ -281,13 +281,13 @@ TEST_F(TableSortTest, RowsAreReadFromTheWorkingTextOfTheWawMode)
     StringGridData g = table(true, kVerses);
     for (int r = 1; r < g.rowCount(); ++r)
         g.setCell(4, r, g.cell(4, r) + QStringLiteral(" قديم"));
-    ASSERT_TRUE(TableSort::sortTable(g, true, 0, false));
+    ASSERT_TRUE(TableSort::sortTable(g, corpus(), true, 0, false, Options::counting()));
     expectRebuilt(g, true);
 
     Unit1::waw = true;   // merged: "و لا" becomes "ولا" in verse 7
     StringGridData m = table(true, {{7, 0, {}}, {5, 0, {}}});
     Unit1::waw = false;
-    ASSERT_TRUE(TableSort::sortTable(m, true, 0, false));
+    ASSERT_TRUE(TableSort::sortTable(m, corpus(), true, 0, false, Options::counting()));
     EXPECT_EQ(m.cell(4, 1), corpus().verse(5));
     EXPECT_EQ(m.cell(5, 2), QStringLiteral("10"));
 }
@@ -299,7 +299,7 @@ TEST_F(TableSortTest, ProgressRunsToTwiceTheRowCount)
         rows.push_back({v, 0, {}});
     StringGridData g = table(true, rows);
     std::vector<int> steps;
-    ASSERT_TRUE(TableSort::sortTable(g, true, 4, true, [&](int step, int total) {
+    ASSERT_TRUE(TableSort::sortTable(g, corpus(), true, 4, true, Options::counting(), [&](int step, int total) {
         EXPECT_EQ(total, 600);
         steps.push_back(step);
     }));

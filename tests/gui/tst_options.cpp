@@ -1,0 +1,70 @@
+// The window layer's reading of its option items into the values the library takes.
+#include "Options.h"
+#include "TriCodes.h"
+#include "TriLetters.h"
+
+#include <QtTest>
+
+class TestOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Options::reset(); }
+    void cleanup()
+    {
+        Options::reset();
+        Tri::shif.fill(0);
+    }
+
+    // The checked items decide how the letters of a text are counted.
+    void countingFollowsTheOptionItems_data()
+    {
+        QTest::addColumn<bool>("code");
+        QTest::addColumn<bool>("distinct");
+        QTest::addColumn<bool>("hija");
+        QTest::addColumn<bool>("abjad");
+        QTest::addColumn<bool>("hafs");
+        QTest::addColumn<bool>("hafsPlain");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("letters");
+        QTest::addColumn<int>("scheme");   // 0 every form, 1 hija, 2 abjad
+        // "باب": 3 letters, 2 distinct, code sum 1 + 2 + 2 with ا = 1 and ب = 2.
+        QTest::newRow("plain") << false << false << false << false << false << false << "باب" << qint64(3) << 0;
+        QTest::newRow("code mode") << true << false << false << false << false << false << "باب" << qint64(5) << 0;
+        QTest::newRow("distinct") << false << true << false << false << false << false << "باب" << qint64(2) << 0;
+        QTest::newRow("code before distinct") << true << true << false << false << false << false << "باب" << qint64(5) << 0;
+        // Hamza forms: folded only under a 29/28-letter scheme and in the Hafs text.
+        QTest::newRow("every form") << false << true << false << false << true << false << "أإآا" << qint64(4) << 0;
+        QTest::newRow("29 letters in Hafs") << false << true << true << false << true << false << "أإآا" << qint64(1) << 1;
+        QTest::newRow("29 letters in plain Hafs") << false << true << true << false << false << true << "أإآا" << qint64(1) << 1;
+        QTest::newRow("29 letters, modern") << false << true << true << false << false << false << "أإآا" << qint64(4) << 1;
+        QTest::newRow("hamza apart among 29") << false << true << true << false << true << false << "ءا" << qint64(2) << 1;
+        QTest::newRow("hamza joins among 28") << false << true << false << true << true << false << "ءا" << qint64(1) << 2;
+    }
+    void countingFollowsTheOptionItems()
+    {
+        QFETCH(bool, code);
+        QFETCH(bool, distinct);
+        QFETCH(bool, hija);
+        QFETCH(bool, abjad);
+        QFETCH(bool, hafs);
+        QFETCH(bool, hafsPlain);
+        QFETCH(QString, text);
+        QFETCH(qint64, letters);
+        QFETCH(int, scheme);
+        Tri::shif[Tri::codeSlot(QChar(u'ا'))] = 1;
+        Tri::shif[Tri::codeSlot(QChar(u'ب'))] = 2;
+        Options::N280 = code;
+        Options::N184 = distinct;
+        Options::hija = hija;
+        Options::abjad = abjad;
+        Options::N5 = hafs;
+        Options::N140 = hafsPlain;
+        QCOMPARE(Tri::nb_horouf(text, Options::counting()), letters);
+        QCOMPARE(int(Options::scheme()), scheme);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOptions)
+#include "tst_options.moc"
