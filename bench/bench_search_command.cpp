@@ -18,6 +18,7 @@ void zilmoraInitResources();
 namespace {
 
 const Tri::CountOptions kLetters;   // plain letter counts in the letters column
+const Tri::MatchOptions kSearch;    // the search options at their start states
 
 // Orthography 1 (first script) or 2 (Hafs with diacritics), waw separated.
 const Corpus &corpusIn(int orthography)
@@ -67,7 +68,7 @@ void BM_SearchCommand(benchmark::State &state)
     SearchCommand::Result r;
     QString line;
     for (auto _ : state) {
-        r = SearchCommand::scanCorpus(grid, c, p.text, true, Tri::MatchOptions::search(), kLetters);
+        r = SearchCommand::scanCorpus(grid, c, p.text, true, kSearch, kLetters);
         grid.setRowCount(r.rows + 1);
         Summary::Totals t;
         t.rows = r.rows;
@@ -97,7 +98,7 @@ void BM_TableOnlySearch(benchmark::State &state)
         state.PauseTiming();
         StringGridData grid = full;
         state.ResumeTiming();
-        r = SearchCommand::scanTable(grid, c, p.text, true, Tri::MatchOptions::search(), kLetters);
+        r = SearchCommand::scanTable(grid, c, p.text, true, kSearch, kLetters);
         grid.setRowCount(r.rows + 1);
         benchmark::DoNotOptimize(grid);
     }
@@ -113,7 +114,7 @@ void BM_CrossVerse(benchmark::State &state)
     StringGridData grid;
     int count = 0;
     for (auto _ : state) {
-        count = SearchCommand::baht_tashkil_aya_wahda(grid, c, phrase, 0, true, Tri::MatchOptions::search());
+        count = SearchCommand::baht_tashkil_aya_wahda(grid, c, phrase, 0, true, kSearch);
         benchmark::DoNotOptimize(count);
     }
     state.SetLabel(state.range(0) == 0 ? "one crossing" : "many crossings");

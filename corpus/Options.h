@@ -1,5 +1,7 @@
 #pragma once
+#include "Globals.h"
 #include "TriLetters.h"
+#include "TriSearch.h"
 // Checked state of the main window's option items that the library routines read.
 // The main window keeps these in step with its menu items; tests set them directly.
 
@@ -36,6 +38,21 @@ inline Tri::CountOptions counting()
     o.distinct = N184;
     o.scheme = scheme();
     o.hafs = N5 || N140;
+    return o;
+}
+
+// The matcher's options under the search menu now: exact search, independent search,
+// optional shadda and overlap.
+inline Tri::MatchOptions search()
+{
+    return {Unit1::motabik, Unit1::baht_mostakil, Unit1::talwee, Unit1::tadakhul, true};
+}
+
+// Colouring: as search() but the whole-word tests follow independent colouring.
+inline Tri::MatchOptions colouring()
+{
+    Tri::MatchOptions o = search();
+    o.independent = Unit1::talween_mostakil;
     return o;
 }
 

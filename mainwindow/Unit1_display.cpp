@@ -226,7 +226,7 @@ void TForm1::talween(int L, const QString &text, int start, QTextEdit *edit, con
     fmt.setForeground(matchColour());
     QTextCursor cur(edit->document());
     cur.beginEditBlock();
-    Tri::forEachMatch(walked, pattern, Tri::MatchOptions::colouring(), [&](const Tri::Match &m) {
+    Tri::forEachMatch(walked, pattern, Options::colouring(), [&](const Tri::Match &m) {
         colourRange(cur, map, m.start - 1, m.start - 1 + m.length, fmt);
     }, start + 1);
     cur.endEditBlock();
@@ -236,7 +236,7 @@ void TForm1::talween_nihaya(const QString &text, int letters, QTextEdit *edit, c
 {
     if (pattern.isEmpty())
         return;
-    const QString tail = Tri::qat3_nihaya(text, letters, int(pattern.size()), Tri::MatchOptions::colouring());
+    const QString tail = Tri::qat3_nihaya(text, letters, int(pattern.size()), Options::colouring());
     const int L = int(text.size());
     const int cut = L - int(tail.size());
     // The matches lying before the tail, then those that start inside it: a match aligned
@@ -250,7 +250,7 @@ void TForm1::talween_mo3ayan(int k, int L, QTextEdit *edit, const QString &patte
     if (!edit || pattern.isEmpty() || k < 1)
         return;
     const QStringView walked = QStringView(text).left(qBound(0, L, int(text.size())));
-    const std::optional<Tri::Match> m = Tri::nthMatch(walked, pattern, Tri::MatchOptions::colouring(), k);
+    const std::optional<Tri::Match> m = Tri::nthMatch(walked, pattern, Options::colouring(), k);
     if (!m)
         return;
     const int end = m->start - 1 + m->length;

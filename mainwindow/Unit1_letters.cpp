@@ -493,7 +493,7 @@ void TForm1::matilatiha(const QString &text, const QString &sel, int selStart, Q
             above.append(Unit1::ayat ? StringGrid1->Cells(4, r)
                                      : corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, r))));
     }
-    const qint64 rank = Letters::rank(sel, QStringView(text).left(selStart), above, Tri::MatchOptions::search());
+    const qint64 rank = Letters::rank(sel, QStringView(text).left(selStart), above, Options::search());
     readout = Letters::rankReadout(sel, rank);
     Unit1::n = 0;
 }

@@ -250,7 +250,7 @@ void TForm1::bahte(const QString &phrase)
 
     StringGrid1->beginUpdate();
     const SearchCommand::Result r = SearchCommand::scanCorpus(StringGrid1->store(), corpus(), phrase, Unit1::ayat,
-                                                              Tri::MatchOptions::search(), Options::counting());
+                                                              Options::search(), Options::counting());
     if (r.hits > 0)
         StringGrid1->setRowCount(2);  // one data row: the sort choice below leaves it in place
     StringGrid1->endUpdate();
@@ -306,7 +306,7 @@ void TForm1::bahte_2(const QString &phrase)
 
     StringGrid1->beginUpdate();
     const SearchCommand::Result r = SearchCommand::scanTable(StringGrid1->store(), corpus(), phrase, Unit1::ayat,
-                                                             Tri::MatchOptions::search(), Options::counting());
+                                                             Options::search(), Options::counting());
     if (r.hits > 0)
         StringGrid1->setRowCount(r.rows + 1);
     StringGrid1->endUpdate();
@@ -331,7 +331,7 @@ void TForm1::baht_tashkil_aya_wahda(const QString &phrase)
     TStringGrid *grid = bayna_alayate->StringGrid1;
     grid->beginUpdate();
     Unit1::ti = SearchCommand::baht_tashkil_aya_wahda(grid->store(), corpus(), phrase, Unit1::ti, Unit1::ayat,
-                                                      Tri::MatchOptions::search());
+                                                      Options::search());
     grid->endUpdate();
 }
 

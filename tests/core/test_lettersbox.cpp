@@ -1,7 +1,6 @@
 // The letters box: letter lines of a text under each scheme, orders, whole-table
 // statistics, clicks and summing, and the selection read-outs.
 #include "Corpus.h"
-#include "Globals.h"
 #include "Letters.h"
 #include "StringGrid.h"
 #include "TriCodes.h"
@@ -23,10 +22,6 @@ protected:
     static void clear()
     {
         Tri::shif.fill(0);
-        Unit1::motabik = false;
-        Unit1::baht_mostakil = false;
-        Unit1::talwee = true;
-        Unit1::tadakhul = false;
     }
 };
 
@@ -298,7 +293,7 @@ TEST_F(LettersBox, SelectionReadout)
 
 TEST_F(LettersBox, RankAmongOccurrences)
 {
-    const Tri::MatchOptions o = Tri::MatchOptions::search();
+    const Tri::MatchOptions o;   // the search options as the program starts
     // The second lam of "الله", no row above.
     EXPECT_EQ(Letters::rank(QStringLiteral("ل"), QStringView(u"ال"), {}, o), 2);
     // Occurrences in the rows above count too.

@@ -19,21 +19,11 @@ protected:
     {
         zilmoraInitResources();
         Unit1::waw = false;
-        Unit1::motabik = false;
-        Unit1::baht_mostakil = false;
-        Unit1::talwee = true;
-        Unit1::tadakhul = false;
         Tri::surah_souar();
         c.loadStored();
         c.tahyiaa();
         install("1");
     }
-    void TearDown() override
-    {
-        Unit1::motabik = false;
-        Unit1::baht_mostakil = false;
-    }
-
     void install(const char *orthography)
     {
         c.installAtStartup(QString::fromLatin1(orthography));
@@ -52,6 +42,7 @@ protected:
 
     Corpus c;
     const Tri::CountOptions letters;   // the letters column holds plain letter counts
+    const Tri::MatchOptions search;    // the search options as the program starts
 };
 
 TEST(SearchCommandInput, IdleAndEmptyPhrasesAreRefused)
@@ -77,7 +68,7 @@ TEST_F(SearchCommandTest, CorpusScanWritesEveryVerseThatHoldsThePhrase)
     for (const QString &pattern : {QStringLiteral("الرحيم"), QStringLiteral("رب"), QStringLiteral("ص")}) {
         StringGridData grid;
         const SearchCommand::Result r =
-            SearchCommand::scanCorpus(grid, c, pattern, true, Tri::MatchOptions::search(), letters);
+            SearchCommand::scanCorpus(grid, c, pattern, true, search, letters);
         int row = 0;
         qint64 hits = 0;
         for (int v = 1; v <= Corpus::kVerses; ++v) {
@@ -101,7 +92,7 @@ TEST_F(SearchCommandTest, CorpusScanWritesEveryVerseThatHoldsThePhrase)
         // A phrase without a blank never spans two verses: the surah scan counts the same.
         StringGridData surahs;
         const SearchCommand::Result s =
-            SearchCommand::scanCorpus(surahs, c, pattern, false, Tri::MatchOptions::search(), letters);
+            SearchCommand::scanCorpus(surahs, c, pattern, false, search, letters);
         EXPECT_EQ(s.hits, r.hits);
         for (int i = 1; i <= s.rows; ++i) {
             const int k = surahs.cell(1, i).toInt();
@@ -116,7 +107,7 @@ TEST_F(SearchCommandTest, HandCheckedVersesOfTheFirstTwoSurahs)
 {
     StringGridData grid;
     const SearchCommand::Result r =
-        SearchCommand::scanCorpus(grid, c, QStringLiteral("الرحيم"), true, Tri::MatchOptions::search(), letters);
+        SearchCommand::scanCorpus(grid, c, QStringLiteral("الرحيم"), true, search, letters);
     ASSERT_GE(r.rows, 3);
     // 1:1 and 1:3 end with it; 2:37 is the first verse of surah 2 that holds it.
     const QString expected[][4] = {{"1", "001-الفاتحة", "1", "1"},
@@ -129,14 +120,14 @@ TEST_F(SearchCommandTest, HandCheckedVersesOfTheFirstTwoSurahs)
         EXPECT_EQ(grid.cell(8, i + 1), expected[i][3]);
     }
     // Whole-word search counts "رب" only where it stands as a word of its own.
-    Unit1::baht_mostakil = true;
+    Tri::MatchOptions wholeWords = search;
+    wholeWords.independent = true;
     StringGridData whole;
     const SearchCommand::Result w =
-        SearchCommand::scanCorpus(whole, c, QStringLiteral("رب"), true, Tri::MatchOptions::search(), letters);
-    Unit1::baht_mostakil = false;
+        SearchCommand::scanCorpus(whole, c, QStringLiteral("رب"), true, wholeWords, letters);
     StringGridData loose;
     const SearchCommand::Result l =
-        SearchCommand::scanCorpus(loose, c, QStringLiteral("رب"), true, Tri::MatchOptions::search(), letters);
+        SearchCommand::scanCorpus(loose, c, QStringLiteral("رب"), true, search, letters);
     EXPECT_GT(w.hits, 0);
     EXPECT_LT(w.hits, l.hits);
     int standalone = 0;
@@ -154,7 +145,7 @@ TEST_F(SearchCommandTest, TableScanCompactsTheRowsInTheirOwnOrder)
         TableRows::writeVerseRow(grid, row, n + 1 - row, c.verse(n + 1 - row), 99, letters);
     grid.setRowCount(n + 1);
     const SearchCommand::Result r =
-        SearchCommand::scanTable(grid, c, QStringLiteral("الرحيم"), true, Tri::MatchOptions::search(), letters);
+        SearchCommand::scanTable(grid, c, QStringLiteral("الرحيم"), true, search, letters);
     EXPECT_EQ(grid.rowCount(), n + 1);  // the window sets the row count
     QStringList order;
     qint64 hits = 0;
@@ -183,7 +174,7 @@ TEST_F(SearchCommandTest, TableScanCompactsTheRowsInTheirOwnOrder)
     TableRows::writeSurahRow(surahs, 3, 112, c.souar[112], 0, letters);
     surahs.setRowCount(4);
     const SearchCommand::Result s =
-        SearchCommand::scanTable(surahs, c, QStringLiteral("الله"), false, Tri::MatchOptions::search(), letters);
+        SearchCommand::scanTable(surahs, c, QStringLiteral("الله"), false, search, letters);
     ASSERT_EQ(s.rows, 2);
     EXPECT_EQ(surahs.cell(1, 1), QStringLiteral("1"));
     EXPECT_EQ(surahs.cell(1, 2), QStringLiteral("112"));
@@ -207,7 +198,7 @@ TEST_F(SearchCommandTest, CrossVerseMatchesJoinTwoVerses)
     };
     for (const Case &k : cases) {
         const QString p = QString::fromUtf8(k.pattern);
-        QVector<SearchCommand::Crossing> found = SearchCommand::crossings(c, p, k.verseMode, Tri::MatchOptions::search());
+        QVector<SearchCommand::Crossing> found = SearchCommand::crossings(c, p, k.verseMode, search);
         EXPECT_EQ(found, k.expected) << k.pattern << (k.verseMode ? " verses" : " surahs");
     }
 }
@@ -226,11 +217,11 @@ TEST_F(SearchCommandTest, CrossVerseCountAgreesWithTheVerseEnds)
         }
     }
     ASSERT_GT(verses, 100);
-    const QVector<SearchCommand::Crossing> inVerses = SearchCommand::crossings(c, p, true, Tri::MatchOptions::search());
+    const QVector<SearchCommand::Crossing> inVerses = SearchCommand::crossings(c, p, true, search);
     EXPECT_EQ(inVerses.size(), verses);
     for (const SearchCommand::Crossing &x : inVerses)
         EXPECT_EQ(x.to, x.from + 1);
-    EXPECT_EQ(SearchCommand::crossings(c, p, false, Tri::MatchOptions::search()).size(), surahs);
+    EXPECT_EQ(SearchCommand::crossings(c, p, false, search).size(), surahs);
 }
 
 TEST_F(SearchCommandTest, CrossVerseRowsAndExactMode)
@@ -239,9 +230,8 @@ TEST_F(SearchCommandTest, CrossVerseRowsAndExactMode)
     auto lastWord = [this](int v) { return c.verse(v).section(QLatin1Char(' '), -1); };
     auto firstWord = [this](int v) { return c.verse(v).section(QLatin1Char(' '), 0, 0); };
     auto lastTwo = [this](int v) { return c.verse(v).section(QLatin1Char(' '), -2); };
-    Unit1::motabik = true;
-    const Tri::MatchOptions exact = Tri::MatchOptions::search();
-    ASSERT_TRUE(exact.exact);
+    Tri::MatchOptions exact = search;
+    exact.exact = true;
     // Exact mode: the match ends at pattern length, so a verse's own last two words are not
     // a crossing, and its last word with the next verse's first word is one.
     EXPECT_TRUE(SearchCommand::crossings(c, lastTwo(1), true, exact).isEmpty());

@@ -264,7 +264,7 @@ private slots:
         QVERIFY(form->Label2->text().startsWith(
             QStringLiteral("     عبارة   ' ل '   ترتيبها بين مثيلاتها في الجدول  ")));
         const int rank = 1 + Tri::countMatches(form->StringGrid1->Cells(4, 1), QStringLiteral("ل"),
-                                               Tri::MatchOptions::search())
+                                               Options::search())
                          + 2;  // the lams of "الحمد" and the first of "لله"
         QVERIFY(form->Label2->text().contains(QStringLiteral("  ") + QString::number(rank) + QStringLiteral(" = ")));
         QCOMPARE(Unit1::n, 0);

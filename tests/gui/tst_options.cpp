@@ -1,7 +1,9 @@
 // The window layer's reading of its option items into the values the library takes.
+#include "Globals.h"
 #include "Options.h"
 #include "TriCodes.h"
 #include "TriLetters.h"
+#include "TriSearch.h"
 
 #include <QtTest>
 
@@ -63,6 +65,37 @@ private slots:
         Options::N140 = hafsPlain;
         QCOMPARE(Tri::nb_horouf(text, Options::counting()), letters);
         QCOMPARE(int(Options::scheme()), scheme);
+    }
+
+    // The matcher obeys the search menu's mirrors: counting follows independent search,
+    // colouring independent colouring.
+    void matchingFollowsTheSearchMenu()
+    {
+        Unit1::motabik = false;
+        Unit1::talwee = true;
+        Unit1::talween_mostakil = false;
+        Unit1::baht_mostakil = false;
+        Unit1::tadakhul = false;
+        const QString t = QStringLiteral("منهم من");
+        const QString min = QStringLiteral("من");
+        QCOMPARE(Tri::baht_tashkil(min, t, Options::search()), 2);
+        Unit1::baht_mostakil = true;
+        QCOMPARE(Tri::baht_tashkil(min, t, Options::search()), 1);
+        QCOMPARE(Tri::countMatches(t, min, Options::colouring()), 2);
+        Unit1::baht_mostakil = false;
+        Unit1::talween_mostakil = true;
+        QCOMPARE(Tri::countMatches(t, min, Options::colouring()), 1);
+        // "مَ" in "مّـَ": exact search compares the shadda; without the optional shadda it blocks.
+        const QString fatha = QStringLiteral("م\u064E"), shaddaFatha = QStringLiteral("م\u0651\u064E");
+        QCOMPARE(Tri::baht_tashkil(fatha, shaddaFatha, Options::search()), 1);
+        Unit1::motabik = true;
+        QCOMPARE(Tri::baht_tashkil(fatha, shaddaFatha, Options::search()), 0);
+        Unit1::motabik = false;
+        Unit1::talwee = false;
+        QCOMPARE(Tri::baht_tashkil(fatha, shaddaFatha, Options::search()), 0);
+        Unit1::talwee = true;
+        Unit1::tadakhul = true;
+        QCOMPARE(Tri::baht_tashkil(QStringLiteral("؟؟ ؟؟"), QStringLiteral("بس كل من"), Options::search()), 2);
     }
 };
 
