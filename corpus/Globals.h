@@ -29,7 +29,6 @@ inline bool la_yahom_alistiklal = false;
 inline bool farzi = false;
 
 inline QString idkh;                    // answer of the last input box, empty when cancelled
-inline bool kitaba_mokhtasara = false;  // short labels for juz, hizb and page lookups
 inline QString baht_tabi3;              // text of the last grid or list search (find-next)
 
 // Search-menu items that the matcher reads directly (the main window keeps them in step).

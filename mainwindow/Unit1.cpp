@@ -694,15 +694,14 @@ void TForm1::bit(bool found)
 
 QString TForm1::bayanat(int row) const
 {
-    Unit1::kitaba_mokhtasara = true;
     if (tableEmpty())
         return {};
     if (Unit1::ayat) {
         const int v = int(cellNumber(StringGrid1->Cells(0, row)));
         const int k = StringGrid1->Cells(2, row).left(3).toInt();
         return QStringLiteral("الآية ") + StringGrid1->Cells(3, row) + QStringLiteral(" من سورة ") + Tri::surahName(k)
-               + QStringLiteral("  الجزء ") + Tri::aljozaa(v) + QStringLiteral("  الحزب ") + Tri::al7izb(v)
-               + QStringLiteral("  الصفحة ") + Tri2::asaf7a(v) + QStringLiteral("  ترتيب الآية في المصحف الشريف ")
+               + QStringLiteral("  الجزء ") + Tri::aljozaa(v, true) + QStringLiteral("  الحزب ") + Tri::al7izb(v, true)
+               + QStringLiteral("  الصفحة ") + Tri2::asaf7a(v, true) + QStringLiteral("  ترتيب الآية في المصحف الشريف ")
                + StringGrid1->Cells(0, row);
     }
     const int k = int(cellNumber(StringGrid1->Cells(1, row)));
