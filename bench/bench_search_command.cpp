@@ -4,7 +4,6 @@
 // between-verses table.
 #include "Corpus.h"
 #include "Globals.h"
-#include "Options.h"
 #include "SearchCommand.h"
 #include "TableRows.h"
 #include "StringGrid.h"
@@ -19,6 +18,8 @@ namespace {
 
 const Tri::CountOptions kLetters;   // plain letter counts in the letters column
 const Tri::MatchOptions kSearch;    // the search options at their start states
+const Tri::PercentOptions kPercent; // words x 100 / letters in the verse table
+const QString kLettersWord = QStringLiteral("    الحروف ");
 
 // Orthography 1 (first script) or 2 (Hafs with diacritics), waw separated.
 const Corpus &corpusIn(int orthography)
@@ -28,7 +29,6 @@ const Corpus &corpusIn(int orthography)
     const int i = orthography == 1 ? 0 : 1;
     if (!ready[i]) {
         zilmoraInitResources();
-        Options::reset();
         Unit1::waw = false;
         Tri::surah_souar();
         Corpus &c = texts[i];
@@ -73,10 +73,10 @@ void BM_SearchCommand(benchmark::State &state)
         Summary::Totals t;
         t.rows = r.rows;
         t.hits = r.hits;
-        t.words = Tri::jam3_3amoud(grid, 5).toLongLong();
-        t.letters = Tri::jam3_3amoud(grid, 6).toLongLong();
-        t.repetition = Tri::jam3_3amoud(grid, 8).toLongLong();
-        line = Summary::line(Summary::Form::S3, true, t, Unit1::h_s);
+        t.words = Tri::jam3_3amoud(grid, 5, kPercent, c).toLongLong();
+        t.letters = Tri::jam3_3amoud(grid, 6, kPercent, c).toLongLong();
+        t.repetition = Tri::jam3_3amoud(grid, 8, kPercent, c).toLongLong();
+        line = Summary::line(Summary::Form::S3, true, t, kLettersWord);
         benchmark::DoNotOptimize(line);
     }
     state.SetLabel(std::string(p.name) + (orthography == 1 ? " first script" : " hafs"));

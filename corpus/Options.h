@@ -2,6 +2,7 @@
 #include "Globals.h"
 #include "TriLetters.h"
 #include "TriSearch.h"
+#include "TriUtils.h"
 // Checked state of the main window's option items that the library routines read.
 // The main window keeps these in step with its menu items; tests set them directly.
 
@@ -54,6 +55,29 @@ inline Tri::MatchOptions colouring()
     Tri::MatchOptions o = search();
     o.independent = Unit1::talween_mostakil;
     return o;
+}
+
+// The percentage kind checked in the table menu: 1 (N289), 2 (N290), 3 (N291), 0 for none.
+inline int percentKind()
+{
+    if (Unit1::N289)
+        return 1;
+    if (Unit1::N290)
+        return 2;
+    if (Unit1::N291)
+        return 3;
+    return 0;
+}
+
+// The percentage column's options now: the kind given (the checked one by default), code
+// mode and the table's mode.
+inline Tri::PercentOptions percent(int kind = percentKind())
+{
+    Tri::PercentOptions p;
+    p.kind = kind;
+    p.codeMode = N280;
+    p.verseMode = Unit1::ayat;
+    return p;
 }
 
 } // namespace Options

@@ -486,7 +486,7 @@ QString TForm1::columnTotal(int col)
 {
     // Totalling the words column also rewrites the percentage column.
     StringGrid1->beginUpdate();
-    const QString total = Tri::jam3_3amoud(StringGrid1->store(), col);
+    const QString total = Tri::jam3_3amoud(StringGrid1->store(), col, Options::percent(), corpus());
     StringGrid1->endUpdate();
     return total;
 }
@@ -513,7 +513,7 @@ QString TForm1::summaryLine(Summary::Form form, qint64 hits)
 void TForm1::mala_8(int kind)
 {
     StringGrid1->beginUpdate();
-    Tri::nisba_3amoud(StringGrid1->store(), kind);
+    Tri::nisba_3amoud(StringGrid1->store(), Options::percent(kind), corpus());
     StringGrid1->endUpdate();
     if (RadioGroup1->ItemIndex() == 6)
         RadioGroup1->setItemIndexSilently(-1);

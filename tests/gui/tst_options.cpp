@@ -1,9 +1,12 @@
 // The window layer's reading of its option items into the values the library takes.
+#include "Corpus.h"
 #include "Globals.h"
 #include "Options.h"
+#include "StringGrid.h"
 #include "TriCodes.h"
 #include "TriLetters.h"
 #include "TriSearch.h"
+#include "TriUtils.h"
 
 #include <QtTest>
 
@@ -65,6 +68,44 @@ private slots:
         Options::N140 = hafsPlain;
         QCOMPARE(Tri::nb_horouf(text, Options::counting()), letters);
         QCOMPARE(int(Options::scheme()), scheme);
+    }
+
+    // The percentage column follows the checked kind of the table menu, code mode and the
+    // table's mode.
+    void percentagesFollowTheTableMenu_data()
+    {
+        QTest::addColumn<bool>("n289");
+        QTest::addColumn<bool>("n290");
+        QTest::addColumn<bool>("n291");
+        QTest::addColumn<bool>("code");
+        QTest::addColumn<QString>("percent");
+        // The row: text "بسم الله" (7 letters), 2 words, column 6 "20", repetition 1.
+        QTest::newRow("words / letters") << false << false << true << false << "010.00000";
+        QTest::newRow("repetition / words") << false << true << false << false << "050.00000";
+        QTest::newRow("repetition / letters") << true << false << false << false << "005.00000";
+        QTest::newRow("none checked") << false << false << false << false << "000.00000";
+        QTest::newRow("code mode counts the text") << false << false << true << true << "028.57143";
+    }
+    void percentagesFollowTheTableMenu()
+    {
+        QFETCH(bool, n289);
+        QFETCH(bool, n290);
+        QFETCH(bool, n291);
+        QFETCH(bool, code);
+        QFETCH(QString, percent);
+        Unit1::N289 = n289;
+        Unit1::N290 = n290;
+        Unit1::N291 = n291;
+        Options::N280 = code;
+        Unit1::ayat = true;
+        StringGridData g;
+        g.setColCount(9);
+        g.setRowCount(2);
+        const QStringList row = {"1", "1", "", "", QStringLiteral("بسم الله"), "2", "20", "", "1"};
+        for (int c = 0; c < row.size(); ++c)
+            g.setCell(c, 1, row[c]);
+        QCOMPARE(Tri::jam3_3amoud(g, 5, Options::percent(), Corpus()), QStringLiteral("2"));
+        QCOMPARE(g.cell(7, 1), percent);
     }
 
     // The matcher obeys the search menu's mirrors: counting follows independent search,
