@@ -3,7 +3,6 @@
 // corpus in the first script and in the Hafs text; and the cross-verse pass that fills the
 // between-verses table.
 #include "Corpus.h"
-#include "Globals.h"
 #include "SearchCommand.h"
 #include "TableRows.h"
 #include "StringGrid.h"
@@ -29,7 +28,6 @@ const Corpus &corpusIn(int orthography)
     const int i = orthography == 1 ? 0 : 1;
     if (!ready[i]) {
         zilmoraInitResources();
-        Unit1::waw = false;
         Tri::surah_souar();
         Corpus &c = texts[i];
         c.loadStored();

@@ -2,7 +2,6 @@
 // first script and in the Hafs text: keys built, rows sorted and every row rebuilt, on the
 // table's cell store alone (no window).
 #include "Corpus.h"
-#include "Globals.h"
 #include "TableRows.h"
 #include "TableSort.h"
 #include "TriLetters.h"
@@ -19,7 +18,6 @@ Corpus texts;                       // the working text of the table being sorte
 // All verses in mushaf order, as the full verse fill writes them.
 StringGridData allVerses(const QString &orthography)
 {
-    Unit1::waw = false;
     Corpus &c = texts;
     c.loadStored();
     c.tahyiaa();

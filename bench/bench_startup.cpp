@@ -1,7 +1,6 @@
 // Start-up work without the window, and an orthography switch, each beside a baseline
 // that only copies the same bytes.
 #include "Corpus.h"
-#include "Globals.h"
 #include "Tri.h"
 
 #include <QFile>

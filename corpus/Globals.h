@@ -1,12 +1,14 @@
 #pragma once
 // Unit-level state shared between the windows and the library routines.
+#include "Corpus.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace Unit1 {
 
 inline bool ayat = true;          // the main table shows verses (true) or surahs (false)
-inline bool waw = false;          // waw mode: true = conjunction waw merged, false = separated
+inline bool &waw = corpus().waw;  // waw mode: true = conjunction waw merged, false = separated
 inline bool clos = false;         // the main window is live (end of its creation until close)
 
 inline QString ze;                // summary line shown in the information bar

@@ -12,13 +12,11 @@ inline bool N280 = false;  // code mode: code sum in place of the letter count
 inline bool N184 = false;  // count letters without repetition (distinct letters)
 inline bool hija = false;  // letter scheme: 29 letters
 inline bool abjad = false; // letter scheme: 28 letters (abjad)
-inline bool N5 = false;    // orthography 2 (Hafs with diacritics) is checked
-inline bool N140 = false;  // orthography 4 (Hafs without diacritics) is checked
 
 // Puts every option back to its start value.
 inline void reset()
 {
-    N280 = N184 = hija = abjad = N5 = N140 = false;
+    N280 = N184 = hija = abjad = false;
 }
 
 // The letter scheme checked now.
@@ -31,14 +29,15 @@ inline Tri::LetterScheme scheme()
     return Tri::LetterScheme::Detailed;
 }
 
-// How the letters are counted under the option items now.
+// How the letters are counted under the option items and the orthography (N5, N140: the
+// Hafs text) now.
 inline Tri::CountOptions counting()
 {
     Tri::CountOptions o;
     o.code = N280;
     o.distinct = N184;
     o.scheme = scheme();
-    o.hafs = N5 || N140;
+    o.hafs = Corpus::isHafs(corpus().orthography);
     return o;
 }
 

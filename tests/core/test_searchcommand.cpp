@@ -1,7 +1,6 @@
 // The search commands over the embedded text: corpus scan, table-only scan and the
 // cross-verse listing, checked against simple counts made here over the same text.
 #include "Corpus.h"
-#include "Globals.h"
 #include "SearchCommand.h"
 #include "TableRows.h"
 #include "Tri.h"
@@ -18,7 +17,6 @@ protected:
     void SetUp() override
     {
         zilmoraInitResources();
-        Unit1::waw = false;
         Tri::surah_souar();
         c.loadStored();
         c.tahyiaa();

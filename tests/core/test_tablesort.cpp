@@ -1,7 +1,6 @@
 // Sorting the main table: the order of every item in both directions and both table modes,
 // ties, values wider than the old fixed-width keys, and the rows rebuilt from the keys.
 #include "Corpus.h"
-#include "Globals.h"
 #include "TableRows.h"
 #include "TableSort.h"
 #include "TriCodes.h"
@@ -31,7 +30,6 @@ class TableSortTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        Unit1::waw = false;
         s_texts = new Corpus;
         s_texts->loadStored();
         s_texts->installAtStartup(QStringLiteral("1"));   // first script, waw separated
@@ -286,9 +284,9 @@ TEST_F(TableSortTest, RowsAreReadFromTheWorkingTextOfTheWawMode)
     ASSERT_TRUE(TableSort::sortTable(g, texts(), true, 0, false, s_counting));
     expectRebuilt(g, true);
 
-    Unit1::waw = true;   // merged: "و لا" becomes "ولا" in verse 7
+    s_texts->waw = true;   // merged: "و لا" becomes "ولا" in verse 7
     StringGridData m = table(true, {{7, 0, {}}, {5, 0, {}}});
-    Unit1::waw = false;
+    s_texts->waw = false;
     ASSERT_TRUE(TableSort::sortTable(m, texts(), true, 0, false, s_counting));
     EXPECT_EQ(m.cell(4, 1), texts().verse(5));
     EXPECT_EQ(m.cell(5, 2), QStringLiteral("10"));

@@ -64,8 +64,7 @@ private slots:
         Options::N184 = distinct;
         Options::hija = hija;
         Options::abjad = abjad;
-        Options::N5 = hafs;
-        Options::N140 = hafsPlain;
+        corpus().orthography = hafs ? Orthography::Hafs : hafsPlain ? Orthography::HafsPlain : Orthography::Modern;
         QCOMPARE(Tri::nb_horouf(text, Options::counting()), letters);
         QCOMPARE(int(Options::scheme()), scheme);
     }
