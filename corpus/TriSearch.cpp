@@ -71,7 +71,7 @@ int baht_tashkil(QStringView pattern, QStringView text, const MatchOptions &o)
 
 int baht_tashkil_3am(QStringView pattern, QStringView text, const MatchOptions &o)
 {
-    return countMatches(text, pattern, MatchOptions::loose(o));
+    return countMatches(text, pattern, looseOptions(o));
 }
 
 int baht_bidaya(QStringView pattern, QStringView text, const MatchOptions &o)

@@ -30,11 +30,14 @@ struct MatchOptions
     bool optionalShadda = true;  // a text shadda may be skipped where the pattern has another mark
     bool overlap = false;        // after a counted wildcard phrase, go on at its blank
     bool stepBack = true;        // a pattern whose first and last characters are equal steps back one
-
-    // The library count of o: loose mode, no whole-word tests, no step back; optional
-    // shadda and overlap as in o.
-    static MatchOptions loose(const MatchOptions &o) { return {false, false, o.optionalShadda, o.overlap, false}; }
 };
+
+// The options of the library count under o: loose mode, no whole-word tests, no step back;
+// optional shadda and overlap as in o.
+inline MatchOptions looseOptions(const MatchOptions &o)
+{
+    return {false, false, o.optionalShadda, o.overlap, false};
+}
 
 struct Match
 {

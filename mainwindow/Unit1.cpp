@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Boxes.h"
 #include "Globals.h"
 #include "Options.h"
 #include "Platform.h"
@@ -8,8 +9,6 @@
 #include "TStringGrid.h"
 #include "TableRows.h"
 #include "Tri.h"
-#include "Unit10.h"
-#include "idkhal_1.h"
 
 #include <QAction>
 #include <QActionGroup>

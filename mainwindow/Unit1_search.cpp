@@ -2,6 +2,7 @@
 #include "Unit1.h"
 #include "MenuItems.h"
 
+#include "Boxes.h"
 #include "Corpus.h"
 #include "Globals.h"
 #include "Options.h"
@@ -9,7 +10,6 @@
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
 #include "Tri.h"
-#include "Unit10.h"
 #include "bayna_alayat.h"
 
 #include <QAction>

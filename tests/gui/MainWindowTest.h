@@ -1,7 +1,7 @@
 #pragma once
 // Base of the window tests: each test gets a fresh home folder (optionally with a settings
-// file) and a new main window, shown offscreen.
-#include "Options.h"
+// file), every global back at its start value and a new main window, shown offscreen.
+#include "Globals.h"
 #include "Settings.h"
 #include "TStringGrid.h"
 #include "TextFile.h"
@@ -26,7 +26,7 @@ protected:
         form.reset();
         home = std::make_unique<QTemporaryDir>();
         qputenv("HOME", home->path().toLocal8Bit());
-        Options::reset();
+        resetState();
         if (!settings.isEmpty()) {
             QVERIFY(Settings::ensureDataFolder());
             QVERIFY(TextFile::writeLines(Settings::filePath(), settings));

@@ -1,3 +1,4 @@
+#include "Boxes.h"
 #include "ExcelOpen.h"
 #include "Globals.h"
 #include "Unit10.h"
@@ -58,6 +59,7 @@ void removeFolderOf(const QString &file)
 class TestBoxes : public QObject {
     Q_OBJECT
 private slots:
+    void init() { resetState(); }
     void messageBoxShowsTheMessageAndCloses_data();
     void messageBoxShowsTheMessageAndCloses();
     void answerDependsOnHowTheBoxCloses_data();

@@ -62,25 +62,6 @@ Positions range(int first, int length)
     return out;
 }
 
-void resetColouring()
-{
-    Unit1::s.clear();
-    Unit1::j = 0;
-    Unit1::a.clear();
-    Unit1::b.clear();
-    Unit1::na3am = false;
-    Unit1::tantahi = false;
-    Unit1::zi = 0;
-    Unit1::n = 0;
-    Unit1::ar3ibara2.clear();
-    Unit1::motabik = false;
-    Unit1::talwee = true;
-    Unit1::talween_mostakil = false;
-    Unit1::baht_mostakil = false;
-    Unit1::tadakhul = false;
-    Unit1::colors = 255;
-}
-
 void searchFor(const QString &phrase)
 {
     Unit1::s = phrase;
@@ -92,14 +73,6 @@ void searchFor(const QString &phrase)
 class TestDisplay : public MainWindowTest
 {
     Q_OBJECT
-
-    void beforeWindow() override { resetColouring(); }
-
-    void start()
-    {
-        MainWindowTest::start();
-        resetColouring();
-    }
 
     void show(const QString &text) { form->zubrani_4(text, QStringLiteral("000"), false); }
 

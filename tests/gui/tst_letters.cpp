@@ -28,15 +28,6 @@ class TestLetters : public MainWindowTest
 {
     Q_OBJECT
 
-    void beforeWindow() override
-    {
-        Tri::shif.fill(0);
-        Unit1::p9 = 0;
-        Unit1::t.clear();
-        Unit1::all = false;
-        Unit1::ze.clear();
-    }
-
     QStringList box() const
     {
         QStringList items;

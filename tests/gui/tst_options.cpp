@@ -6,20 +6,69 @@
 #include "TriCodes.h"
 #include "TriLetters.h"
 #include "TriSearch.h"
+#include "TriTables.h"
 #include "TriUtils.h"
 
 #include <QtTest>
+
+#include <functional>
 
 class TestOptions : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { Options::reset(); }
-    void cleanup()
+    void init() { resetState(); }
+
+    // Every global a command changes comes back to its value at program start.
+    void resetStateRestoresTheStartValues()
     {
-        Options::reset();
-        Tri::shif.fill(0);
+        struct Global {
+            const char *name;
+            std::function<void()> change;
+            std::function<bool()> atStart;
+        };
+        const QString letters = QStringLiteral("    الحروف ");
+        const Global globals[] = {
+            {"ayat", [] { Unit1::ayat = false; }, [] { return Unit1::ayat; }},
+            {"waw", [] { corpus().toggleWaw(); }, [] { return !Unit1::waw && !corpus().waw; }},
+            {"orthography", [] { corpus().switchOrthography(Orthography::Hafs); },
+             [] { return corpus().orthography == Orthography::First && corpus().ValueListEditor1.isEmpty(); }},
+            {"letters word", [] { Unit1::h_s = Unit1::_hs = QStringLiteral("    الشيفرة "); },
+             [=] { return Unit1::h_s == letters && Unit1::_hs == letters; }},
+            {"summary", [] { Unit1::ze = QStringLiteral("النتائج 1"); }, [] { return Unit1::ze.isEmpty(); }},
+            {"last selected", [] { Unit1::akhir_aya = Unit1::akhir_soura = QStringLiteral("7"); },
+             [] { return Unit1::akhir_aya == QLatin1String("1") && Unit1::akhir_soura == QLatin1String("1"); }},
+            {"search options",
+             [] {
+                 Unit1::motabik = Unit1::baht_mostakil = Unit1::talween_mostakil = Unit1::tadakhul = true;
+                 Unit1::talwee = false;
+             },
+             [] {
+                 return !Unit1::motabik && !Unit1::baht_mostakil && !Unit1::talween_mostakil && !Unit1::tadakhul
+                        && Unit1::talwee;
+             }},
+            {"match colour", [] { Unit1::colors = 0xFF0000; }, [] { return Unit1::colors == 255; }},
+            {"answers", [] { Unit1::idkh = Unit1::baht_tabi3 = QStringLiteral("الله"); },
+             [] { return Unit1::idkh.isEmpty() && Unit1::baht_tabi3.isEmpty(); }},
+            {"percentage kind", [] { Unit1::N289 = true; Unit1::N291 = false; },
+             [] { return Options::percentKind() == 3; }},
+            {"colouring", [] { Unit1::s = QStringLiteral("الله"); Unit1::j = 4; Unit1::n = 2; Unit1::na3am = true; },
+             [] { return Unit1::s.isEmpty() && Unit1::j == 0 && Unit1::n == 0 && !Unit1::na3am; }},
+            {"letters sum", [] { Unit1::p9 = 9; Unit1::t = QStringLiteral(" ب"); Unit1::all = true; },
+             [] { return Unit1::p9 == 0 && Unit1::t.isEmpty() && !Unit1::all; }},
+            {"option items", [] { Options::N280 = Options::N184 = Options::abjad = true; },
+             [] { return !Options::N280 && !Options::N184 && Options::scheme() == Tri::LetterScheme::Detailed; }},
+            {"code table", [] { Tri::shif.fill(7); }, [] { return Tri::jomal(QStringLiteral("باب")) == 0; }},
+            {"page numbering", [] { Tri2::modernPages = false; }, [] { return Tri2::pageOfVerse(746) == 120; }},
+        };
+        for (const Global &g : globals)
+            g.change();
+        for (const Global &g : globals)
+            QVERIFY2(!g.atStart(), g.name);
+        resetState();
+        for (const Global &g : globals)
+            QVERIFY2(g.atStart(), g.name);
     }
 
     // The checked items decide how the letters of a text are counted.

@@ -1,10 +1,11 @@
 #pragma once
+// Checked state of the main window's option items, and the values the library takes built
+// from them and from the Unit1 globals. The main window keeps the flags in step with its
+// menu items; tests set them directly.
 #include "Globals.h"
 #include "TriLetters.h"
 #include "TriSearch.h"
 #include "TriUtils.h"
-// Checked state of the main window's option items that the library routines read.
-// The main window keeps these in step with its menu items; tests set them directly.
 
 namespace Options {
 

@@ -1,5 +1,7 @@
 #pragma once
-// Unit-level state shared between the windows and the library routines.
+// Unit-level state shared between the windows. The library never reads it: the windows
+// pass what it needs as values (Options.h builds them). resetState() in Globals.cpp puts
+// every variable here back to its start value; a new variable gets its line there too.
 #include "Corpus.h"
 
 #include <QString>
@@ -33,7 +35,7 @@ inline bool farzi = false;
 inline QString idkh;                    // answer of the last input box, empty when cancelled
 inline QString baht_tabi3;              // text of the last grid or list search (find-next)
 
-// Search-menu items that the matcher reads directly (the main window keeps them in step).
+// Search-menu items the matcher options are built from (the main window keeps them in step).
 inline bool baht_mostakil = false;      // independent (whole-word) search, item N104
 inline bool tadakhul = false;           // overlap after a wildcard phrase, item h1
 
@@ -65,3 +67,9 @@ inline qint64 p9 = 0;                   // running sum of the letters clicked
 inline QString t;                       // the letters summed, each after a blank
 
 } // namespace Unit1
+
+// Puts every global of the program (the variables above, the option flags of Options.h, the
+// corpus with its waw mode, the code table and the reference arrays) back to its value at
+// program start, before the main window is made. The window tests call it before each
+// window they make.
+void resetState();
