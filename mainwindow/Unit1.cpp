@@ -255,22 +255,21 @@ void TForm1::buildMenus()
     N8 = new QAction(this);
     N20 = new QAction(this);
 
-    // Option items read by the counting routines.
-    auto option = [this](const char *name, const QString &caption, bool &target) {
+    // Option items whose checked state the option flags mirror (target null: no flag).
+    auto option = [this](const char *name, const QString &caption, bool *target) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QLatin1String(name));
         a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [&target](bool on) { target = on; });
+        if (target)
+            connect(a, &QAction::toggled, this, [target](bool on) { *target = on; });
         return a;
     };
-    N280 = option("N280", QStringLiteral("الشيفرة بدل عدد الحروف"), Options::N280);
-    N184 = option("N184", QStringLiteral("تفعيل تعداد الحروف دون تكرار  (يخص الآيات والسُور)"), Options::N184);
+    N280 = option("N280", QStringLiteral("الشيفرة بدل عدد الحروف"), &Options::N280);
+    N184 = option("N184", QStringLiteral("تفعيل تعداد الحروف دون تكرار  (يخص الآيات والسُور)"), &Options::N184);
     auto *schemes = new QActionGroup(this);
-    bool dummy = false;
-    N274 = option("N274", QStringLiteral("كل الحروف مـفـصـلـة"), dummy);
-    hija = option("hija", QStringLiteral("الحروف الهجائية الـ 29 ( لا تخص الرسم الأول )"), Options::hija);
-    abjad = option("abjad", QStringLiteral("الحروف الأبجدية الـ 28"), Options::abjad);
-    disconnect(N274, nullptr, this, nullptr);
+    N274 = option("N274", QStringLiteral("كل الحروف مـفـصـلـة"), nullptr);
+    hija = option("hija", QStringLiteral("الحروف الهجائية الـ 29 ( لا تخص الرسم الأول )"), &Options::hija);
+    abjad = option("abjad", QStringLiteral("الحروف الأبجدية الـ 28"), &Options::abjad);
     for (QAction *a : {N274, hija, abjad})
         schemes->addAction(a);
     N274->setChecked(true);
@@ -284,8 +283,8 @@ void TForm1::buildMenus()
         a->setCheckable(true);
         percent->addAction(a);
         connect(a, &QAction::triggered, this, [this, kind] { mala_8(kind); });
-        bool &flag = kind == 1 ? Unit1::N289 : kind == 2 ? Unit1::N290 : Unit1::N291;
-        connect(a, &QAction::toggled, this, [&flag](bool on) { flag = on; });
+        bool *flag = kind == 1 ? &Unit1::N289 : kind == 2 ? &Unit1::N290 : &Unit1::N291;
+        connect(a, &QAction::toggled, this, [flag](bool on) { *flag = on; });
         ++kind;
     }
     N291->setChecked(true);

@@ -30,8 +30,6 @@ namespace {
 
 const QString kUthmani = QStringLiteral("KFGQPC Uthmanic Script HAFS");
 const QString kSimplified = QStringLiteral("Simplified Arabic");
-// What the search box holds while it waits for a new search.
-const QString kIdleSearch = QStringLiteral("إضغط (+) لبحث جديد");
 
 QString displayHint()
 {
@@ -41,12 +39,7 @@ QString displayHint()
 
 const QString kLettersHint = QStringLiteral("هذا مربع الحروف : لتفحص الخيارات الممكنة إضغط زر الفأرة الأيمن");
 
-// Unit1::colors holds 0x00BBGGRR.
-QColor matchColour()
-{
-    const int c = Unit1::colors;
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+QColor matchColour() { return Platform::colourFromBgr(quint32(Unit1::colors)); }
 
 bool isBlankSelection(const QString &sel) { return sel.isEmpty() || sel == QLatin1String(" "); }
 
@@ -293,7 +286,7 @@ void TForm1::zubrani_0(const QString &text, const QString &mask, bool flag)
             writeDisplay(*this, text);
         }
         zubrani_6(text, mask, ListBox1);
-        if (Unit1::ayat && !flag && Unit1::j >= 1 && Unit1::s != kIdleSearch)
+        if (Unit1::ayat && !flag && Unit1::j >= 1 && Unit1::s != SearchCommand::kIdleText)
             talween(int(text.size()), text, 0, RichEdit1, Unit1::s);
     }
     endDisplay(*this);
@@ -315,7 +308,7 @@ void TForm1::zubrani_2(const QString &text, const QString &mask, bool flag)
                         talween(int(text.size()), text, 0, RichEdit1, phrase);
                 };
                 if (!flag) {
-                    if (Unit1::j >= 1 && Unit1::s != kIdleSearch)
+                    if (Unit1::j >= 1 && Unit1::s != SearchCommand::kIdleText)
                         colour(Unit1::s, Unit1::tantahi);
                 } else {
                     colour(Unit1::a, false);

@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "Letters.h"
 #include "Options.h"
+#include "Platform.h"
 #include "Summary.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
@@ -70,9 +71,6 @@ void fill(QListWidget *box, const QStringList &lines)
     box->clear();
     box->addItems(lines);
 }
-
-// A colour stored as the platform stores it (0x00BBGGRR).
-QColor platformColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 bool checked(const QAction *a) { return a && a->isChecked(); }
 
@@ -380,7 +378,7 @@ void TForm1::ListBox1Click()
         const QString text = displaySource();
         const Letters::Scheme scheme = Options::scheme();
         QTextCharFormat fmt;
-        fmt.setForeground(platformColour(Unit1::colors));
+        fmt.setForeground(Platform::colourFromBgr(quint32(Unit1::colors)));
         QTextCursor cur(RichEdit1->document());
         cur.beginEditBlock();
         for (int i = 0; i < text.size();) {
