@@ -20,7 +20,6 @@ void resetState()
     talween_mostakil = false;
     colors = 255;
     clkhat.clear();
-    la_yahom_alistiklal = false;
     farzi = false;
     idkh.clear();
     baht_tabi3.clear();

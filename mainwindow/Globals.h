@@ -29,8 +29,7 @@ inline bool talween_mostakil = false;   // independent (whole-word) search and c
 
 inline int colors = 255;                // colour of matches (0x00BBGGRR, as the platform stores it)
 inline QString clkhat;                  // display box text colour name
-inline bool la_yahom_alistiklal = false;
-inline bool farzi = false;
+inline bool farzi = false;              // the word-sort window holds the words of table rows
 
 inline QString idkh;                    // answer of the last input box, empty when cancelled
 inline QString baht_tabi3;              // text of the last grid or list search (find-next)
