@@ -115,7 +115,8 @@ private:
     void writeMaRows();
 };
 
-// The one corpus of the running program.
+// The one corpus of the running program, for the windows; the library routines take the
+// corpus they work on as an argument.
 Corpus &corpus();
 
 // Loads one embedded text (":/Resource_2", ":/texts/first_merged", ...) as its lines.
