@@ -2,8 +2,6 @@
 // first script and in the Hafs text: keys built, rows sorted and every row rebuilt, on the
 // table's cell store alone (no window).
 #include "Corpus.h"
-#include "Globals.h"
-#include "Options.h"
 #include "TableRows.h"
 #include "TableSort.h"
 #include "TriLetters.h"
@@ -14,13 +12,13 @@
 
 namespace {
 
+const Tri::CountOptions kLetters;   // plain letter counts in the letters column
+Corpus texts;                       // the working text of the table being sorted
+
 // All verses in mushaf order, as the full verse fill writes them.
 StringGridData allVerses(const QString &orthography)
 {
-    Options::reset();
-    Unit1::ayat = true;
-    Unit1::waw = false;
-    Corpus &c = corpus();
+    Corpus &c = texts;
     c.loadStored();
     c.tahyiaa();
     c.installAtStartup(orthography);
@@ -32,8 +30,8 @@ StringGridData allVerses(const QString &orthography)
     g.setColCount(8);
     g.setRowCount(Corpus::kVerses + 1);
     for (int v = 1; v <= Corpus::kVerses; ++v)
-        TableRows::writeVerseRow(g, v, v, c.verse(v), 0);
-    Tri::nisba_3amoud(g, 3);
+        TableRows::writeVerseRow(g, v, v, c.verse(v), 0, kLetters);
+    Tri::nisba_3amoud(g, Tri::PercentOptions(), c);
     return g;
 }
 
@@ -48,7 +46,7 @@ void BM_SortAllVerses(benchmark::State &state)
         for (int r = 1; r < g.rowCount(); ++r)   // unshare the rows before the clock runs
             g.setCell(1, r, g.cell(1, r));
         state.ResumeTiming();
-        const bool sorted = TableSort::sortTable(g, true, item, true);
+        const bool sorted = TableSort::sortTable(g, texts, true, item, true, kLetters);
         benchmark::DoNotOptimize(sorted);
         benchmark::ClobberMemory();
     }

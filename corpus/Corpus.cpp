@@ -1,7 +1,5 @@
 #include "Corpus.h"
 
-#include "Globals.h"
-#include "Options.h"
 #include "TriLetters.h"
 #include "TriTables.h"
 
@@ -11,16 +9,14 @@
 
 void zilmoraInitResources();
 
-namespace Unit1 {
+namespace {
+
 // Verses stored with "ma" and the following word apart (joined by the first variant).
-inline constexpr std::array<quint16, 25> ma_istifhamia_25 = {
+constexpr std::array<quint16, 25> ma_istifhamia_25 = {
     253, 568, 581, 753, 908, 1194, 1273, 1399, 1607, 1762, 1834, 3179, 3727,
     3813, 3880, 3942, 4032, 4174, 5083, 5085, 5307, 5432, 5544, 5904, 6141};
 // Verses stored with "ma" joined to the following "l" (separated by the second variant).
-inline constexpr std::array<quint16, 4> ma_istifhamia_4 = {571, 2189, 2862, 5411};
-} // namespace Unit1
-
-namespace {
+constexpr std::array<quint16, 4> ma_istifhamia_4 = {571, 2189, 2862, 5411};
 
 // The fixed prefix of surahs 95 and 97 in the Hafs text with diacritics.
 const QString kHafsShaddaBasmala =
@@ -138,19 +134,12 @@ void Corpus::loadStored()
     maVariant = MaVariant::Stored;
     basmalaItem = basmalaInserted = false;
     setchar.clear();
-    syncOptions();
 }
 
 void Corpus::tahyiaa()
 {
     val4 = loadEmbeddedLines(QStringLiteral(":/Resource_2"));
     val5 = loadEmbeddedLines(QStringLiteral(":/Resource_3"));
-}
-
-void Corpus::syncOptions() const
-{
-    Options::N5 = orthography == Orthography::Hafs;
-    Options::N140 = orthography == Orthography::HafsPlain;
 }
 
 void Corpus::loadWorkingTexts(Orthography o)
@@ -182,7 +171,6 @@ Orthography Corpus::installAtStartup(const QString &line0)
         // check and the alphabet stays empty.
         orthography = Orthography::First;
         setchar.clear();
-        syncOptions();
         return Orthography::None;
     }
     const auto o = static_cast<Orthography>(n);
@@ -190,7 +178,6 @@ Orthography Corpus::installAtStartup(const QString &line0)
         loadWorkingTexts(o);
     orthography = o;
     setchar = alphabetOf(o);
-    syncOptions();
     return o;
 }
 
@@ -222,9 +209,9 @@ void Corpus::writeMaRows()
         mergedBlock = hafs ? 100 : 108;
         separatedBlock = hafs ? 104 : 112;
     }
-    const int count = joined ? int(Unit1::ma_istifhamia_25.size()) : int(Unit1::ma_istifhamia_4.size());
+    const int count = joined ? int(ma_istifhamia_25.size()) : int(ma_istifhamia_4.size());
     for (int i = 0; i < count; ++i) {
-        const int v = joined ? Unit1::ma_istifhamia_25[i] : Unit1::ma_istifhamia_4[i];
+        const int v = joined ? ma_istifhamia_25[i] : ma_istifhamia_4[i];
         QString m = ma_istifhamia[mergedBlock + i];
         QString s = ma_istifhamia[separatedBlock + i];
         if (plain) {
@@ -241,7 +228,6 @@ bool Corpus::switchOrthography(Orthography o)
     if (o == orthography || o == Orthography::None)
         return false;
     orthography = o;
-    syncOptions();
     loadWorkingTexts(o);
     if (basmalaItem)
         damj_albasmala();
@@ -253,7 +239,7 @@ bool Corpus::switchOrthography(Orthography o)
 
 void Corpus::toggleWaw()
 {
-    Unit1::waw = !Unit1::waw;
+    waw = !waw;
     zubrani_show();
 }
 
@@ -317,7 +303,7 @@ void Corpus::bidoun_basmala()
 
 const QStringList &Corpus::working() const
 {
-    return Unit1::waw ? ValueListEditor1 : ValueListEditor2;
+    return waw ? ValueListEditor1 : ValueListEditor2;
 }
 
 QString Corpus::verse(int v) const

@@ -54,6 +54,7 @@ public:
     QString setchar;               // alphabet of the orthography
 
     // --- state ---
+    bool waw = false;               // waw mode: the working text with the waw merged (true) or separated
     Orthography orthography = Orthography::First;  // the checked orthography item
     MaVariant maVariant = MaVariant::Stored;
     bool basmalaItem = false;       // the basmala item is checked
@@ -78,7 +79,7 @@ public:
     // derived strings. Returns false (and changes nothing) when o is already in force.
     bool switchOrthography(Orthography o);
 
-    // Toggles the waw mode (Unit1::waw) and rebuilds the derived strings.
+    // Toggles the waw mode and rebuilds the derived strings.
     void toggleWaw();
 
     // "ma" variant command: restores the unchanged texts, writes the rows of v.
@@ -106,15 +107,16 @@ public:
 
     static bool isFirstScript(Orthography o) { return o == Orthography::First || o == Orthography::Dotless; }
     static bool isModern(Orthography o) { return o == Orthography::Modern || o == Orthography::ModernPlain; }
+    static bool isHafs(Orthography o) { return o == Orthography::Hafs || o == Orthography::HafsPlain; }
     static QString alphabetOf(Orthography o);
 
 private:
     void loadWorkingTexts(Orthography o);
     void writeMaRows();
-    void syncOptions() const;
 };
 
-// The one corpus of the running program.
+// The one corpus of the running program, for the windows; the library routines take the
+// corpus they work on as an argument.
 Corpus &corpus();
 
 // Loads one embedded text (":/Resource_2", ":/texts/first_merged", ...) as its lines.

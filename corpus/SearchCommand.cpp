@@ -20,7 +20,7 @@ namespace {
 
 // Counts the pattern in one verse or surah text; a text with hits becomes the next result row.
 void addIfFound(StringGridData &grid, Result &r, bool verseMode, int key, const QString &text,
-                const QString &pattern, const Tri::MatchOptions &o)
+                const QString &pattern, const Tri::MatchOptions &o, const Tri::CountOptions &co)
 {
     const int count = Tri::countMatches(text, pattern, o);
     if (count == 0)
@@ -28,15 +28,15 @@ void addIfFound(StringGridData &grid, Result &r, bool verseMode, int key, const 
     ++r.rows;
     r.hits += count;
     if (verseMode)
-        TableRows::writeVerseRow(grid, r.rows, key, text, count);
+        TableRows::writeVerseRow(grid, r.rows, key, text, count, co);
     else
-        TableRows::writeSurahRow(grid, r.rows, key, text, count);
+        TableRows::writeSurahRow(grid, r.rows, key, text, count, co);
 }
 
 } // namespace
 
 Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
-                  const Tri::MatchOptions &o)
+                  const Tri::MatchOptions &o, const Tri::CountOptions &count)
 {
     Result r;
     if (pattern.isEmpty())
@@ -45,17 +45,17 @@ Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern,
         const QStringList &w = c.working();
         const int n = std::min(int(w.size()), int(Corpus::kVerses));
         for (int v = 1; v <= n; ++v)
-            addIfFound(grid, r, true, v, w[v - 1], pattern, o);
+            addIfFound(grid, r, true, v, w[v - 1], pattern, o, count);
     } else {
         const int n = std::min(int(c.souar.size()) - 1, int(Tri::kSurahs));
         for (int k = 1; k <= n; ++k)
-            addIfFound(grid, r, false, k, c.souar[k], pattern, o);
+            addIfFound(grid, r, false, k, c.souar[k], pattern, o, count);
     }
     return r;
 }
 
 Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
-                 const Tri::MatchOptions &o)
+                 const Tri::MatchOptions &o, const Tri::CountOptions &count)
 {
     Result r;
     if (pattern.isEmpty())
@@ -65,11 +65,11 @@ Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, 
         // The row is read before anything is written: the k-th result never lies below it.
         if (verseMode) {
             const QString text = grid.cell(4, row);
-            addIfFound(grid, r, true, Tri::numberall(grid.cell(0, row)), text, pattern, o);
+            addIfFound(grid, r, true, Tri::numberall(grid.cell(0, row)), text, pattern, o, count);
         } else {
             const int k = Tri::numberall(grid.cell(1, row));
             if (k >= 1 && k < c.souar.size())
-                addIfFound(grid, r, false, k, c.souar[k], pattern, o);
+                addIfFound(grid, r, false, k, c.souar[k], pattern, o, count);
         }
     }
     return r;

@@ -191,7 +191,8 @@ std::vector<int> order(const StringGridData &grid, bool verseMode, int item, boo
     return idx;
 }
 
-bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending, const Progress &progress)
+bool sortTable(StringGridData &grid, const Corpus &c, bool verseMode, int item, bool descending,
+               const Tri::CountOptions &o, const Progress &progress)
 {
     const KeyLayout layout = layoutOf(verseMode, item);
     const int n = grid.rowCount() - 1;
@@ -201,17 +202,16 @@ bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending, 
     Keys k;
     const std::vector<int> idx = sortedIndices(grid, verseMode, layout, k, &gauge);
     const bool backwards = descending && usesDirection(verseMode, item);
-    const Corpus &c = corpus();
     for (int r = 1; r <= n; ++r) {
         const int i = idx[backwards ? n - r : r - 1];
         const qint64 id = k.id[i];
         if (verseMode) {
             const int v = (id >= 1 && id <= Corpus::kVerses) ? int(id) : 0;
-            TableRows::writeVerseCells(grid, r, v, c.verse(v));
+            TableRows::writeVerseCells(grid, r, v, c.verse(v), o);
             grid.setCell(0, r, QString::number(id));
         } else {
             const int no = (id >= 1 && id <= Tri::kSurahs) ? int(id) : 0;
-            TableRows::writeSurahCells(grid, r, no, c.souar.value(no));
+            TableRows::writeSurahCells(grid, r, no, c.souar.value(no), o);
             grid.setCell(1, r, QString::number(id));
         }
         grid.setCell(7, r, k.pctText[i]);

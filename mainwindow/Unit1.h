@@ -61,8 +61,7 @@ public:
 
     // --- private lists of the window ---
     QStringList bidaya2;                  // settings lines
-    QStringList val0;                     // scratch list of the exports
-    QStringList m6236, m114, f6236, f114; // temporary memory flags and saved-list buffers
+    QStringList m6236, m114;              // temporary memory flags of verses and surahs
 
     int lettersBoxColumns = 7;            // column count of the letters box
 

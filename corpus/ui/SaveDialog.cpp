@@ -126,7 +126,7 @@ SaveDialog::Result SaveDialog::saveLines(const QStringList &lines, Encoding enco
     if (path.isEmpty())
         return Result::Cancelled;
     if (!TextFile::writeLines(path, lines, encoding == Encoding::Utf8WithBom)) {
-        Unit1::ShowMessa(failedMessage(path));
+        Unit10::showMessage(failedMessage(path));
         return Result::Failed;
     }
     return Result::Saved;

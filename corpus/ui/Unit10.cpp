@@ -88,7 +88,7 @@ int Unit10::execBox(QDialog *box)
     return box->exec();
 }
 
-void Unit1::ShowMessa(const QString &text)
+void Unit10::showMessage(const QString &text)
 {
     TForm10 *box = Form10();
     box->setMessage(text);

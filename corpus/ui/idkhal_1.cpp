@@ -1,6 +1,5 @@
 #include "idkhal_1.h"
 
-#include "Globals.h"
 #include "Unit10.h"
 
 #include <QHBoxLayout>
@@ -95,7 +94,7 @@ bool Tidkhal::acceptsChar(QChar ch) const
 
 void Tidkhal::BitBtn1Click()
 {
-    Unit1::idkh = Edit1->text();
+    m_answer = Edit1->text();
     accept();
 }
 
@@ -106,7 +105,7 @@ void Tidkhal::BitBtn2Click()
 
 void Tidkhal::reject()
 {
-    Unit1::idkh.clear();
+    m_answer.clear();
     QDialog::reject();
 }
 
@@ -158,20 +157,14 @@ QString Tidkhal::ask(const QString &prompt)
         for (QChar ch : queued->text)
             if (ch != QLatin1Char('+') && acceptsChar(ch))
                 typed.append(ch);
-        if (queued->text.isEmpty()) {
-            Unit1::idkh.clear();
-        } else {
+        m_answer.clear();
+        if (!queued->text.isEmpty()) {
             Edit1->setText(typed);
-            Unit1::idkh = typed;
+            m_answer = typed;
         }
-        return Unit1::idkh;
+        return m_answer;
     }
     if (Unit10::execBox(this) != QDialog::Accepted)
-        Unit1::idkh.clear();
-    return Unit1::idkh;
-}
-
-QString Unit1::idkhale(const QString &prompt)
-{
-    return idkhal()->ask(prompt);
+        m_answer.clear();
+    return m_answer;
 }

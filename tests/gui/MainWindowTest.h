@@ -1,6 +1,6 @@
 #pragma once
 // Base of the window tests: each test gets a fresh home folder (optionally with a settings
-// file) and a new main window, shown offscreen.
+// file), every global back at its start value and a new main window, shown offscreen.
 #include "Globals.h"
 #include "Options.h"
 #include "Settings.h"
@@ -28,7 +28,7 @@ protected:
         form.reset();
         home = std::make_unique<QTemporaryDir>();
         qputenv("HOME", home->path().toLocal8Bit());
-        Options::reset();
+        resetState();
         if (!settings.isEmpty()) {
             QVERIFY(Settings::ensureDataFolder());
             QVERIFY(TextFile::writeLines(Settings::filePath(), settings));

@@ -1,3 +1,4 @@
+#include "Boxes.h"
 #include "ExcelOpen.h"
 #include "QuestionBox.h"
 #include "Globals.h"
@@ -44,7 +45,7 @@ void removeFolderOf(const QString &file)
 class TestBoxes : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QueuedAnswers::clear(); }
+    void init() { QueuedAnswers::clear(); resetState(); }
     void messageBoxShowsTheMessageAndCloses_data();
     void messageBoxShowsTheMessageAndCloses();
     void answerDependsOnHowTheBoxCloses_data();
