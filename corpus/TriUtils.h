@@ -12,8 +12,16 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace Tri {
+
+// ---------------------------------------------------------------------------------------
+// Numbers typed by the user or written in cells
+
+// A whole number; surrounding blanks are allowed. Anything else ("12,5", ".", ",", "",
+// a number too large for 64 bits) is no whole number.
+std::optional<qint64> wholeNumber(const QString &text);
 
 // ---------------------------------------------------------------------------------------
 // Text and list tests
