@@ -18,6 +18,18 @@
 
 namespace Words {
 
+// A letter or a diacritic (Tri::isWordChar), with the common characters of the text
+// decided inline: the blank and line breaks, and the Arabic letters and marks U+0621..U+0652.
+inline bool isWordChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == u' ' || u == u'\n' || u == u'\r')
+        return false;
+    if (u >= 0x0621 && u <= 0x0652)
+        return true;
+    return Tri::isWordChar(c);
+}
+
 // Calls onWord(QStringView word, qsizetype end) for every word of the text from the 1-based
 // position start on, in text order; end is the 0-based index just past the word.
 template <typename F>
@@ -26,7 +38,7 @@ void forEachWord(QStringView text, qsizetype start, F &&onWord)
     const qsizetype n = text.size();
     qsizetype begin = -1;
     for (qsizetype i = start < 1 ? 0 : start - 1; i < n; ++i) {
-        if (Tri::isWordChar(text[i])) {
+        if (isWordChar(text[i])) {
             if (begin < 0)
                 begin = i;
         } else if (begin >= 0) {

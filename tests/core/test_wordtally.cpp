@@ -171,3 +171,14 @@ TEST_F(WholeTextTally, MatchesARegularExpressionCount)
 }
 
 } // namespace
+
+namespace {
+
+// The inline test agrees with the letter model on every UTF-16 code unit.
+TEST(WordTally, InlineWordCharTestAgreesWithTheLetterModel)
+{
+    for (int u = 0; u <= 0xFFFF; ++u)
+        ASSERT_EQ(Words::isWordChar(QChar(char16_t(u))), Tri::isWordChar(QChar(char16_t(u)))) << std::hex << u;
+}
+
+} // namespace
