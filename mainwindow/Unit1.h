@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <memory>
+
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -235,6 +237,29 @@ public:
     QMenu *PopupMenu8 = nullptr;          // direction menu of the sort choice
     QAction *N179 = nullptr;              // descending (checked at start); the only mark read
     QAction *N180 = nullptr;              // ascending
+
+    // ===================================================================
+    // Word tally and word-sort commands (Unit1_words.cpp)
+    void buildWordMenus();                // the word statistics menu; its menu action is N7
+    QMenu *wordStatistics = nullptr;      // "إحصاء الكلمات والحروف      "
+    QMenu *wordSortAll = nullptr;         // the words of every row of the table
+    QMenu *wordSortSelected = nullptr;    // the words of the selected rows
+    QAction *N134 = nullptr, *N135 = nullptr;  // all rows: tally (F11), word by word (Shift+F11)
+    QAction *N136 = nullptr, *N138 = nullptr;  // selected rows: tally (F12), word by word (Shift+F12)
+    class TForm3 *form3();                // the word-sort window, made on first use
+    class Host *host();                   // what the result windows reach of this window
+    class TForm3 *Form3 = nullptr;
+    std::shared_ptr<class Host> m_host;
+    void N7Click();                       // the menu decides what it offers
+    void N134Click();
+    void N135Click();
+    void N136Click();
+    void N138Click();
+    void N114Click();                     // the words of the display box's selection
+    // The words of the table rows (all of them or the selected ones), tallied or word by word.
+    void wordSortOfTable(bool selectedRows, bool wordByWord);
+    // Tallies the text (or lists it word by word) into the word-sort window and shows it.
+    void farz(const QString &caption, const QString &text, bool wordByWord, bool tableRows);
 
 protected:
     void closeEvent(QCloseEvent *e) override;

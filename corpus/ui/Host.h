@@ -2,6 +2,7 @@
 // What the result windows, choosers and tools may ask of the main window. The main window
 // implements it; every other window gets a Host at start-up and never sees the main window.
 // Grow it here, one section per family of windows, when a window needs more.
+#include "Letters.h"
 #include "TableFill.h"
 
 #include <QColor>
@@ -75,4 +76,9 @@ public:
     virtual void showComparison() = 0;
     virtual void openNumberAnalysis(const QString &number) = 0;
     virtual void openNotebook() = 0;
+
+    // --- word-sort and phrase-sort windows (results/ResultWindow) ---
+    // How the main window's letters box is set up (order, scheme, alphabet, code
+    // computation): the result windows' letters boxes follow it.
+    virtual Letters::Context lettersContext() const = 0;
 };
