@@ -6,8 +6,10 @@
 #include "Globals.h"
 #include "Options.h"
 #include "ResultRows.h"
+#include "Unit3.h"
 #include "WordTally.h"
 
+#include <QApplication>
 #include <QHash>
 
 #include <benchmark/benchmark.h>
@@ -96,6 +98,65 @@ void BM_SortTallyRows(benchmark::State &state)
 }
 BENCHMARK(BM_SortTallyRows)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// The word-sort window filled and shown (offscreen) with the tally's rows (13 thousand
+// distinct words of the first script) or every word (87 thousand rows), beside the rows
+// alone computed the same way.
+QString firstScript()
+{
+    Options::reset();
+    Unit1::waw = false;
+    Corpus &c = corpus();
+    c.loadStored();
+    c.installAtStartup(QStringLiteral("1"));
+    return c.working().join(QLatin1Char('\n'));
+}
+
+ResultFill fillOf(const QString &text, bool wordByWord)
+{
+    ResultFill f;
+    f.caption = QStringLiteral("bench");
+    if (wordByWord) {
+        f.listing = Results::Listing::Detailed;
+        f.rows = Results::fromList(Words::wordByWord(text), false);
+    } else {
+        f.rows = Results::fromTally(Words::tally(text), false);
+    }
+    return f;
+}
+
+void BM_RowsForTheWindow(benchmark::State &state)
+{
+    const QString text = firstScript();
+    for (auto _ : state) {
+        ResultFill f = fillOf(text, state.range(0) != 0);
+        benchmark::DoNotOptimize(f);
+    }
+}
+BENCHMARK(BM_RowsForTheWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WordSortWindowShown(benchmark::State &state)
+{
+    const QString text = firstScript();
+    TForm3 window(nullptr);
+    for (auto _ : state) {
+        const ResultFill f = fillOf(text, state.range(0) != 0);
+        window.fill(f);
+        window.show();
+        QCoreApplication::processEvents();
+        window.hide();
+        state.counters["rows"] = double(f.rows.size());
+    }
+}
+BENCHMARK(BM_WordSortWindowShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
