@@ -548,6 +548,31 @@ private slots:
         w->close();
     }
 
+    void findGoToAndFindNext()
+    {
+        start();
+        // كتب, قلم, كتاب, كتبه: the search for كتب holds whole items of three letters.
+        ResultWindow *w = shown(QStringLiteral("كتب قلم كتاب كتبه كتب قلم"));
+        QCOMPARE(w->rows().size(), 4);
+        withAnswers({QStringLiteral("قلم")}, [w] { w->findItem(); });
+        QCOMPARE(w->StringGrid1->Row(), 2);
+        QCOMPARE(w->RichEdit1->toPlainText(), QStringLiteral("قلم"));
+        // Find next from there: no other row holds it.
+        const QStringList ended = withAnswers({QString()}, [w] { QTest::keyClick(w->StringGrid1, Qt::Key_F3); });
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(w->StringGrid1->Row(), 2);
+        // Go to a row by its number; a row that does not exist is reported.
+        withAnswers({QStringLiteral("4")}, [w] { w->goToRow(); });
+        QCOMPARE(w->StringGrid1->Row(), 4);
+        const QStringList refused = withAnswers({QStringLiteral("5"), QString()}, [w] { w->goToRow(); });
+        QVERIFY(refused.contains(QStringLiteral("لا يوجد هذا السطر في الجدول")));
+        QCOMPARE(w->StringGrid1->Row(), 4);
+        // Enter sends the current item to the main window's search box.
+        QTest::keyClick(w->StringGrid1, Qt::Key_Return);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("كتبه"));
+        w->close();
+    }
+
     void cleanupTestCase() { form.reset(); }
 };
 
