@@ -1,7 +1,6 @@
 // Word tally and word-sort commands: the words of the table rows, of the selected rows or of
 // the display box's selection, tallied (or listed word by word) into the word-sort window.
 #include "Unit1.h"
-#include "MainHost.h"
 #include "MenuItems.h"
 
 #include "Corpus.h"
@@ -41,20 +40,6 @@ void TForm1::buildWordMenus()
     connect(N136, &QAction::triggered, this, &TForm1::N136Click);
     connect(N138, &QAction::triggered, this, &TForm1::N138Click);
     connect(wordStatistics, &QMenu::aboutToShow, this, &TForm1::N7Click);
-}
-
-Host *TForm1::host()
-{
-    if (!m_host)
-        m_host = std::make_shared<MainHost>(*this);
-    return m_host.get();
-}
-
-TForm3 *TForm1::form3()
-{
-    if (!Form3)
-        Form3 = new TForm3(host(), this);
-    return Form3;
 }
 
 void TForm1::N7Click()
@@ -123,7 +108,7 @@ void TForm1::farz(const QString &caption, const QString &text, bool wordByWord, 
         fill.rows = Results::fromTally(Words::tally(text, 1, progress), Options::N280);
     }
     Gauge1->hide();
-    TForm3 *w = form3();
+    TForm3 *w = windows.form3;
     w->fill(fill);
     w->exec();
 }

@@ -649,7 +649,7 @@ void ResultWindow::tilvaro(const QString &item)
 {
     const QString shown = m_host ? m_host->displayText(item) : item;
     RichEdit1->setPlainText(shown);
-    const Letters::Context ctx = m_host ? m_host->lettersContext() : Letters::Context{};
+    const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
     fillList(ListBox1, item.isEmpty() ? QStringList() : Results::letterFrequency(item, QStringLiteral("0"), ctx.order, ctx.scheme));
     QTextCharFormat plain;
     const DisplayStyle style = m_host ? m_host->displayStyle() : DisplayStyle{};
@@ -669,7 +669,7 @@ void ResultWindow::rebuildAllRowsBox()
     ListBox2->clear();
     if (text.isEmpty())
         return;
-    const Letters::Context ctx = m_host ? m_host->lettersContext() : Letters::Context{};
+    const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
     fillList(ListBox2, Letters::singleText(text, QStringLiteral("00000"), ctx));
 }
 
@@ -688,7 +688,7 @@ void ResultWindow::tahdide()
     if (top == bottom || top < 1 || bottom > rows().size())
         return;
     Label2->setText(Results::selectionLine(rows(), top - 1, bottom - 1, m_listing, codeMode(), lettersWord()));
-    const Letters::Context ctx = m_host ? m_host->lettersContext() : Letters::Context{};
+    const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
     fillList(ListBox1, Results::letterFrequency(Results::joinedItems(rows(), top - 1, bottom - 1),
                                                 QStringLiteral("00000"), ctx.order, ctx.scheme));
 }

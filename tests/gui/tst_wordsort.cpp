@@ -209,7 +209,7 @@ class TestWordSort : public MainWindowTest
     // Fills the window as a command does and shows it without blocking the test.
     ResultWindow *shown(const QString &text, const QStringList &colour = {}, bool endAnchored = false, int endLetters = 0)
     {
-        ResultWindow *w = form->form3();
+        ResultWindow *w = form->windows.form3;
         ResultFill f;
         f.caption = QStringLiteral("test");
         f.rows = Results::fromTally(Words::tally(text), false);
@@ -310,7 +310,7 @@ private slots:
             QCOMPARE(s.rows, 0);
             QVERIFY(!s.sortEnabled);
             QVERIFY(s.itemShown.isEmpty());
-            QVERIFY(form->form3()->ListBox2->count() == 0);
+            QVERIFY(form->windows.form3->ListBox2->count() == 0);
         }
         // The menu offers nothing there.
         form->N7Click();
@@ -487,7 +487,7 @@ private slots:
     void primesAndMenusOfADetailedListing()
     {
         start();
-        ResultWindow *w = form->form3();
+        ResultWindow *w = form->windows.form3;
         ResultFill f;
         f.listing = Results::Listing::Detailed;
         f.rows = Results::fromList(Words::wordByWord(QStringLiteral("قلم قلم كتاب باب ب قلم")), false);
@@ -519,7 +519,7 @@ private slots:
     void searchItemsAreColoured()
     {
         start();
-        const QColor match = form->host()->displayStyle().match;
+        const QColor match = form->displayStyle().match;
         auto coloured = [&](ResultWindow *w) {
             QString marks;
             const QString text = w->RichEdit1->toPlainText();
