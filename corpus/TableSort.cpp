@@ -71,17 +71,6 @@ double percentage(const QString &cell)
     return ok && !std::isnan(v) ? v : 0.0;
 }
 
-const QCollator &arabicCollator()
-{
-    static const QCollator c = [] {
-        QCollator k{QLocale(QLocale::Arabic)};
-        k.setCaseSensitivity(Qt::CaseInsensitive);
-        k.setNumericMode(false);
-        return k;
-    }();
-    return c;
-}
-
 struct Keys {
     std::vector<qint64> first, id, rep;
     std::vector<double> pct;
@@ -169,6 +158,17 @@ std::vector<int> sortedIndices(const StringGridData &grid, bool verseMode, const
 }
 
 } // namespace
+
+const QCollator &arabicCollator()
+{
+    static const QCollator c = [] {
+        QCollator k{QLocale(QLocale::Arabic)};
+        k.setCaseSensitivity(Qt::CaseInsensitive);
+        k.setNumericMode(false);
+        return k;
+    }();
+    return c;
+}
 
 bool usesDirection(bool verseMode, int item)
 {

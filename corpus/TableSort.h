@@ -27,7 +27,12 @@
 class Corpus;
 #include <vector>
 
+class QCollator;
+
 namespace TableSort {
+
+// The order of texts in every sort of the program: Arabic locale order, case-insensitive.
+const QCollator &arabicCollator();
 
 inline constexpr int kItems = 8;   // items of the sort choice with the repetition item
 

@@ -12,10 +12,18 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class Corpus;
 
 namespace Tri {
+
+// ---------------------------------------------------------------------------------------
+// Numbers typed by the user or written in cells
+
+// A whole number; surrounding blanks are allowed. Anything else ("12,5", ".", ",", "",
+// a number too large for 64 bits) is no whole number.
+std::optional<qint64> wholeNumber(const QString &text);
 
 // ---------------------------------------------------------------------------------------
 // Text and list tests

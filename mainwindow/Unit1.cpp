@@ -242,7 +242,7 @@ void TForm1::buildMenus()
     // Statistics menus (their commands arrive with the windows that show them).
     N6 = menuBar()->addAction(QStringLiteral("إحصاء حروف الجدول"));
     N6->setObjectName(QStringLiteral("N6"));
-    N7 = new QAction(this);
+    buildWordMenus();
     N8 = new QAction(this);
     N20 = new QAction(this);
 

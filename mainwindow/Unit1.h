@@ -266,6 +266,27 @@ public:
     void openNumberAnalysis(const QString &number) override;
     void openNotebook() override;
 
+    // ===================================================================
+    // Word tally and word-sort commands (Unit1_words.cpp)
+    void buildWordMenus();                // the word statistics menu; its menu action is N7
+    QMenu *wordStatistics = nullptr;      // "إحصاء الكلمات والحروف      "
+    QMenu *wordSortAll = nullptr;         // the words of every row of the table
+    QMenu *wordSortSelected = nullptr;    // the words of the selected rows
+    QAction *N134 = nullptr, *N135 = nullptr;  // all rows: tally (F11), word by word (Shift+F11)
+    QAction *N136 = nullptr, *N138 = nullptr;  // selected rows: tally (F12), word by word (Shift+F12)
+    // The letters box set-up the result windows' letters boxes follow (Host).
+    Letters::Context lettersBoxContext() const override;
+    void N7Click();                       // the menu decides what it offers
+    void N134Click();
+    void N135Click();
+    void N136Click();
+    void N138Click();
+    void N114Click();                     // the words of the display box's selection
+    // The words of the table rows (all of them or the selected ones), tallied or word by word.
+    void wordSortOfTable(bool selectedRows, bool wordByWord);
+    // Tallies the text (or lists it word by word) into the word-sort window and shows it.
+    void farz(const QString &caption, const QString &text, bool wordByWord, bool tableRows);
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;

@@ -159,6 +159,7 @@ void TForm1::buildDisplayMenus()
     N211 = item("N211", QStringLiteral("ضبط مساحة مربع العرض"));
     PopupMenu4->addSeparator();
     N114 = item("N114", QStringLiteral("فرز حروف وكلمات النص المحدد"));
+    connect(N114, &QAction::triggered, this, &TForm1::N114Click);
     PopupMenu4->addSeparator();
     N145 = item("N145", QStringLiteral("تحويل النص المحدد إلى صيغة وزن صرفي"));
     PopupMenu4->addSeparator();

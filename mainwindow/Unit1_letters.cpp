@@ -109,6 +109,8 @@ Letters::Context lettersContext(const TForm1 *f)
 
 } // namespace
 
+Letters::Context TForm1::lettersBoxContext() const { return lettersContext(this); }
+
 void TForm1::buildLettersMenus()
 {
     // Letters box: right-to-left columns filled top to bottom.

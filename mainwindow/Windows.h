@@ -4,9 +4,11 @@
 // here, where the main window reaches them.
 class TForm1;
 class Tbayna_alayate;
+class TForm3;
 
 struct Windows {
     Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
+    TForm3 *form3 = nullptr;                  // word-sort window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.
