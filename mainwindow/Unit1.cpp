@@ -530,6 +530,10 @@ void TForm1::zubrani()
 {
     Label2->clear();
     Unit1::ze.clear();
+    // Nothing of an earlier search is coloured in the full list.
+    Unit1::n = 0;
+    Unit1::j = 0;
+    Unit1::tantahi = false;
     letterBoxColumnsForScheme();
     StringGrid1->setFocus();
     RichEdit1->clear();
