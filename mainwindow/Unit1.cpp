@@ -923,8 +923,10 @@ void TForm1::N270Click()
     Corpus &c = corpus();
     if (!c.setMaVariant(MaVariant::Stored) || Corpus::isModern(c.orthography))
         return;
-    // The orthography command runs again on the unchanged texts.
+    // The orthography command runs again on the unchanged texts, with its caption and
+    // alphabet (also after a start-up that installed no orthography).
     const Orthography o = c.orthography;
+    c.setchar = Corpus::alphabetOf(o);
     setCaptionFor(o);
     letterBoxColumnsForScheme();
     redisplay(tableEmpty());

@@ -96,6 +96,31 @@ private slots:
         QVERIFY(corpus().setchar.isEmpty());
     }
 
+    void storedMaFormInstallsTheFirstScriptAfterNoOrthography()
+    {
+        QStringList s = Settings::defaults();
+        s[Settings::Orthography] = "7";
+        s[Settings::MaVariant] = "1";
+        start(s);
+        QVERIFY(form->N267->isChecked());
+        QVERIFY(corpus().setchar.isEmpty());
+        auto absentLine = [this] {
+            for (int i = 0; i < form->ListBox1->count(); ++i)
+                if (form->ListBox1->item(i)->text().startsWith(QStringLiteral("حروف لم تذكر ")))
+                    return form->ListBox1->item(i)->text();
+            return QString();
+        };
+        QCOMPARE(absentLine(), QStringLiteral("حروف لم تذكر 0"));
+        // The stored form runs the first script's command again: its caption and its 28
+        // letters, of which verse 1 (ا ب ح ر س ل م ن ه ي) leaves 18 absent.
+        form->N270->trigger();
+        QVERIFY(form->N270->isChecked());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Zilmora - حسب الرسم الأول - الإصدار 3.5"));
+        QCOMPARE(corpus().setchar.size(), 28);
+        QCOMPARE(form->RichEdit1->toPlainText(), QStringLiteral("بسم الله الرحمن الرحيم"));
+        QCOMPARE(absentLine(), QStringLiteral("حروف لم تذكر 18"));
+    }
+
     void switchingOrthographyKeepsTheRowsShown()
     {
         start();
