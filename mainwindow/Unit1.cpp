@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -410,8 +411,13 @@ void TForm1::FormCreate()
 void TForm1::applySettings()
 {
     bool ok = false;
-    const int height = bidaya2[Settings::DisplayHeight].toInt(&ok);
-    RichEdit1->setFixedHeight(ok ? height : 151);
+    // The stored height stays as it is; the box gets no more than the screen can show.
+    int height = bidaya2[Settings::DisplayHeight].toInt(&ok);
+    if (!ok)
+        height = 151;
+    if (const QScreen *s = screen())
+        height = qMin(height, s->availableGeometry().height());
+    RichEdit1->setFixedHeight(height);
     const int displaySize = bidaya2[Settings::DisplayFontSize].toInt(&ok);
     RichEdit1->setFont(QFont(QStringLiteral("KFGQPC Uthmanic Script HAFS"), ok && displaySize > 0 ? displaySize : 28));
     const int tableSize = bidaya2[Settings::TableFontSize].toInt(&ok);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -119,6 +120,36 @@ private slots:
         QCOMPARE(corpus().setchar.size(), 28);
         QCOMPARE(form->RichEdit1->toPlainText(), QStringLiteral("بسم الله الرحمن الرحيم"));
         QCOMPARE(absentLine(), QStringLiteral("حروف لم تذكر 18"));
+    }
+
+    void displayHeightIsStoredAsGivenAndShownWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("fits");   // the screen has room for that height
+        QTest::newRow("default") << "151" << true;
+        QTest::newRow("taller") << "400" << true;
+        QTest::newRow("hundred thousand") << "100000" << false;
+        QTest::newRow("five million") << "5000000" << false;
+    }
+
+    void displayHeightIsStoredAsGivenAndShownWithinTheScreen()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, fits);
+        start(settingsWith(Settings::DisplayHeight, line));
+        const int room = form->screen()->availableGeometry().height();
+        QVERIFY(room >= 400 && room < 100000);
+        QCOMPARE(form->RichEdit1->height(), fits ? line.toInt() : room);
+        QCOMPARE(form->bidaya2[Settings::DisplayHeight], line);
+        // The box paints a search result, and the line is saved as it was.
+        form->Edit1->setText(QStringLiteral("الله"));
+        form->BitBtn1Click();
+        QVERIFY(!form->RichEdit1->toPlainText().isEmpty());
+        QVERIFY(!form->grab().isNull());
+        form->close();
+        QStringList saved;
+        QVERIFY(TextFile::readLines(Settings::filePath(), saved));
+        QCOMPARE(saved[Settings::DisplayHeight], line);
     }
 
     void switchingOrthographyKeepsTheRowsShown()
