@@ -2,6 +2,7 @@
 
 #include "Boxes.h"
 #include "Globals.h"
+#include "MenuItems.h"
 #include "Options.h"
 #include "Platform.h"
 #include "Settings.h"
@@ -175,7 +176,7 @@ void TForm1::buildMenus()
         a->setCheckable(true);
         a->setShortcut(key);
         m_orthoGroup->addAction(a);
-        connect(a, &QAction::triggered, this, [this, o] { orthographyClick(o); });
+        connectRadioItem(a, this, [this, o] { orthographyClick(o); });
         return a;
     };
     N4 = ortho("N4", QStringLiteral("القرآن الكريم حسب الرسم الأول"), QKeySequence(Qt::SHIFT | Qt::Key_F1), Orthography::First);
@@ -204,9 +205,9 @@ void TForm1::buildMenus()
     N268 = ma("N268", QStringLiteral("فصل ما الإستفهامية"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
     N270 = ma("N270", QStringLiteral("دمـج ما الإستفهامية الأربعة فقط"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
     N270->setChecked(true);
-    connect(N267, &QAction::triggered, this, &TForm1::N267Click);
-    connect(N268, &QAction::triggered, this, &TForm1::N268Click);
-    connect(N270, &QAction::triggered, this, &TForm1::N270Click);
+    connectRadioItem(N267, this, [this] { N267Click(); });
+    connectRadioItem(N268, this, [this] { N268Click(); });
+    connectRadioItem(N270, this, [this] { N270Click(); });
     N44->addSeparator();
     N286 = N44->addAction(QStringLiteral("إدراج البسملة في بداية كل سُورة ما عدا سورة التوبة"));
     N286->setObjectName(QStringLiteral("N286"));
@@ -233,8 +234,8 @@ void TForm1::buildMenus()
     }
     N189->setVisible(false);
     N103->setChecked(true);
-    connect(N103, &QAction::triggered, this, &TForm1::N103Click);
-    connect(N172, &QAction::triggered, this, &TForm1::N172Click);
+    connectRadioItem(N103, this, [this] { N103Click(); });
+    connectRadioItem(N172, this, [this] { N172Click(); });
     N271 = display->addAction(QStringLiteral("السماح بعرض السُورة المحددة في مربع العرض"));
     N271->setObjectName(QStringLiteral("N271"));
     N271->setCheckable(true);
@@ -274,7 +275,7 @@ void TForm1::buildMenus()
     for (QAction *a : {N289, N290, N291}) {
         a->setCheckable(true);
         percent->addAction(a);
-        connect(a, &QAction::triggered, this, [this, kind] { mala_8(kind); });
+        connectRadioItem(a, this, [this, kind] { mala_8(kind); });
         bool *flag = kind == 1 ? &Unit1::N289 : kind == 2 ? &Unit1::N290 : &Unit1::N291;
         connect(a, &QAction::toggled, this, [flag](bool on) { *flag = on; });
         ++kind;

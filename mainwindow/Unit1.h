@@ -196,9 +196,6 @@ public:
     void k1141Click();
     void applyLettersColumns();           // lays the letters box out in lettersBoxColumns columns
     QString displaySource() const;        // the text behind the display box (before the dotless mapping)
-    bool m_orderChanged = false;          // an order item has just become checked
-    bool m_schemeChanged = false;         // a scheme item has just become checked
-    bool m_readoutChanged = false;        // a selection read-out item has just become checked
 
     // ===================================================================
     // Search commands and search options (Unit1_search.cpp)

@@ -25,7 +25,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include <utility>
 
 namespace {
 
@@ -74,18 +73,10 @@ void fill(QListWidget *box, const QStringList &lines)
 
 bool checked(const QAction *a) { return a && a->isChecked(); }
 
-// Radio items run their command only when they become checked: choosing the checked item
-// changes nothing.
-void radioCommand(TForm1 *form, QAction *item, bool &changed, void (TForm1::*command)())
+// Radio items run their command only when the user chooses an unchecked item.
+void radioCommand(TForm1 *form, QAction *item, void (TForm1::*command)())
 {
-    QObject::connect(item, &QAction::toggled, form, [&changed](bool on) {
-        if (on)
-            changed = true;
-    });
-    QObject::connect(item, &QAction::triggered, form, [form, &changed, command] {
-        if (std::exchange(changed, false))
-            (form->*command)();
-    });
+    connectRadioItem(item, form, [form, command] { (form->*command)(); });
 }
 
 // The state of the menu items that the letters box lines depend on.
@@ -198,13 +189,13 @@ void TForm1::buildLettersMenus()
             [this](const QPoint &pos) { PopupMenu2->exec(ListBox1->viewport()->mapToGlobal(pos)); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(N80, &QAction::triggered, this, &TForm1::N80Click);
-    radioCommand(this, N87, m_orderChanged, &TForm1::N87Click);
-    radioCommand(this, N181, m_orderChanged, &TForm1::N181Click);
-    radioCommand(this, N182, m_orderChanged, &TForm1::N182Click);
-    radioCommand(this, N269, m_orderChanged, &TForm1::N269Click);
-    radioCommand(this, N274, m_schemeChanged, &TForm1::N274Click);
-    radioCommand(this, hija, m_schemeChanged, &TForm1::hijaClick);
-    radioCommand(this, abjad, m_schemeChanged, &TForm1::abjadClick);
+    radioCommand(this, N87, &TForm1::N87Click);
+    radioCommand(this, N181, &TForm1::N181Click);
+    radioCommand(this, N182, &TForm1::N182Click);
+    radioCommand(this, N269, &TForm1::N269Click);
+    radioCommand(this, N274, &TForm1::N274Click);
+    radioCommand(this, hija, &TForm1::hijaClick);
+    radioCommand(this, abjad, &TForm1::abjadClick);
     connect(N217, &QAction::triggered, this, &TForm1::N217Click);
     connect(N89, &QAction::triggered, this, &TForm1::N89Click);
     connect(N107, &QAction::triggered, this, &TForm1::N107Click);
@@ -216,11 +207,11 @@ void TForm1::buildLettersMenus()
 
     // Selection read-out choices of the display box menu.
     if (N258)
-        radioCommand(this, N258, m_readoutChanged, &TForm1::N258Click);
+        radioCommand(this, N258, &TForm1::N258Click);
     if (N298)
-        radioCommand(this, N298, m_readoutChanged, &TForm1::N298Click);
+        radioCommand(this, N298, &TForm1::N298Click);
     if (N299)
-        radioCommand(this, N299, m_readoutChanged, &TForm1::N299Click);
+        radioCommand(this, N299, &TForm1::N299Click);
 }
 
 void TForm1::applyLettersColumns()

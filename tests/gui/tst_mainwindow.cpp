@@ -319,6 +319,71 @@ private slots:
         QVERIFY(form->N288->menuAction()->isVisible());
     }
 
+    // What the radio items of the window act on: caption, information bar, display box,
+    // letters box, percentages and sort choice.
+    QStringList windowState() const
+    {
+        QStringList state{form->windowTitle(), form->Label2->text(), form->RichEdit1->toPlainText(),
+                          form->RichEdit1->font().family(), QString::number(form->RadioGroup1->ItemIndex())};
+        for (int i = 0; i < form->ListBox1->count(); ++i)
+            state << form->ListBox1->item(i)->text();
+        for (int r = 1; r <= 5; ++r)
+            state << grid()->Cells(7, r);
+        return state;
+    }
+
+    void radioItemsRunOnlyWhenChosenUnchecked_data()
+    {
+        QTest::addColumn<QString>("group");
+        for (const char *g : {"orthography", "ma", "display font", "percentage", "letter order", "letter scheme",
+                              "ordinals"})
+            QTest::newRow(g) << QString::fromLatin1(g);
+    }
+
+    void radioItemsRunOnlyWhenChosenUnchecked()
+    {
+        QFETCH(QString, group);
+        start(settingsWith(Settings::Orthography, "2"));   // Hafs: the letter schemes fold hamza seats
+        // The item checked at start, and another item whose command changes what is shown.
+        const QHash<QString, QPair<QAction *, QAction *>> items = {
+            {"orthography", {form->N5, form->N4}},    {"ma", {form->N270, form->N267}},
+            {"display font", {form->N103, form->N172}}, {"percentage", {form->N291, form->N290}},
+            {"letter order", {form->N87, form->N181}},  {"letter scheme", {form->N274, form->hija}},
+            {"ordinals", {form->N298, form->N299}}};
+        QAction *first = items[group].first;
+        QAction *other = items[group].second;
+        QVERIFY(first->isChecked() && !other->isChecked());
+        // Verse 1:5 (it holds hamza seats) with its first word selected, sorted by percentage.
+        grid()->setRow(5);
+        const QString verse = form->RichEdit1->toPlainText();
+        QCOMPARE(verse, corpus().verse(5));
+        QCOMPARE(verse.at(0), QChar(u'\u0625'));  // alef with hamza below
+        form->displayShowsSelection = true;
+        QTextCursor cur = form->RichEdit1->textCursor();
+        cur.setPosition(0);
+        cur.setPosition(int(verse.indexOf(QLatin1Char(' '))), QTextCursor::KeepAnchor);
+        form->RichEdit1->setTextCursor(cur);
+        QVERIFY(form->Label2->text().startsWith(QStringLiteral("الكلمات 1")));
+        form->RadioGroup1->setItemIndexSilently(6);
+
+        const QStringList atStart = windowState();
+        first->trigger();                       // the checked item: nothing changes
+        QVERIFY(first->isChecked());
+        QCOMPARE(windowState(), atStart);
+
+        other->trigger();                       // an unchecked item runs its command
+        QVERIFY(other->isChecked() && !first->isChecked());
+        const QStringList chosen = windowState();
+        QVERIFY(chosen != atStart);
+
+        first->setChecked(true);                // from code: nothing runs
+        QVERIFY(first->isChecked() && !other->isChecked());
+        QCOMPARE(windowState(), chosen);
+        first->trigger();                       // now the checked item: still nothing
+        QVERIFY(first->isChecked());
+        QCOMPARE(windowState(), chosen);
+    }
+
     void doubleClickGoesToATypedRow()
     {
         start();
