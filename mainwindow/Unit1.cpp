@@ -60,6 +60,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    qDeleteAll(m_partFilters);
+    m_partFilters.clear();
 }
 
 void TForm1::buildUi()

@@ -308,6 +308,9 @@ private:
     void setSortCaptions(bool verses);    // items 1-3 of the sort choice for verses or surahs
     void useTable(bool verses);           // switches the table between verses and surahs
     bool m_firstShow = true;
+    // Event filters that the window puts on its parts; the destructor removes them first,
+    // since the parts outlive it for a moment and must not call back into it.
+    QList<QObject *> m_partFilters;
     QActionGroup *m_orthoGroup = nullptr;
     QActionGroup *m_maGroup = nullptr;
     QActionGroup *m_fontGroup = nullptr;

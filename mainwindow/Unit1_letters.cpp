@@ -136,6 +136,7 @@ void TForm1::buildLettersMenus()
     Label2->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto *events = new LettersEvents(this);
+    m_partFilters.append(events);
     Label2->installEventFilter(events);
     ListBox1->installEventFilter(events);
 

@@ -25,6 +25,22 @@
 
 #include <memory>
 
+namespace {
+
+// A widget that runs a check while it is being destroyed.
+class DestructionProbe : public QWidget
+{
+public:
+    std::function<void()> atDestruction;
+    ~DestructionProbe() override
+    {
+        if (atDestruction)
+            atDestruction();
+    }
+};
+
+} // namespace
+
 class TestMainWindow : public MainWindowTest
 {
     Q_OBJECT
@@ -404,6 +420,48 @@ private slots:
         };
         QCOMPARE(QueuedAnswers::takeShown(), expected);
         QVERIFY(!QueuedAnswers::pending());
+    }
+
+    // While the window is destroyed its parts still get events for a moment (here from a
+    // widget destroyed before them); none of them may reach the window any more.
+    void partsCallNothingOnceTheWindowIsGone()
+    {
+        start();
+        // The parts, taken while the window is whole.
+        QLabel *bar = form->Label2;
+        QTextEdit *display = form->RichEdit1;
+        QLineEdit *searchBox = form->Edit1;
+        QListWidget *letters = form->ListBox1;
+        bar->setToolTip(QStringLiteral("probe"));
+        display->setToolTip(QStringLiteral("probe"));
+        const QString voweled = QStringLiteral("بِسْمِ");
+        searchBox->setText(voweled);
+        letters->setGridSize(QSize(1, 1));
+        QStringList reached;
+        auto *probe = new DestructionProbe;
+        probe->setParent(form->centralWidget());
+        probe->lower();  // destroyed before the other parts
+        probe->atDestruction = [=, &reached] {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(bar, &enter);
+            if (bar->toolTip() != QLatin1String("probe"))
+                reached << QStringLiteral("information bar");
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(display, &key);
+            if (display->toolTip() != QLatin1String("probe"))
+                reached << QStringLiteral("display box");
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+            QCoreApplication::sendEvent(searchBox, &dbl);
+            if (searchBox->text() != voweled)
+                reached << QStringLiteral("search box");
+            QResizeEvent resize(QSize(300, 100), letters->size());
+            QCoreApplication::sendEvent(letters, &resize);
+            if (letters->gridSize() != QSize(1, 1))
+                reached << QStringLiteral("letters box");
+        };
+        form.reset();
+        QCOMPARE(reached, QStringList());
     }
 
     void cleanupTestCase() { form.reset(); }
