@@ -987,6 +987,8 @@ void TForm1::closeEvent(QCloseEvent *e)
 
 bool TForm1::eventFilter(QObject *obj, QEvent *e)
 {
+    if (e->type() == QEvent::KeyRelease)
+        m_functionKey = nullptr;  // the next press is a new key, wherever it goes
     if (e->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(obj, e);
     // The window previews every key before the control that receives it.
@@ -994,12 +996,21 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
     if (!w || w->window() != this)
         return QMainWindow::eventFilter(obj, e);
     auto *k = static_cast<QKeyEvent *>(e);
-    switch (k->key()) {
-    case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); return true;
-    case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); return true;
-    case Qt::Key_F4: if (BitBtn2->isEnabled()) BitBtn2Click(); return true;
-    case Qt::Key_F5: if (BitBtn4->isEnabled()) BitBtn4Click(); return true;
-    default: break;
+    // The function keys run their button's command and still reach the control. A key the
+    // control ignores goes on to its parents, through here again: the command runs once.
+    if (k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F5) {
+        const bool passedOn = e == m_functionKey && m_functionKeyTarget && w->isAncestorOf(m_functionKeyTarget);
+        if (!passedOn) {
+            m_functionKey = e;
+            m_functionKeyTarget = w;
+            switch (k->key()) {
+            case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); break;
+            case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); break;
+            case Qt::Key_F4: if (BitBtn2->isEnabled()) BitBtn2Click(); break;
+            default: if (BitBtn4->isEnabled()) BitBtn4Click(); break;
+            }
+        }
+        return QMainWindow::eventFilter(obj, e);
     }
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -7,6 +7,7 @@
 #include "Windows.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
@@ -311,6 +312,9 @@ private:
     // Event filters that the window puts on its parts; the destructor removes them first,
     // since the parts outlive it for a moment and must not call back into it.
     QList<QObject *> m_partFilters;
+    // The function key last handled and the control it was sent to.
+    const QEvent *m_functionKey = nullptr;
+    QPointer<QWidget> m_functionKeyTarget;
     QActionGroup *m_orthoGroup = nullptr;
     QActionGroup *m_maGroup = nullptr;
     QActionGroup *m_fontGroup = nullptr;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -36,6 +37,21 @@ public:
     {
         if (atDestruction)
             atDestruction();
+    }
+};
+
+// Notes the keys pressed on the widget it watches, as they reach it.
+class KeysReaching : public QObject
+{
+public:
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            keys << static_cast<QKeyEvent *>(e)->key();
+        return QObject::eventFilter(obj, e);
     }
 };
 
@@ -236,6 +252,43 @@ private slots:
         QVERIFY(!form->BitBtn3->isEnabled());
         QTest::keyClick(form->RichEdit1, Qt::Key_F3);
         QCOMPARE(form->StringGrid1->RowCount(), 6237);
+    }
+
+    void functionKeysRunTheirCommandOnceAndReachTheControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *c : {"table", "display box", "search box", "letters box", "sort choice"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+
+    void functionKeysRunTheirCommandOnceAndReachTheControl()
+    {
+        QFETCH(QString, control);
+        start();
+        const QHash<QString, QWidget *> controls = {
+            {"table", grid()}, {"display box", form->RichEdit1}, {"search box", form->Edit1},
+            {"letters box", form->ListBox1}, {"sort choice", form->RadioGroup1->findChildren<QRadioButton *>().value(1)}};
+        QPointer<QWidget> target = controls[control];
+        QVERIFY(target);
+        target->setFocus();
+        KeysReaching reaching;
+        target->installEventFilter(&reaching);
+        const int separated = grid()->Cells(5, 5).toInt();  // verse 1:5 holds a separated waw
+
+        QTest::keyClick(target, Qt::Key_F2);                // waw merged, once
+        QVERIFY(Unit1::waw);
+        QCOMPARE(grid()->Cells(5, 5).toInt(), separated - 1);
+        QTest::keyClick(target, Qt::Key_F4);                // all surahs
+        QCOMPARE(grid()->RowCount(), 115);
+        QVERIFY(!form->BitBtn2->isEnabled());
+        QTest::keyClick(target, Qt::Key_F4);                // its button is disabled: nothing
+        QCOMPARE(grid()->RowCount(), 115);
+        QTest::keyClick(target, Qt::Key_F3);                // all verses
+        QCOMPARE(grid()->RowCount(), Corpus::kVerses + 1);
+        QCOMPARE(grid()->Cells(5, 5).toInt(), separated - 1);
+        QTest::keyClick(target, Qt::Key_F5);
+        QVERIFY(target);
+        QCOMPARE(reaching.keys, (QList<int>{Qt::Key_F2, Qt::Key_F4, Qt::Key_F4, Qt::Key_F3, Qt::Key_F5}));
     }
 
     void closeStoresTheLastRowsAndTheMarker()
