@@ -15,9 +15,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -47,12 +49,36 @@ protected:
                 m_form->Label2MouseEnter();
         } else if (obj == m_form->ListBox1 && e->type() == QEvent::Resize) {
             m_form->applyLettersColumns();
+        } else if (obj == m_form->ListBox1 && e->type() == QEvent::KeyPress && !m_moving
+                   && movesTheSelection(static_cast<QKeyEvent *>(e)->key())) {
+            // The box moves its selection first; a line reached with the keys is then
+            // taken as a click on it.
+            const int before = m_form->ListBox1->currentRow();
+            m_moving = true;
+            QCoreApplication::sendEvent(obj, e);
+            m_moving = false;
+            e->accept();
+            if (m_form->ListBox1->currentRow() != before && m_form->ListBox1->currentRow() >= 0)
+                m_form->ListBox1Click();
+            return true;
         }
         return false;
     }
 
 private:
+    static bool movesTheSelection(int key)
+    {
+        switch (key) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+        case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     TForm1 *m_form;
+    bool m_moving = false;  // the box is handling a key sent on by this filter
 };
 
 QStringList itemsOf(const QListWidget *box)
