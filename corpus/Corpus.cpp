@@ -5,7 +5,9 @@
 #include "TriLetters.h"
 #include "TriTables.h"
 
+#include <QCollator>
 #include <QFile>
+#include <QLocale>
 #include <algorithm>
 #include <array>
 
@@ -103,6 +105,17 @@ QString dotless(const QString &text)
         }
     }
     return out;
+}
+
+const QCollator &textCollator()
+{
+    static const QCollator c = [] {
+        QCollator k{QLocale(QLocale::Arabic)};
+        k.setCaseSensitivity(Qt::CaseInsensitive);
+        k.setNumericMode(false);
+        return k;
+    }();
+    return c;
 }
 
 Corpus &corpus()
@@ -326,8 +339,44 @@ QString Corpus::verse(int v) const
     return v >= 1 && v <= w.size() ? w[v - 1] : QString();
 }
 
+Corpus::VerseCache &Corpus::cacheOfWorking() const
+{
+    const QStringList &w = working();
+    VerseCache &cache = m_cache[&w == &ValueListEditor1 ? 0 : 1];
+    if (!cache.text.isSharedWith(w)) {
+        cache = VerseCache();
+        cache.text = w;
+        for (auto &keys : cache.keys)
+            keys.resize(w.size());
+    }
+    return cache;
+}
+
+void Corpus::dropStaleCaches()
+{
+    const QStringList *texts[2] = {&ValueListEditor1, &ValueListEditor2};
+    for (int i = 0; i < 2; ++i) {
+        if (!m_cache[i].text.isSharedWith(*texts[i]))
+            m_cache[i] = VerseCache();
+    }
+}
+
+QCollatorSortKey Corpus::verseSortKey(int v, bool fromEnd) const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (v < 1 || v > cache.text.size())
+        return textCollator().sortKey(QString());
+    std::optional<QCollatorSortKey> &key = cache.keys[fromEnd ? 1 : 0][v - 1];
+    if (!key) {
+        const QString &t = cache.text.at(v - 1);
+        key = textCollator().sortKey(fromEnd ? Tri::invers(t) : t);
+    }
+    return *key;
+}
+
 void Corpus::zubrani_show()
 {
+    dropStaleCaches();
     const QStringList &w = working();
     souar = QStringList();
     souar_2 = QStringList();

@@ -2,9 +2,15 @@
 // The in-memory Quran text every command reads: the embedded sources, the two working
 // texts of the current orthography (waw merged and waw separated), and the strings
 // derived from them. Verse v is line v - 1 of a working text.
+#include <QCollatorSortKey>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <optional>
+#include <vector>
+
+class QCollator;
 
 // Orthographies, numbered as in the program.
 enum class Orthography {
@@ -104,6 +110,13 @@ public:
     const QStringList &working() const;
     QString verse(int v) const;
 
+    // Collation key (textCollator()) of verse v (1..6236) of the working text of the current
+    // waw mode, of the text as it reads (fromEnd false) or of its characters in reverse order
+    // (fromEnd true). Made the first time it is asked for and kept with that working text;
+    // a working text changed in any way (orthography, waw mode, "ma" variant, basmala, or a
+    // line written directly) gets new keys. The key of the empty text outside 1..size.
+    QCollatorSortKey verseSortKey(int v, bool fromEnd) const;
+
     static bool isFirstScript(Orthography o) { return o == Orthography::First || o == Orthography::Dotless; }
     static bool isModern(Orthography o) { return o == Orthography::Modern || o == Orthography::ModernPlain; }
     static QString alphabetOf(Orthography o);
@@ -112,7 +125,22 @@ private:
     void loadWorkingTexts(Orthography o);
     void writeMaRows();
     void syncOptions() const;
+
+    // What is derived verse by verse from one working text, made on demand. It keeps a copy
+    // of the list it was made from: a working text changed or replaced since then no longer
+    // shares its data with that copy, and everything is made anew.
+    struct VerseCache
+    {
+        QStringList text;
+        std::vector<std::optional<QCollatorSortKey>> keys[2];   // as it reads, from the end
+    };
+    mutable VerseCache m_cache[2];   // of ValueListEditor1 and of ValueListEditor2
+    VerseCache &cacheOfWorking() const;
+    void dropStaleCaches();
 };
+
+// The collator of the tables' text orders: Arabic, case-insensitive.
+const QCollator &textCollator();
 
 // The one corpus of the running program.
 Corpus &corpus();

@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QLocale>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <tuple>
 
 namespace {
@@ -308,4 +312,59 @@ TEST_F(TableSortTest, ProgressRunsToTwiceTheRowCount)
     EXPECT_EQ(steps.back(), 600);
     EXPECT_LE(steps.size(), 110u);
     EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](int s) { return s > 0 && s <= 300; }));
+}
+
+TEST_F(TableSortTest, TextOrdersFollowTheWorkingTextAfterItChanges)
+{
+    // Verses 1..400 in their own text, sorted by beginnings and by endings before and after
+    // the working text changes, the table refilled from the new text in between as the window
+    // does. The expected order compares the texts themselves with an Arabic collator, ties by
+    // verse number (every repetition is 0).
+    const Corpus saved = corpus();
+    corpus().tahyiaa();
+    std::vector<Row> rows;
+    for (int v = 1; v <= 400; ++v)
+        rows.push_back({v, 0, {}});
+    auto expected = [](bool fromEnd) {
+        QCollator collator{QLocale(QLocale::Arabic)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        Ids ids(400);
+        std::iota(ids.begin(), ids.end(), 1);
+        auto text = [&](int v) { return fromEnd ? Tri::invers(corpus().verse(v)) : corpus().verse(v); };
+        std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) { return collator.compare(text(a), text(b)) < 0; });
+        return ids;
+    };
+    struct Case {
+        const char *change;
+        std::function<void(Corpus &)> apply;
+    };
+    const Case cases[] = {
+        {"orthography", [](Corpus &c) { ASSERT_TRUE(c.switchOrthography(Orthography::Hafs)); }},
+        {"waw mode", [](Corpus &c) { c.toggleWaw(); }},
+        // a verse made to read first from both ends
+        {"a line written directly", [](Corpus &c) { c.ValueListEditor2[199] = QStringLiteral("ا"); }},
+    };
+    for (const Case &change : cases) {
+        SCOPED_TRACE(change.change);
+        corpus() = saved;
+        Unit1::waw = false;
+        for (const int item : {2, 3}) {
+            StringGridData g = table(true, rows);
+            ASSERT_TRUE(TableSort::sortTable(g, true, item, false));
+            ASSERT_EQ(keys(g, true), expected(item == 3));
+        }
+        const Ids before[2] = {expected(false), expected(true)};
+        change.apply(corpus());
+        for (const int item : {2, 3}) {
+            SCOPED_TRACE(item == 2 ? "beginnings" : "endings");
+            const Ids after = expected(item == 3);
+            ASSERT_NE(after, before[item - 2]);   // the change reorders the verses
+            StringGridData g = table(true, rows);
+            EXPECT_EQ(TableSort::order(g, true, item, false), after);   // row r holds verse r
+            ASSERT_TRUE(TableSort::sortTable(g, true, item, false));
+            EXPECT_EQ(keys(g, true), after);
+        }
+    }
+    corpus() = saved;
+    Unit1::waw = false;
 }
