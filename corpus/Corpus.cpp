@@ -348,6 +348,8 @@ Corpus::VerseCache &Corpus::cacheOfWorking() const
         cache.text = w;
         for (auto &keys : cache.keys)
             keys.resize(w.size());
+        cache.words.assign(w.size(), -1);
+        cache.letters.assign(w.size(), -1);
     }
     return cache;
 }
@@ -372,6 +374,36 @@ QCollatorSortKey Corpus::verseSortKey(int v, bool fromEnd) const
         key = textCollator().sortKey(fromEnd ? Tri::invers(t) : t);
     }
     return *key;
+}
+
+int Corpus::verseWords(int v) const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (v < 1 || v > cache.text.size())
+        return 0;
+    int &words = cache.words[v - 1];
+    if (words < 0)
+        words = Tri::nb_kalimat(cache.text.at(v - 1));
+    return words;
+}
+
+qint64 Corpus::verseLetters(int v) const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (v < 1 || v > cache.text.size())
+        return 0;
+    if (Options::N280 || Options::N184)
+        return Tri::nb_horouf(cache.text.at(v - 1));
+    int &letters = cache.letters[v - 1];
+    if (letters < 0)
+        letters = Tri::nb_harf(cache.text.at(v - 1));
+    return letters;
+}
+
+bool Corpus::holdsVerse(int v, const QString &text) const
+{
+    const QStringList &w = working();
+    return v >= 1 && v <= w.size() && w[v - 1] == text;
 }
 
 void Corpus::zubrani_show()

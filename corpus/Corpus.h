@@ -109,6 +109,8 @@ public:
     // Working text of the current waw mode, and verse v (1..6236) of it.
     const QStringList &working() const;
     QString verse(int v) const;
+    // True when text is verse v of the working text of the current waw mode.
+    bool holdsVerse(int v, const QString &text) const;
 
     // Collation key (textCollator()) of verse v (1..6236) of the working text of the current
     // waw mode, of the text as it reads (fromEnd false) or of its characters in reverse order
@@ -116,6 +118,13 @@ public:
     // a working text changed in any way (orthography, waw mode, "ma" variant, basmala, or a
     // line written directly) gets new keys. The key of the empty text outside 1..size.
     QCollatorSortKey verseSortKey(int v, bool fromEnd) const;
+
+    // Words (Tri::nb_kalimat) and letters column value (Tri::nb_horouf) of verse v of the
+    // working text of the current waw mode; 0 outside 1..size. Words and the letter count
+    // are counted once per working text, as the keys above; code sums and distinct letters
+    // follow options that can change under the same text and are counted at every call.
+    int verseWords(int v) const;
+    qint64 verseLetters(int v) const;
 
     static bool isFirstScript(Orthography o) { return o == Orthography::First || o == Orthography::Dotless; }
     static bool isModern(Orthography o) { return o == Orthography::Modern || o == Orthography::ModernPlain; }
@@ -133,6 +142,7 @@ private:
     {
         QStringList text;
         std::vector<std::optional<QCollatorSortKey>> keys[2];   // as it reads, from the end
+        std::vector<int> words, letters;                          // -1 until counted
     };
     mutable VerseCache m_cache[2];   // of ValueListEditor1 and of ValueListEditor2
     VerseCache &cacheOfWorking() const;

@@ -35,8 +35,6 @@ struct Result
     qint64 hits = 0;  // occurrences over those rows
 };
 
-// Writes a verse row (global verse v with its text) or a surah row (surah k, letters and
-
 // Corpus search: every verse (verseMode) or surah of the working text in mushaf order that
 // holds the pattern becomes a row from row 1 down. The row count is not touched.
 Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class Corpus;
+
 namespace TableRows {
 
 // Verse row: 0 global verse, 2 surah label, 3 verse number, 4 text, 5 words, 6 letters value.
@@ -17,5 +19,10 @@ void writeSurahCells(StringGridData &grid, int row, int k, const QString &text);
 // A result row: the cells above, the sequence column := row and the repetition := count.
 void writeVerseRow(StringGridData &grid, int row, int v, const QString &text, qint64 count);
 void writeSurahRow(StringGridData &grid, int row, int k, const QString &text, qint64 count);
+
+// The same for verse v of the corpus's working text, its words and letters as the corpus
+// keeps them for that text.
+void writeVerseCells(StringGridData &grid, int row, int v, const Corpus &c);
+void writeVerseRow(StringGridData &grid, int row, int v, const Corpus &c, qint64 count);
 
 } // namespace TableRows

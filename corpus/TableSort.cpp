@@ -74,7 +74,7 @@ double percentage(const QString &cell)
 // takes the key the corpus keeps for that verse.
 QCollatorSortKey textKey(const Corpus &c, bool verseMode, qint64 id, const QString &text, bool reversed)
 {
-    if (verseMode && id >= 1 && id <= c.working().size() && c.working()[int(id) - 1] == text)
+    if (verseMode && id >= 1 && id <= Corpus::kVerses && c.holdsVerse(int(id), text))
         return c.verseSortKey(int(id), reversed);
     return textCollator().sortKey(reversed ? Tri::invers(text) : text);
 }
@@ -201,7 +201,7 @@ bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending, 
         const qint64 id = k.id[i];
         if (verseMode) {
             const int v = (id >= 1 && id <= Corpus::kVerses) ? int(id) : 0;
-            TableRows::writeVerseCells(grid, r, v, c.verse(v));
+            TableRows::writeVerseCells(grid, r, v, c);
             grid.setCell(0, r, QString::number(id));
         } else {
             const int no = (id >= 1 && id <= Tri::kSurahs) ? int(id) : 0;
