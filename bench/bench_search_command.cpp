@@ -4,8 +4,6 @@
 // between-verses table. The baseline is a literal scan of the same working text for the
 // same phrase, verse by verse.
 #include "Corpus.h"
-#include "Globals.h"
-#include "Options.h"
 #include "SearchCommand.h"
 #include "TableRows.h"
 #include "StringGrid.h"
@@ -21,6 +19,11 @@ void zilmoraInitResources();
 
 namespace {
 
+const Tri::CountOptions kLetters;   // plain letter counts in the letters column
+const Tri::MatchOptions kSearch;    // the search options at their start states
+const Tri::PercentOptions kPercent; // words x 100 / letters in the verse table
+const QString kLettersWord = QStringLiteral("    الحروف ");
+
 // Orthography 1 (first script) or 2 (Hafs with diacritics), waw separated.
 const Corpus &corpusIn(int orthography)
 {
@@ -29,8 +32,6 @@ const Corpus &corpusIn(int orthography)
     const int i = orthography == 1 ? 0 : 1;
     if (!ready[i]) {
         zilmoraInitResources();
-        Options::reset();
-        Unit1::waw = false;
         Tri::surah_souar();
         Corpus &c = texts[i];
         c.loadStored();
@@ -100,15 +101,15 @@ void BM_SearchCommand(benchmark::State &state)
     SearchCommand::Result r;
     QString line;
     for (auto _ : state) {
-        r = SearchCommand::scanCorpus(grid, c, p.text, true, Tri::MatchOptions::search());
+        r = SearchCommand::scanCorpus(grid, c, p.text, true, kSearch, kLetters);
         grid.setRowCount(r.rows + 1);
         Summary::Totals t;
         t.rows = r.rows;
         t.hits = r.hits;
-        t.words = Tri::jam3_3amoud(grid, 5).toLongLong();
-        t.letters = Tri::jam3_3amoud(grid, 6).toLongLong();
-        t.repetition = Tri::jam3_3amoud(grid, 8).toLongLong();
-        line = Summary::line(Summary::Form::S3, true, t, Unit1::h_s);
+        t.words = Tri::jam3_3amoud(grid, 5, kPercent, c).toLongLong();
+        t.letters = Tri::jam3_3amoud(grid, 6, kPercent, c).toLongLong();
+        t.repetition = Tri::jam3_3amoud(grid, 8, kPercent, c).toLongLong();
+        line = Summary::line(Summary::Form::S3, true, t, kLettersWord);
         benchmark::DoNotOptimize(line);
     }
     state.SetLabel(std::string(p.name) + (orthography == 1 ? " first script" : " hafs"));
@@ -123,14 +124,14 @@ void BM_TableOnlySearch(benchmark::State &state)
     const Corpus &c = corpusIn(1);
     StringGridData full;
     for (int v = 1; v <= Corpus::kVerses; ++v)
-        TableRows::writeVerseRow(full, v, v, c.verse(v), 0);
+        TableRows::writeVerseRow(full, v, v, c.verse(v), 0, kLetters);
     full.setRowCount(Corpus::kVerses + 1);
     SearchCommand::Result r;
     for (auto _ : state) {
         state.PauseTiming();
         StringGridData grid = full;
         state.ResumeTiming();
-        r = SearchCommand::scanTable(grid, c, p.text, true, Tri::MatchOptions::search());
+        r = SearchCommand::scanTable(grid, c, p.text, true, kSearch, kLetters);
         grid.setRowCount(r.rows + 1);
         benchmark::DoNotOptimize(grid);
     }
@@ -146,7 +147,7 @@ void BM_CrossVerse(benchmark::State &state)
     StringGridData grid;
     int count = 0;
     for (auto _ : state) {
-        count = SearchCommand::baht_tashkil_aya_wahda(grid, c, phrase, 0, true, Tri::MatchOptions::search());
+        count = SearchCommand::baht_tashkil_aya_wahda(grid, c, phrase, 0, true, kSearch);
         benchmark::DoNotOptimize(count);
     }
     state.SetLabel(state.range(0) == 0 ? "one crossing" : "many crossings");

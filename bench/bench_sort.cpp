@@ -3,8 +3,6 @@
 // table's cell store alone (no window). The baseline moves the same rows into an order
 // known beforehand, the least any sort of the table has to do.
 #include "Corpus.h"
-#include "Globals.h"
-#include "Options.h"
 #include "TableRows.h"
 #include "TableSort.h"
 #include "TriLetters.h"
@@ -19,13 +17,13 @@
 
 namespace {
 
+const Tri::CountOptions kLetters;   // plain letter counts in the letters column
+Corpus texts;                       // the working text of the table being sorted
+
 // All verses in mushaf order, as the full verse fill writes them.
 StringGridData allVerses(const QString &orthography)
 {
-    Options::reset();
-    Unit1::ayat = true;
-    Unit1::waw = false;
-    Corpus &c = corpus();
+    Corpus &c = texts;
     c.loadStored();
     c.tahyiaa();
     c.installAtStartup(orthography);
@@ -37,8 +35,8 @@ StringGridData allVerses(const QString &orthography)
     g.setColCount(8);
     g.setRowCount(Corpus::kVerses + 1);
     for (int v = 1; v <= Corpus::kVerses; ++v)
-        TableRows::writeVerseRow(g, v, v, c.verse(v), 0);
-    Tri::nisba_3amoud(g, 3);
+        TableRows::writeVerseRow(g, v, v, c.verse(v), 0, kLetters);
+    Tri::nisba_3amoud(g, Tri::PercentOptions(), c);
     return g;
 }
 
@@ -53,7 +51,7 @@ void BM_SortAllVerses(benchmark::State &state)
         for (int r = 1; r < g.rowCount(); ++r)   // unshare the rows before the clock runs
             g.setCell(1, r, g.cell(1, r));
         state.ResumeTiming();
-        const bool sorted = TableSort::sortTable(g, true, item, true);
+        const bool sorted = TableSort::sortTable(g, texts, true, item, true, kLetters);
         benchmark::DoNotOptimize(sorted);
         benchmark::ClobberMemory();
     }

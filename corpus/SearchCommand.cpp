@@ -34,7 +34,7 @@ void addIfFound(Result &r, const QString &text, const QString &pattern, const Tr
 } // namespace
 
 Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
-                  const Tri::MatchOptions &o)
+                  const Tri::MatchOptions &o, const Tri::CountOptions &count)
 {
     Result r;
     if (pattern.isEmpty())
@@ -45,18 +45,18 @@ Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern,
         // The rows take the verse's words and letters as the corpus keeps them for its text.
         for (int v = 1; v <= n; ++v)
             addIfFound(r, w[v - 1], pattern, o,
-                       [&](int row, int count) { TableRows::writeVerseRow(grid, row, v, c, count); });
+                       [&](int row, int hits) { TableRows::writeVerseRow(grid, row, v, c, hits, count); });
     } else {
         const int n = std::min(int(c.souar.size()) - 1, int(Tri::kSurahs));
         for (int k = 1; k <= n; ++k)
             addIfFound(r, c.souar[k], pattern, o,
-                       [&](int row, int count) { TableRows::writeSurahRow(grid, row, k, c.souar[k], count); });
+                       [&](int row, int hits) { TableRows::writeSurahRow(grid, row, k, c.souar[k], hits, count); });
     }
     return r;
 }
 
 Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
-                 const Tri::MatchOptions &o)
+                 const Tri::MatchOptions &o, const Tri::CountOptions &count)
 {
     Result r;
     if (pattern.isEmpty())
@@ -68,17 +68,17 @@ Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, 
             const int v = Tri::numberall(grid.cell(0, row));
             const QString text = grid.cell(4, row);
             // A row that holds its verse of the working text takes the counts the corpus keeps.
-            addIfFound(r, text, pattern, o, [&](int at, int count) {
+            addIfFound(r, text, pattern, o, [&](int at, int hits) {
                 if (c.holdsVerse(v, text))
-                    TableRows::writeVerseRow(grid, at, v, c, count);
+                    TableRows::writeVerseRow(grid, at, v, c, hits, count);
                 else
-                    TableRows::writeVerseRow(grid, at, v, text, count);
+                    TableRows::writeVerseRow(grid, at, v, text, hits, count);
             });
         } else {
             const int k = Tri::numberall(grid.cell(1, row));
             if (k >= 1 && k < c.souar.size())
                 addIfFound(r, c.souar[k], pattern, o,
-                           [&](int at, int count) { TableRows::writeSurahRow(grid, at, k, c.souar[k], count); });
+                           [&](int at, int hits) { TableRows::writeSurahRow(grid, at, k, c.souar[k], hits, count); });
         }
     }
     return r;

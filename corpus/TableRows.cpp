@@ -55,41 +55,43 @@ void writeSequenceAndCount(StringGridData &grid, int row, int sequenceColumn, qi
 
 } // namespace
 
-void writeVerseCells(StringGridData &grid, int row, int v, const QString &text)
+void writeVerseCells(StringGridData &grid, int row, int v, const QString &text, const Tri::CountOptions &o)
 {
-    writeVerse(grid, row, v, text, Tri::nb_kalimat(text), Tri::nb_horouf(text));
+    writeVerse(grid, row, v, text, Tri::nb_kalimat(text), Tri::nb_horouf(text, o));
 }
 
-void writeVerseCells(StringGridData &grid, int row, int v, const Corpus &c)
+void writeVerseCells(StringGridData &grid, int row, int v, const Corpus &c, const Tri::CountOptions &o)
 {
-    writeVerse(grid, row, v, c.verse(v), c.verseWords(v), c.verseLetters(v));
+    writeVerse(grid, row, v, c.verse(v), c.verseWords(v), c.verseLetters(v, o));
 }
 
-void writeSurahCells(StringGridData &grid, int row, int k, const QString &text)
+void writeSurahCells(StringGridData &grid, int row, int k, const QString &text, const Tri::CountOptions &o)
 {
     grid.setCell(1, row, decimal(k));
     grid.setCell(2, row, Tri::surahName(k));
     grid.setCell(3, row, decimal(Tri::revelationOrder(k)));
     grid.setCell(4, row, Tri::adad_ayat(k));
     grid.setCell(5, row, decimal(Tri::nb_kalimat(text)));
-    grid.setCell(6, row, decimal(Tri::nb_horouf(text)));
+    grid.setCell(6, row, decimal(Tri::nb_horouf(text, o)));
 }
 
-void writeVerseRow(StringGridData &grid, int row, int v, const QString &text, qint64 count)
+void writeVerseRow(StringGridData &grid, int row, int v, const QString &text, qint64 count,
+                   const Tri::CountOptions &o)
 {
-    writeVerseCells(grid, row, v, text);
+    writeVerseCells(grid, row, v, text, o);
     writeSequenceAndCount(grid, row, 1, count);
 }
 
-void writeVerseRow(StringGridData &grid, int row, int v, const Corpus &c, qint64 count)
+void writeVerseRow(StringGridData &grid, int row, int v, const Corpus &c, qint64 count, const Tri::CountOptions &o)
 {
-    writeVerseCells(grid, row, v, c);
+    writeVerseCells(grid, row, v, c, o);
     writeSequenceAndCount(grid, row, 1, count);
 }
 
-void writeSurahRow(StringGridData &grid, int row, int k, const QString &text, qint64 count)
+void writeSurahRow(StringGridData &grid, int row, int k, const QString &text, qint64 count,
+                   const Tri::CountOptions &o)
 {
-    writeSurahCells(grid, row, k, text);
+    writeSurahCells(grid, row, k, text, o);
     writeSequenceAndCount(grid, row, 0, count);
 }
 

@@ -70,13 +70,13 @@ double percentage(const QString &cell)
     return ok && !std::isnan(v) ? v : 0.0;
 }
 
-// The key of a text cell. A verse row whose text cell holds its verse of the working text
-// takes the key the corpus keeps for that verse.
-QCollatorSortKey textKey(const Corpus &c, bool verseMode, qint64 id, const QString &text, bool reversed)
+// The key of a text cell. A verse row of the corpus c whose text cell holds its verse of
+// the working text takes the key the corpus keeps for that verse.
+QCollatorSortKey textKey(const Corpus *c, bool verseMode, qint64 id, const QString &text, bool reversed)
 {
-    if (verseMode && id >= 1 && id <= Corpus::kVerses && c.holdsVerse(int(id), text))
-        return c.verseSortKey(int(id), reversed);
-    return textCollator().sortKey(reversed ? Tri::invers(text) : text);
+    if (c && verseMode && id >= 1 && id <= Corpus::kVerses && c->holdsVerse(int(id), text))
+        return c->verseSortKey(int(id), reversed);
+    return arabicCollator().sortKey(reversed ? Tri::invers(text) : text);
 }
 
 struct Keys {
@@ -110,7 +110,8 @@ private:
 };
 
 // The sorted permutation (0-based indices of data rows, ascending) and the keys.
-std::vector<int> sortedIndices(const StringGridData &grid, const Corpus &c, bool verseMode, const KeyLayout &layout,
+// Verse texts of c take the keys c keeps; without c every text is keyed as it stands.
+std::vector<int> sortedIndices(const StringGridData &grid, const Corpus *c, bool verseMode, const KeyLayout &layout,
                                Keys &k, Gauge *gauge)
 {
     const int n = grid.rowCount() - 1;
@@ -164,6 +165,17 @@ std::vector<int> sortedIndices(const StringGridData &grid, const Corpus &c, bool
 
 } // namespace
 
+const QCollator &arabicCollator()
+{
+    static const QCollator c = [] {
+        QCollator k{QLocale(QLocale::Arabic)};
+        k.setCaseSensitivity(Qt::CaseInsensitive);
+        k.setNumericMode(false);
+        return k;
+    }();
+    return c;
+}
+
 bool usesDirection(bool verseMode, int item)
 {
     if (verseMode)
@@ -177,7 +189,7 @@ std::vector<int> order(const StringGridData &grid, bool verseMode, int item, boo
     if (layout.count == 0 || grid.rowCount() < 2)
         return {};
     Keys k;
-    std::vector<int> idx = sortedIndices(grid, corpus(), verseMode, layout, k, nullptr);
+    std::vector<int> idx = sortedIndices(grid, nullptr, verseMode, layout, k, nullptr);
     if (descending && usesDirection(verseMode, item))
         std::reverse(idx.begin(), idx.end());
     for (int &i : idx)
@@ -185,7 +197,8 @@ std::vector<int> order(const StringGridData &grid, bool verseMode, int item, boo
     return idx;
 }
 
-bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending, const Progress &progress)
+bool sortTable(StringGridData &grid, const Corpus &c, bool verseMode, int item, bool descending,
+               const Tri::CountOptions &o, const Progress &progress)
 {
     const KeyLayout layout = layoutOf(verseMode, item);
     const int n = grid.rowCount() - 1;
@@ -193,19 +206,18 @@ bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending, 
         return false;
     Gauge gauge(progress, 2 * n);
     Keys k;
-    const Corpus &c = corpus();
-    const std::vector<int> idx = sortedIndices(grid, c, verseMode, layout, k, &gauge);
+    const std::vector<int> idx = sortedIndices(grid, &c, verseMode, layout, k, &gauge);
     const bool backwards = descending && usesDirection(verseMode, item);
     for (int r = 1; r <= n; ++r) {
         const int i = idx[backwards ? n - r : r - 1];
         const qint64 id = k.id[i];
         if (verseMode) {
             const int v = (id >= 1 && id <= Corpus::kVerses) ? int(id) : 0;
-            TableRows::writeVerseCells(grid, r, v, c);
+            TableRows::writeVerseCells(grid, r, v, c, o);
             grid.setCell(0, r, QString::number(id));
         } else {
             const int no = (id >= 1 && id <= Tri::kSurahs) ? int(id) : 0;
-            TableRows::writeSurahCells(grid, r, no, c.souar.value(no));
+            TableRows::writeSurahCells(grid, r, no, c.souar.value(no), o);
             grid.setCell(1, r, QString::number(id));
         }
         grid.setCell(7, r, k.pctText[i]);

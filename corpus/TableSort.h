@@ -21,12 +21,19 @@
 // The rows are sorted stably in ascending order; a descending sort reads that order from
 // the end, so rows with equal first fields come in reverse order of the following fields.
 #include "StringGrid.h"
+#include "TriLetters.h"
 
 #include <QString>
 #include <functional>
 #include <vector>
 
+class Corpus;
+class QCollator;
+
 namespace TableSort {
+
+// The order of texts in every sort of the program: Arabic locale order, case-insensitive.
+const QCollator &arabicCollator();
 
 inline constexpr int kItems = 8;   // items of the sort choice with the repetition item
 
@@ -45,12 +52,12 @@ using Progress = std::function<void(int step, int total)>;
 
 // Sorts the data rows of the main table by the item of the sort choice and rebuilds every
 // row from its key: verse table columns 0 and 2..8 (text from the working text of the
-// current waw mode, words and letters value counted from it); surah table columns 1..8
-// (words and letters value counted from the surah text of the corpus). Percentage cells move unchanged, repetition
-// cells as plain integers; the sequence column (1 in the verse table, 0 in the surah
-// table) and columns 9 and 10 are not written. Returns false, changing nothing, with
-// fewer than two data rows or an item outside 0..7.
-bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending,
-               const Progress &progress = {});
+// corpus's waw mode, words and letters value counted from it as o says); surah table
+// columns 1..8 (words and letters value counted from the surah text of the corpus).
+// Percentage cells move unchanged, repetition cells as plain integers; the sequence column
+// (1 in the verse table, 0 in the surah table) and columns 9 and 10 are not written.
+// Returns false, changing nothing, with fewer than two data rows or an item outside 0..7.
+bool sortTable(StringGridData &grid, const Corpus &c, bool verseMode, int item, bool descending,
+               const Tri::CountOptions &o, const Progress &progress = {});
 
 } // namespace TableSort

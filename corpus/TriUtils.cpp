@@ -1,13 +1,10 @@
 #include "TriUtils.h"
 
 #include "Corpus.h"
-#include "Globals.h"
-#include "Options.h"
 #include "TextFile.h"
 #include "TriCodes.h"
 #include "TriLetters.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -21,40 +18,6 @@ namespace Tri {
 namespace {
 
 constexpr int kExtensionLength = 6;   // ".qaima", ".saf7a", ...
-
-// Lets the window repaint and take input between files.
-void letEventsRun()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
-
-// A whole number written in a cell or typed by the user; surrounding blanks are allowed,
-// anything else ("12,5", ".", "") is not a whole number.
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    // Table cells hold plain digits: up to 18 of them are read here directly (they cannot
-    // overflow); anything else goes through the full conversion.
-    if (!text.isEmpty() && text.size() <= 18) {
-        qint64 v = 0;
-        bool digits = true;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u < u'0' || u > u'9') {
-                digits = false;
-                break;
-            }
-            v = v * 10 + (u - u'0');
-        }
-        if (digits)
-            return v;
-    }
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
 
 // The files of a saved-item folder, in the order the file system returns them.
 QStringList listing(const QString &dir, const QString &mask)
@@ -94,6 +57,31 @@ void reverseRows(StringGridData &grid, int first, int last, int skip = -1)
 }
 
 } // namespace
+
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    // Table cells hold plain digits: up to 18 of them are read here directly (they cannot
+    // overflow); anything else goes through the full conversion.
+    if (!text.isEmpty() && text.size() <= 18) {
+        qint64 v = 0;
+        bool digits = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < u'0' || u > u'9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + (u - u'0');
+        }
+        if (digits)
+            return v;
+    }
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
 
 // ---------------------------------------------------------------------------------------
 // Text and list tests
@@ -148,34 +136,28 @@ SaveName check_ism(const QString &name, const QStringList &savedNames)
 // ---------------------------------------------------------------------------------------
 // Saved files
 
-void files(const QString &dir, const QString &mask, QStringList &items)
+void files(const QString &dir, const QString &mask, QStringList &items, const FileStep &step)
 {
     for (const QString &path : listing(dir, mask)) {
         const QString name = QFileInfo(path).fileName();
         items.append(name.left(std::max<int>(0, name.size() - kExtensionLength)));
-        letEventsRun();
+        if (step)
+            step();
     }
 }
 
-bool files_try(const QString &dir, const QString &mask, const QString &text)
+bool files_try(const QString &dir, const QString &mask, const QString &text, const FileStep &step)
 {
-    const QStringList wanted = TextFile::splitLines(text);
-    for (const QString &path : listing(dir, mask)) {
-        QStringList lines;
-        const bool same = TextFile::readLines(path, lines) && lines == wanted;
-        letEventsRun();
-        if (same)
-            return false;
-    }
-    return true;
+    return files_try2(dir, mask, TextFile::splitLines(text), step);
 }
 
-bool files_try2(const QString &dir, const QString &mask, const QStringList &lines)
+bool files_try2(const QString &dir, const QString &mask, const QStringList &lines, const FileStep &step)
 {
     for (const QString &path : listing(dir, mask)) {
         QStringList saved;
         const bool same = TextFile::readLines(path, saved) && saved == lines;
-        letEventsRun();
+        if (step)
+            step();
         if (same)
             return false;
     }
@@ -312,19 +294,9 @@ QString nisba(qint64 numerator, qint64 denominator)
     return out;
 }
 
-int nisba_mokhtara()
+void nisba_3amoud(StringGridData &grid, const PercentOptions &p, const Corpus &c)
 {
-    if (Unit1::N289)
-        return 1;
-    if (Unit1::N290)
-        return 2;
-    if (Unit1::N291)
-        return 3;
-    return 0;
-}
-
-void nisba_3amoud(StringGridData &grid, int kind)
-{
+    const int kind = p.kind;
     const QString zero = nisba(0, 0);
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (kind < 1 || kind > 3) {
@@ -333,12 +305,12 @@ void nisba_3amoud(StringGridData &grid, int kind)
         }
         std::optional<qint64> letters;
         if (kind != 2) {
-            if (Options::N280) {
+            if (p.codeMode) {
                 QString text;
-                if (Unit1::ayat) {
+                if (p.verseMode) {
                     text = grid.cell(4, r);
                 } else if (const auto k = wholeNumber(grid.cell(1, r))) {
-                    const QStringList &souar = corpus().souar;
+                    const QStringList &souar = c.souar;
                     if (*k >= 1 && *k < souar.size())
                         text = souar[int(*k)];
                 }
@@ -358,13 +330,13 @@ void nisba_3amoud(StringGridData &grid, int kind)
     }
 }
 
-QString jam3_3amoud(StringGridData &grid, int col)
+QString jam3_3amoud(StringGridData &grid, int col, const PercentOptions &p, const Corpus &c)
 {
     qint64 total = 0;
     for (int r = 1; r < grid.rowCount(); ++r)
         total = addSaturated(total, numberall64(grid.cell(col, r)));
     if (col == 5)
-        nisba_3amoud(grid, nisba_mokhtara());
+        nisba_3amoud(grid, p, c);
     return QString::number(total);
 }
 

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Boxes.h"
 #include "Globals.h"
 #include "Options.h"
 #include "Platform.h"
@@ -8,8 +9,6 @@
 #include "TStringGrid.h"
 #include "TableRows.h"
 #include "Tri.h"
-#include "Unit10.h"
-#include "idkhal_1.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,8 +32,6 @@
 
 namespace {
 
-TForm1 *g_form1 = nullptr;
-
 const QString kVersion = QStringLiteral(" - الإصدار 3.5");
 
 QString twoLines(const QString &a, const QString &b) { return a + QLatin1Char('\n') + b; }
@@ -44,13 +41,8 @@ qint64 cellNumber(const QString &cell) { return Tri::numberall(cell); }
 
 } // namespace
 
-namespace Unit1 {
-TForm1 *form1() { return g_form1; }
-} // namespace Unit1
-
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
-    g_form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
@@ -66,8 +58,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
-    if (g_form1 == this)
-        g_form1 = nullptr;
 }
 
 void TForm1::buildUi()
@@ -252,26 +242,25 @@ void TForm1::buildMenus()
     // Statistics menus (their commands arrive with the windows that show them).
     N6 = menuBar()->addAction(QStringLiteral("إحصاء حروف الجدول"));
     N6->setObjectName(QStringLiteral("N6"));
-    N7 = new QAction(this);
+    buildWordMenus();
     N8 = new QAction(this);
     N20 = new QAction(this);
 
-    // Option items read by the counting routines.
-    auto option = [this](const char *name, const QString &caption, bool &target) {
+    // Option items whose checked state the option flags mirror (target null: no flag).
+    auto option = [this](const char *name, const QString &caption, bool *target) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QLatin1String(name));
         a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [&target](bool on) { target = on; });
+        if (target)
+            connect(a, &QAction::toggled, this, [target](bool on) { *target = on; });
         return a;
     };
-    N280 = option("N280", QStringLiteral("الشيفرة بدل عدد الحروف"), Options::N280);
-    N184 = option("N184", QStringLiteral("تفعيل تعداد الحروف دون تكرار  (يخص الآيات والسُور)"), Options::N184);
+    N280 = option("N280", QStringLiteral("الشيفرة بدل عدد الحروف"), &Options::N280);
+    N184 = option("N184", QStringLiteral("تفعيل تعداد الحروف دون تكرار  (يخص الآيات والسُور)"), &Options::N184);
     auto *schemes = new QActionGroup(this);
-    bool dummy = false;
-    N274 = option("N274", QStringLiteral("كل الحروف مـفـصـلـة"), dummy);
-    hija = option("hija", QStringLiteral("الحروف الهجائية الـ 29 ( لا تخص الرسم الأول )"), Options::hija);
-    abjad = option("abjad", QStringLiteral("الحروف الأبجدية الـ 28"), Options::abjad);
-    disconnect(N274, nullptr, this, nullptr);
+    N274 = option("N274", QStringLiteral("كل الحروف مـفـصـلـة"), nullptr);
+    hija = option("hija", QStringLiteral("الحروف الهجائية الـ 29 ( لا تخص الرسم الأول )"), &Options::hija);
+    abjad = option("abjad", QStringLiteral("الحروف الأبجدية الـ 28"), &Options::abjad);
     for (QAction *a : {N274, hija, abjad})
         schemes->addAction(a);
     N274->setChecked(true);
@@ -285,8 +274,8 @@ void TForm1::buildMenus()
         a->setCheckable(true);
         percent->addAction(a);
         connect(a, &QAction::triggered, this, [this, kind] { mala_8(kind); });
-        bool &flag = kind == 1 ? Unit1::N289 : kind == 2 ? Unit1::N290 : Unit1::N291;
-        connect(a, &QAction::toggled, this, [&flag](bool on) { flag = on; });
+        bool *flag = kind == 1 ? &Unit1::N289 : kind == 2 ? &Unit1::N290 : &Unit1::N291;
+        connect(a, &QAction::toggled, this, [flag](bool on) { *flag = on; });
         ++kind;
     }
     N291->setChecked(true);
@@ -474,19 +463,19 @@ int TForm1::rows() const { return StringGrid1->RowCount() - 1; }
 
 void TForm1::fillVerseRow(int row, int v)
 {
-    TableRows::writeVerseRow(StringGrid1->store(), row, v, corpus().verse(v), 0);
+    TableRows::writeVerseRow(StringGrid1->store(), row, v, corpus().verse(v), 0, Options::counting());
 }
 
 void TForm1::fillSurahRow(int row, int k)
 {
-    TableRows::writeSurahRow(StringGrid1->store(), row, k, corpus().souar.value(k), 0);
+    TableRows::writeSurahRow(StringGrid1->store(), row, k, corpus().souar.value(k), 0, Options::counting());
 }
 
 QString TForm1::columnTotal(int col)
 {
     // Totalling the words column also rewrites the percentage column.
     StringGrid1->beginUpdate();
-    const QString total = Tri::jam3_3amoud(StringGrid1->store(), col);
+    const QString total = Tri::jam3_3amoud(StringGrid1->store(), col, Options::percent(), corpus());
     StringGrid1->endUpdate();
     return total;
 }
@@ -513,7 +502,7 @@ QString TForm1::summaryLine(Summary::Form form, qint64 hits)
 void TForm1::mala_8(int kind)
 {
     StringGrid1->beginUpdate();
-    Tri::nisba_3amoud(StringGrid1->store(), kind);
+    Tri::nisba_3amoud(StringGrid1->store(), Options::percent(kind), corpus());
     StringGrid1->endUpdate();
     if (RadioGroup1->ItemIndex() == 6)
         RadioGroup1->setItemIndexSilently(-1);
@@ -593,6 +582,19 @@ void TForm1::setSurahLayout()
     StringGrid1->setCells(4, 0, QStringLiteral("عدد الآيات"));
 }
 
+void TForm1::setSortCaptions(bool verses)
+{
+    if (verses) {
+        RadioGroup1->setItem(1, QStringLiteral(" رقم الآية"));
+        RadioGroup1->setItem(2, QStringLiteral(" بدايات الآيات"));
+        RadioGroup1->setItem(3, QStringLiteral(" نهايات الآيات"));
+    } else {
+        RadioGroup1->setItem(1, QStringLiteral(" اسم السورة"));
+        RadioGroup1->setItem(2, QStringLiteral(" النزول"));
+        RadioGroup1->setItem(3, QStringLiteral(" عدد الآيات"));
+    }
+}
+
 void TForm1::BitBtn3Click()
 {
     StringGrid1->setToolTip(QStringLiteral("هذا جدول الآيات : لتفحص الخيارات إضغط زر الفأرة الأيمن"));
@@ -622,9 +624,7 @@ void TForm1::BitBtn3Click()
     StringGrid1->setRow(Unit1::ctr_int);
     zubrani_2(StringGrid1->Cells(4, Unit1::ctr_int), QStringLiteral("000"), false);
     RichEdit1->moveCursor(QTextCursor::Start);
-    RadioGroup1->setItem(1, QStringLiteral(" رقم الآية"));
-    RadioGroup1->setItem(2, QStringLiteral(" بدايات الآيات"));
-    RadioGroup1->setItem(3, QStringLiteral(" نهايات الآيات"));
+    setSortCaptions(true);
     Unit1::ze = summaryLine(Summary::Form::S1);
     Label2->setText(Unit1::ze);
 }
@@ -642,9 +642,7 @@ void TForm1::BitBtn2Click()
     BitBtn4->setEnabled(false);
     StringGrid1->beginUpdate();
     setSurahLayout();
-    RadioGroup1->setItem(1, QStringLiteral(" اسم السورة"));
-    RadioGroup1->setItem(2, QStringLiteral(" النزول"));
-    RadioGroup1->setItem(3, QStringLiteral(" عدد الآيات"));
+    setSortCaptions(false);
     dell();
     for (int k = 1; k <= Tri::kSurahs; ++k)
         fillSurahRow(k, k);
@@ -694,15 +692,14 @@ void TForm1::bit(bool found)
 
 QString TForm1::bayanat(int row) const
 {
-    Unit1::kitaba_mokhtasara = true;
     if (tableEmpty())
         return {};
     if (Unit1::ayat) {
         const int v = int(cellNumber(StringGrid1->Cells(0, row)));
         const int k = StringGrid1->Cells(2, row).left(3).toInt();
         return QStringLiteral("الآية ") + StringGrid1->Cells(3, row) + QStringLiteral(" من سورة ") + Tri::surahName(k)
-               + QStringLiteral("  الجزء ") + Tri::aljozaa(v) + QStringLiteral("  الحزب ") + Tri::al7izb(v)
-               + QStringLiteral("  الصفحة ") + Tri2::asaf7a(v) + QStringLiteral("  ترتيب الآية في المصحف الشريف ")
+               + QStringLiteral("  الجزء ") + Tri::aljozaa(v, true) + QStringLiteral("  الحزب ") + Tri::al7izb(v, true)
+               + QStringLiteral("  الصفحة ") + Tri2::asaf7a(v, true) + QStringLiteral("  ترتيب الآية في المصحف الشريف ")
                + StringGrid1->Cells(0, row);
     }
     const int k = int(cellNumber(StringGrid1->Cells(1, row)));
@@ -794,12 +791,13 @@ void TForm1::ayat_kma_hia()
 {
     dell();
     StringGrid1->beginUpdate();
+    const Tri::CountOptions counting = Options::counting();
     for (int r = 1; r < StringGrid1->RowCount(); ++r) {
         const int v = int(cellNumber(StringGrid1->Cells(0, r)));
         const QString text = corpus().verse(v);
         StringGrid1->setCells(4, r, text);
         StringGrid1->setCells(5, r, QString::number(Tri::nb_kalimat(text)));
-        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text, counting)));
         StringGrid1->setCells(8, r, QStringLiteral("0"));
     }
     StringGrid1->endUpdate();
@@ -817,11 +815,12 @@ void TForm1::souar_kma_hia()
     style();
     dell();
     StringGrid1->beginUpdate();
+    const Tri::CountOptions counting = Options::counting();
     for (int r = 1; r < StringGrid1->RowCount(); ++r) {
         const int k = int(cellNumber(StringGrid1->Cells(1, r)));
         const QString &text = corpus().souar.value(k);
         StringGrid1->setCells(5, r, QString::number(Tri::nb_kalimat(text)));
-        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text, counting)));
         StringGrid1->setCells(8, r, QStringLiteral("0"));
     }
     StringGrid1->endUpdate();

@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "Letters.h"
 #include "Options.h"
+#include "Platform.h"
 #include "Summary.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
@@ -71,9 +72,6 @@ void fill(QListWidget *box, const QStringList &lines)
     box->addItems(lines);
 }
 
-// A colour stored as the platform stores it (0x00BBGGRR).
-QColor platformColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 bool checked(const QAction *a) { return a && a->isChecked(); }
 
 // Radio items run their command only when they become checked: choosing the checked item
@@ -102,7 +100,7 @@ Letters::Context lettersContext(const TForm1 *f)
         ctx.order = Letters::Order::Alphabetical;
     else
         ctx.order = Letters::Order::Descending;
-    ctx.scheme = Letters::currentScheme();
+    ctx.scheme = Options::scheme();
     ctx.firstScript = Corpus::isFirstScript(corpus().orthography);
     ctx.setchar = corpus().setchar;
     ctx.codeComputation = f->codeComputationChecked();
@@ -110,6 +108,8 @@ Letters::Context lettersContext(const TForm1 *f)
 }
 
 } // namespace
+
+Letters::Context TForm1::lettersBoxContext() const { return lettersContext(this); }
 
 void TForm1::buildLettersMenus()
 {
@@ -248,7 +248,7 @@ void TForm1::zubrani_6(const QString &text, const QString &mask, QListWidget *bo
 
 void TForm1::hijai(QString &alphabet) const
 {
-    Letters::hijai(alphabet, Letters::currentScheme(), Corpus::isFirstScript(corpus().orthography));
+    Letters::hijai(alphabet, Options::scheme(), Corpus::isFirstScript(corpus().orthography));
 }
 
 // ---------------------------------------------------------------- whole table
@@ -259,7 +259,7 @@ void TForm1::kol_ayat_souar(int first, int last)
     if (tableEmpty())
         return;
     ListBox1->clear();
-    lettersBoxColumns = Letters::columnsForTable(Letters::currentScheme(),
+    lettersBoxColumns = Letters::columnsForTable(Options::scheme(),
                                                  Corpus::isFirstScript(corpus().orthography),
                                                  codeComputationChecked());
     if (Unit1::ayat)
@@ -312,7 +312,7 @@ void TForm1::N269Click() { naw3_atarteeb(); }
 void TForm1::hijai_mofasal()
 {
     // 1. Columns for one text.
-    lettersBoxColumns = Letters::columnsForText(Letters::currentScheme(), Corpus::isFirstScript(corpus().orthography));
+    lettersBoxColumns = Letters::columnsForText(Options::scheme(), Corpus::isFirstScript(corpus().orthography));
     applyLettersColumns();
     if (tableEmpty())
         return;
@@ -323,10 +323,11 @@ void TForm1::hijai_mofasal()
         zubrani_5(qMax(1, StringGrid1->selectionTop()));
     // 3. The letters column: letter count, code sum in code mode, or distinct letters.
     StringGrid1->beginUpdate();
+    const Tri::CountOptions counting = Options::counting();
     for (int r = 1; r <= rows(); ++r) {
         const QString text = Unit1::ayat ? StringGrid1->Cells(4, r)
                                          : corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, r)));
-        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text, counting)));
     }
     StringGrid1->endUpdate();
     // 4. The summary line; the search text stays.
@@ -377,9 +378,9 @@ void TForm1::ListBox1Click()
         // Every occurrence of the letter in the display box, folded by the scheme.
         style();
         const QString text = displaySource();
-        const Letters::Scheme scheme = Letters::currentScheme();
+        const Letters::Scheme scheme = Options::scheme();
         QTextCharFormat fmt;
-        fmt.setForeground(platformColour(Unit1::colors));
+        fmt.setForeground(matchColour());
         QTextCursor cur(RichEdit1->document());
         cur.beginEditBlock();
         for (int i = 0; i < text.size();) {
@@ -471,12 +472,12 @@ void TForm1::selectrich()
     s.numeric = checked(N160);
     s.wordOrdinal = checked(N105);
     s.letterOrdinal = checked(N106);
-    s.distinct = N184->isChecked();
+    s.count = Options::counting();
     if (checked(N298) && !tableEmpty()) {
         const int top = StringGrid1->selectionTop();
         if (s.wordOrdinal)
             s.wordsAbove = Tri::a3dad_sabika(StringGrid1->store(), 5, top);
-        if (s.letterOrdinal && !s.distinct)
+        if (s.letterOrdinal && !s.count.distinct)
             s.lettersAbove = Tri::_a3dad_sabika(StringGrid1->store(), top, Unit1::ayat,
                                                 [](int k) { return corpus().souar.value(k); });
     }
@@ -492,7 +493,7 @@ void TForm1::matilatiha(const QString &text, const QString &sel, int selStart, Q
             above.append(Unit1::ayat ? StringGrid1->Cells(4, r)
                                      : corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, r))));
     }
-    const qint64 rank = Letters::rank(sel, QStringView(text).left(selStart), above, Tri::MatchOptions::search());
+    const qint64 rank = Letters::rank(sel, QStringView(text).left(selStart), above, Options::search());
     readout = Letters::rankReadout(sel, rank);
     Unit1::n = 0;
 }

@@ -2,6 +2,7 @@
 #include "Unit1.h"
 #include "MenuItems.h"
 
+#include "Boxes.h"
 #include "Corpus.h"
 #include "Globals.h"
 #include "Options.h"
@@ -9,7 +10,6 @@
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
 #include "Tri.h"
-#include "Unit10.h"
 #include "bayna_alayat.h"
 
 #include <QAction>
@@ -212,8 +212,6 @@ void TForm1::buildSearchMenus()
     Edit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Edit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu6->popup(Edit1->mapToGlobal(pos)); });
-
-    bayna_alayate = new Tbayna_alayate(this);
 }
 
 // ---------------------------------------------------------------- commands
@@ -250,7 +248,7 @@ void TForm1::bahte(const QString &phrase)
 
     StringGrid1->beginUpdate();
     const SearchCommand::Result r = SearchCommand::scanCorpus(StringGrid1->store(), corpus(), phrase, Unit1::ayat,
-                                                              Tri::MatchOptions::search());
+                                                              Options::search(), Options::counting());
     if (r.hits > 0)
         StringGrid1->setRowCount(2);  // one data row: the sort choice below leaves it in place
     StringGrid1->endUpdate();
@@ -277,7 +275,7 @@ void TForm1::bahte(const QString &phrase)
         Unit1::ti = 0;
         baht_tashkil_aya_wahda(phrase);
         if (Unit1::ti > 0)
-            bayna_alayate->showResult(Unit1::ti);
+            windows.bayna_alayate->showResult(Unit1::ti);
     }
     bit(found);
 }
@@ -306,7 +304,7 @@ void TForm1::bahte_2(const QString &phrase)
 
     StringGrid1->beginUpdate();
     const SearchCommand::Result r = SearchCommand::scanTable(StringGrid1->store(), corpus(), phrase, Unit1::ayat,
-                                                             Tri::MatchOptions::search());
+                                                             Options::search(), Options::counting());
     if (r.hits > 0)
         StringGrid1->setRowCount(r.rows + 1);
     StringGrid1->endUpdate();
@@ -328,10 +326,10 @@ void TForm1::bahte_2(const QString &phrase)
 
 void TForm1::baht_tashkil_aya_wahda(const QString &phrase)
 {
-    TStringGrid *grid = bayna_alayate->StringGrid1;
+    TStringGrid *grid = windows.bayna_alayate->StringGrid1;
     grid->beginUpdate();
     Unit1::ti = SearchCommand::baht_tashkil_aya_wahda(grid->store(), corpus(), phrase, Unit1::ti, Unit1::ayat,
-                                                      Tri::MatchOptions::search());
+                                                      Options::search());
     grid->endUpdate();
 }
 

@@ -28,15 +28,6 @@ class TestLetters : public MainWindowTest
 {
     Q_OBJECT
 
-    void beforeWindow() override
-    {
-        Tri::shif.fill(0);
-        Unit1::p9 = 0;
-        Unit1::t.clear();
-        Unit1::all = false;
-        Unit1::ze.clear();
-    }
-
     QStringList box() const
     {
         QStringList items;
@@ -264,7 +255,7 @@ private slots:
         QVERIFY(form->Label2->text().startsWith(
             QStringLiteral("     عبارة   ' ل '   ترتيبها بين مثيلاتها في الجدول  ")));
         const int rank = 1 + Tri::countMatches(form->StringGrid1->Cells(4, 1), QStringLiteral("ل"),
-                                               Tri::MatchOptions::search())
+                                               Options::search())
                          + 2;  // the lams of "الحمد" and the first of "لله"
         QVERIFY(form->Label2->text().contains(QStringLiteral("  ") + QString::number(rank) + QStringLiteral(" = ")));
         QCOMPARE(Unit1::n, 0);

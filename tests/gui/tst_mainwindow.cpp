@@ -8,13 +8,10 @@
 #include "TextFile.h"
 #include "Tri.h"
 #include "Unit1.h"
-#include "Unit10.h"
-#include "idkhal_1.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +20,7 @@
 #include <QtTest>
 
 #include "MainWindowTest.h"
+#include "Modal.h"
 
 #include <memory>
 
@@ -268,27 +266,23 @@ private slots:
     void doubleClickGoesToATypedRow()
     {
         start();
-        auto answer = [](const QString &text) {
-            QTimer::singleShot(0, [text] {
-                auto *box = qobject_cast<Tidkhal *>(QApplication::activeModalWidget());
-                QVERIFY(box);
-                box->Edit1->setText(text);
-                box->BitBtn1Click();
-            });
-        };
-        answer(QStringLiteral("300"));
+        using QueuedAnswers::Box;
+        const QString prompt = QStringLiteral("أدخل رقم السطر الذي تريد تحديده");
+        QueuedAnswers::number(QStringLiteral("300"));
         form->StringGrid1DblClick();
         QCOMPARE(grid()->Row(), 300);
         // A row that does not exist is reported and nothing moves.
-        answer(QStringLiteral("7000"));
-        QTimer::singleShot(50, [] {
-            auto *box = qobject_cast<TForm10 *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->Label1->text(), QStringLiteral("لا يوجد هذا السطر في الجدول"));
-            box->BitBtn1Click();
-        });
+        QueuedAnswers::number(QStringLiteral("7000"));
+        QueuedAnswers::message();
         form->StringGrid1DblClick();
         QCOMPARE(grid()->Row(), 300);
+        const QList<QueuedAnswers::Shown> expected = {
+            {Box::Number, prompt},
+            {Box::Number, prompt},
+            {Box::Message, QStringLiteral("لا يوجد هذا السطر في الجدول")},
+        };
+        QCOMPARE(QueuedAnswers::takeShown(), expected);
+        QVERIFY(!QueuedAnswers::pending());
     }
 
     void cleanupTestCase() { form.reset(); }

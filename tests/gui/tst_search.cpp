@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "Keys.h"
 #include "Modal.h"
 
 #include "MainWindowTest.h"
@@ -42,18 +43,6 @@ int literalCount(const QString &text, const QString &pattern)
     return n;
 }
 
-// Types the text one character at a time, as key presses carrying that character.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar ch : text) {
-        const int key = ch.unicode() < 0x80 ? ch.toUpper().unicode() : 0;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-}
-
 } // namespace
 
 class TestSearch : public MainWindowTest
@@ -70,13 +59,13 @@ class TestSearch : public MainWindowTest
     // Runs a command that must show the message box; returns its message.
     QString messageOf(const std::function<void()> &command)
     {
-        QString shown;
-        onModal([&shown](QWidget *w) {
-            shown = Form10()->Label1->text();
-            w->close();
-        });
+        QueuedAnswers::message();
         command();
-        return shown;
+        const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
+        QueuedAnswers::clear();   // no message shown: the answer is still queued
+        if (shown.size() != 1 || shown[0].box != QueuedAnswers::Box::Message)
+            return QString();
+        return shown[0].text;
     }
 
     // The summary line of form S3 over the rows now in the table.
@@ -296,7 +285,7 @@ private slots:
     void crossVerseSearchFillsTheBetweenVersesWindow()
     {
         start();
-        Tbayna_alayate *w = form->bayna_alayate;
+        Tbayna_alayate *w = form->windows.bayna_alayate;
         QVERIFY(w);
         QCOMPARE(w->StringGrid1->Cells(0, 6236), QStringLiteral("6236"));
         form->N129->trigger();

@@ -1,0 +1,99 @@
+#pragma once
+// What the result windows, choosers and tools may ask of the main window. The main window
+// implements it; every other window gets a Host at start-up and never sees the main window.
+// Grow it here, one section per family of windows, when a window needs more.
+#include "Letters.h"
+#include "TableFill.h"
+#include "TriSearch.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class Corpus;
+class QWidget;
+
+// The options of the main window that a result window reads when it is filled or shown.
+struct AppSnapshot {
+    bool verseMode = true;          // the table shows verses
+    bool waw = false;               // waw merged
+    int orthography = 2;            // 1..6
+    bool codeMode = false;          // computing with letter codes
+    bool distinctLetters = false;   // letters without repetition
+    bool tableOnlySearch = false;   // search only the table rows
+    bool exact = false, wholeWord = false, independentColouring = false, optionalShadda = true,
+         overlap = false, acrossVerses = false;
+    bool modernPages = true;        // the modern page numbering (false: the older one)
+    QString lettersWord;            // "    الحروف " or "    الشيفرة "
+    int lettersOrder = 0;           // letters box order: 0 first seen, 1 descending, 2 ascending, 3 alphabetical
+    int letterScheme = 0;           // 0 every form, 1 29 letters, 2 abjad
+};
+
+// The matcher options of the search box's menu, and those of colouring (whole-word tests
+// following independent colouring).
+inline Tri::MatchOptions searchOptions(const AppSnapshot &s)
+{
+    return {s.exact, s.wholeWord, s.optionalShadda, s.overlap, true};
+}
+inline Tri::MatchOptions colouringOptions(const AppSnapshot &s)
+{
+    Tri::MatchOptions o = searchOptions(s);
+    o.independent = s.independentColouring;
+    return o;
+}
+
+// How the display boxes of every window look: the main display box's font and colours.
+struct DisplayStyle {
+    QFont font;
+    QColor text;
+    QColor background;
+    QColor match;
+    bool dotless = false;           // the dotless first script is shown
+};
+
+class Host
+{
+public:
+    virtual ~Host() = default;
+
+    // --- the main window and its state ---
+    virtual QWidget *mainWidget() = 0;
+    virtual const Corpus &corpusRef() const = 0;
+    virtual AppSnapshot snapshot() const = 0;
+    virtual DisplayStyle displayStyle() const = 0;
+    // The text as the display boxes show it (dotless mapping applied when in force).
+    virtual QString displayText(const QString &source) const = 0;
+
+    // --- the verse and surah table ---
+    virtual QVector<TableRowRef> tableRows() const = 0;  // empty for the no-result row
+    virtual QVector<int> selectedRows() const = 0;       // 1-based rows of the selection
+    virtual void applyTableResult(const TableFill &fill) = 0;
+    virtual void goToVerse(int globalVerse) = 0;
+    virtual void showInDisplay(const QString &text) = 0; // the display box shows a text
+    virtual void setSummaryLine(const QString &line) = 0;
+
+    // --- the search box ---
+    virtual QString searchText() const = 0;
+    virtual void setSearchText(const QString &text) = 0;
+
+    // --- settings ---
+    virtual QStringList settingsLines() const = 0;
+    virtual void setSettingsLine(int index, const QString &value) = 0;  // saved at once
+    // The page numbering the page lookups use from now on: modern (true) or the older one.
+    virtual void setPageNumbering(bool modern) = 0;
+
+    // --- other windows, reached through the main window ---
+    virtual void addToItemList(const QStringList &items, bool clearFirst) = 0;
+    virtual void showItemList() = 0;
+    virtual void sendToComparison(int group, const QStringList &items) = 0;  // group 1 or 2
+    virtual void showComparison() = 0;
+    virtual void openNumberAnalysis(const QString &number) = 0;
+    virtual void openNotebook() = 0;
+
+    // --- word-sort and phrase-sort windows (results/ResultWindow) ---
+    // How the main window's letters box is set up (order, scheme, alphabet, code
+    // computation): the result windows' letters boxes follow it.
+    virtual Letters::Context lettersBoxContext() const = 0;
+};

@@ -1,0 +1,12 @@
+#include "Windows.h"
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "bayna_alayat.h"
+
+void createWindows(TForm1 &main)
+{
+    Windows &w = main.windows;
+    w.bayna_alayate = new Tbayna_alayate(&main, &main);
+    w.form3 = new TForm3(&main, &main);
+}
