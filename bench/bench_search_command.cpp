@@ -1,7 +1,8 @@
 // The main window's search command without the window: from the typed phrase to a filled
 // table (rows written, row count set, the totals of the summary line taken), over the whole
 // corpus in the first script and in the Hafs text; and the cross-verse pass that fills the
-// between-verses table.
+// between-verses table. The baseline is a literal scan of the same working text for the
+// same phrase, verse by verse.
 #include "Corpus.h"
 #include "SearchCommand.h"
 #include "TableRows.h"
@@ -10,6 +11,9 @@
 #include "Tri.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string_view>
 
 void zilmoraInitResources();
 
@@ -53,6 +57,37 @@ const Phrase kPhrases[] = {
     {"rare", QStringLiteral("الصمد")},
     {"wildcard", QStringLiteral("ق؟ل")},
 };
+
+std::u16string_view view(const QString &s)
+{
+    return {reinterpret_cast<const char16_t *>(s.utf16()), std::size_t(s.size())};
+}
+
+// Baseline: occurrences of the phrase as it is typed, compared code unit by code unit, in
+// every verse of the working text.
+void BM_LiteralScanBaseline(benchmark::State &state)
+{
+    const int orthography = int(state.range(0));
+    const Phrase &p = kPhrases[state.range(1)];
+    const Corpus &c = corpusIn(orthography);
+    const std::u16string_view pattern = view(p.text);
+    qint64 hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const QString &verse : c.working()) {
+            const std::u16string_view text = view(verse);
+            for (auto it = text.begin();; ++it) {
+                it = std::search(it, text.end(), pattern.begin(), pattern.end());
+                if (it == text.end())
+                    break;
+                ++hits;
+            }
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetLabel(std::string(p.name) + (orthography == 1 ? " first script" : " hafs"));
+    state.counters["hits"] = double(hits);
+}
 
 // The search command on the model: scan, row count, summary totals (words, letters and
 // repetition columns, the words total also rewriting the percentages).
@@ -119,6 +154,7 @@ void BM_CrossVerse(benchmark::State &state)
     state.counters["listed"] = count;
 }
 
+BENCHMARK(BM_LiteralScanBaseline)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchCommand)->ArgsProduct({{1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableOnlySearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrossVerse)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);

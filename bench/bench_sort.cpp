@@ -1,6 +1,7 @@
 // Sorting the whole verse table (6236 rows) by words, by beginnings and by endings, in the
 // first script and in the Hafs text: keys built, rows sorted and every row rebuilt, on the
-// table's cell store alone (no window).
+// table's cell store alone (no window). The baseline moves the same rows into an order
+// known beforehand, the least any sort of the table has to do.
 #include "Corpus.h"
 #include "TableRows.h"
 #include "TableSort.h"
@@ -9,6 +10,10 @@
 #include "TriUtils.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -65,8 +70,30 @@ void BM_OrderAllVerses(benchmark::State &state)
     state.SetLabel(item == 4 ? "words" : item == 2 ? "beginnings" : "endings");
 }
 
+// Baseline: the rows put in reverse order by whole-cell copies, the order given.
+void BM_PermuteRowsBaseline(benchmark::State &state)
+{
+    const StringGridData mushaf = allVerses(QString::number(state.range(0)));
+    const int n = mushaf.rowCount() - 1;
+    std::vector<int> order(n);
+    std::iota(order.rbegin(), order.rend(), 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        StringGridData g = mushaf;
+        for (int r = 1; r < g.rowCount(); ++r)
+            g.setCell(1, r, g.cell(1, r));
+        state.ResumeTiming();
+        for (int r = 1; r <= n; ++r) {
+            for (int col = 0; col <= 8; ++col)
+                g.setCell(col, r, mushaf.cell(col, order[r - 1]));
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_PermuteRowsBaseline)->DenseRange(1, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortAllVerses)
     ->ArgsProduct({{4, 2, 3}, {1, 2}})
     ->Unit(benchmark::kMillisecond);

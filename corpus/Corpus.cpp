@@ -1,8 +1,10 @@
 #include "Corpus.h"
 
+#include "TableSort.h"
 #include "TriLetters.h"
 #include "TriTables.h"
 
+#include <QCollator>
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -312,8 +314,76 @@ QString Corpus::verse(int v) const
     return v >= 1 && v <= w.size() ? w[v - 1] : QString();
 }
 
+Corpus::VerseCache &Corpus::cacheOfWorking() const
+{
+    const QStringList &w = working();
+    VerseCache &cache = m_cache[&w == &ValueListEditor1 ? 0 : 1];
+    if (!cache.text.isSharedWith(w)) {
+        cache = VerseCache();
+        cache.text = w;
+        for (auto &keys : cache.keys)
+            keys.resize(w.size());
+        cache.words.assign(w.size(), -1);
+        cache.letters.assign(w.size(), -1);
+    }
+    return cache;
+}
+
+void Corpus::dropStaleCaches()
+{
+    const QStringList *texts[2] = {&ValueListEditor1, &ValueListEditor2};
+    for (int i = 0; i < 2; ++i) {
+        if (!m_cache[i].text.isSharedWith(*texts[i]))
+            m_cache[i] = VerseCache();
+    }
+}
+
+QCollatorSortKey Corpus::verseSortKey(int v, bool fromEnd) const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (v < 1 || v > cache.text.size())
+        return TableSort::arabicCollator().sortKey(QString());
+    std::optional<QCollatorSortKey> &key = cache.keys[fromEnd ? 1 : 0][v - 1];
+    if (!key) {
+        const QString &t = cache.text.at(v - 1);
+        key = TableSort::arabicCollator().sortKey(fromEnd ? Tri::invers(t) : t);
+    }
+    return *key;
+}
+
+int Corpus::verseWords(int v) const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (v < 1 || v > cache.text.size())
+        return 0;
+    int &words = cache.words[v - 1];
+    if (words < 0)
+        words = Tri::nb_kalimat(cache.text.at(v - 1));
+    return words;
+}
+
+qint64 Corpus::verseLetters(int v, const Tri::CountOptions &o) const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (v < 1 || v > cache.text.size())
+        return 0;
+    if (o.code || o.distinct)
+        return Tri::nb_horouf(cache.text.at(v - 1), o);
+    int &letters = cache.letters[v - 1];
+    if (letters < 0)
+        letters = Tri::nb_harf(cache.text.at(v - 1));
+    return letters;
+}
+
+bool Corpus::holdsVerse(int v, const QString &text) const
+{
+    const QStringList &w = working();
+    return v >= 1 && v <= w.size() && w[v - 1] == text;
+}
+
 void Corpus::zubrani_show()
 {
+    dropStaleCaches();
     const QStringList &w = working();
     souar = QStringList();
     souar_2 = QStringList();

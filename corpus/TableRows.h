@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class Corpus;
+
 namespace TableRows {
 
 // Verse row: 0 global verse, 2 surah label, 3 verse number, 4 text, 5 words, 6 letters value
@@ -21,5 +23,10 @@ void writeVerseRow(StringGridData &grid, int row, int v, const QString &text, qi
                    const Tri::CountOptions &o);
 void writeSurahRow(StringGridData &grid, int row, int k, const QString &text, qint64 count,
                    const Tri::CountOptions &o);
+
+// The same for verse v of the corpus's working text, its words and letters as the corpus
+// keeps them for that text.
+void writeVerseCells(StringGridData &grid, int row, int v, const Corpus &c, const Tri::CountOptions &o);
+void writeVerseRow(StringGridData &grid, int row, int v, const Corpus &c, qint64 count, const Tri::CountOptions &o);
 
 } // namespace TableRows

@@ -16,6 +16,8 @@
 //
 // id = global verse number (column 0), no = surah number (column 1), rep = the repetition
 // (column 8), pct = the percentage (column 7, read as a number; empty counts as 0).
+// A verse row whose text cell holds its verse of the working text takes that verse's key as
+// the corpus keeps it (Corpus::verseSortKey); any other text cell is keyed as it stands.
 // The rows are sorted stably in ascending order; a descending sort reads that order from
 // the end, so rows with equal first fields come in reverse order of the following fields.
 #include "StringGrid.h"
@@ -23,10 +25,9 @@
 
 #include <QString>
 #include <functional>
-
-class Corpus;
 #include <vector>
 
+class Corpus;
 class QCollator;
 
 namespace TableSort {

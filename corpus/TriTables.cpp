@@ -106,10 +106,15 @@ int hizbOfVerse(int v)
 
 QString name_surah(int v)
 {
+    // Every verse row carries one of these; they are made once and shared.
+    static const std::array<QString, kSurahs> labels = [] {
+        std::array<QString, kSurahs> out;
+        for (int k = 1; k <= kSurahs; ++k)
+            out[k - 1] = QStringLiteral("%1-").arg(k, 3, 10, QLatin1Char('0')) + fromView(kSurahNames[k - 1]);
+        return out;
+    }();
     const int k = surahOfVerse(v);
-    if (k == 0)
-        return QString();
-    return QStringLiteral("%1-").arg(k, 3, 10, QLatin1Char('0')) + fromView(kSurahNames[k - 1]);
+    return k == 0 ? QString() : labels[k - 1];
 }
 
 int number_aya(int v)

@@ -60,6 +60,22 @@ void reverseRows(StringGridData &grid, int first, int last, int skip = -1)
 
 std::optional<qint64> wholeNumber(const QString &text)
 {
+    // Table cells hold plain digits: up to 18 of them are read here directly (they cannot
+    // overflow); anything else goes through the full conversion.
+    if (!text.isEmpty() && text.size() <= 18) {
+        qint64 v = 0;
+        bool digits = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < u'0' || u > u'9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + (u - u'0');
+        }
+        if (digits)
+            return v;
+    }
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok);
     if (!ok)
@@ -260,12 +276,22 @@ QString nisba(qint64 numerator, qint64 denominator)
     if (denominator == 0)
         return QStringLiteral("000.00000");
     const double value = double(numerator) / double(denominator);
-    QString digits = QString::number(std::fabs(value), 'f', 5);
-    const int point = digits.indexOf(u'.');
-    if (point < 3)
-        digits.prepend(QString(3 - point, u'0'));
-    const bool zero = digits == QLatin1String("000.00000");
-    return (value < 0 && !zero) ? QStringLiteral("-") + digits : digits;
+    const QString digits = QString::number(std::fabs(value), 'f', 5);
+    // Every row of a table gets one: the sign and the zeros before the point are put in
+    // place in one go.
+    const qsizetype point = digits.indexOf(u'.');
+    const qsizetype zeros = point < 3 ? 3 - point : 0;
+    const bool sign = value < 0 && digits != QLatin1String("0.00000");
+    if (zeros == 0 && !sign)
+        return digits;
+    QString out(sign + zeros + digits.size(), Qt::Uninitialized);
+    QChar *at = out.data();
+    if (sign)
+        *at++ = u'-';
+    for (qsizetype i = 0; i < zeros; ++i)
+        *at++ = u'0';
+    std::copy(digits.cbegin(), digits.cend(), at);
+    return out;
 }
 
 void nisba_3amoud(StringGridData &grid, const PercentOptions &p, const Corpus &c)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 void zilmoraInitResources();
 
 namespace {
@@ -134,6 +137,64 @@ TEST_F(SearchCommandTest, HandCheckedVersesOfTheFirstTwoSurahs)
     EXPECT_EQ(w.hits, standalone);
 }
 
+TEST_F(SearchCommandTest, RowsCountTheTextAndTheOptionsInForceAtEachScan)
+{
+    // Counted by hand in the first script: 1:1 "بسم الله الرحمن الرحيم" has 4 words, 19 letters,
+    // 10 of them distinct; 1:7 has 43 letters, 16 distinct, and 10 words with the waw apart
+    // ("و لا"), 9 with it joined. The modern orthography writes "صراط" for "صرط": 44 letters.
+    // The steps run one after the other on the same corpus, each scan after the one before.
+    const QString minimum = QString::number(std::numeric_limits<qint64>::min());
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        QString words1, letters1, words7, letters7;
+    };
+    Tri::CountOptions counting;
+    const Step steps[] = {
+        {"as loaded", [] {}, "4", "19", "10", "43"},
+        {"distinct letters", [&] { counting.distinct = true; }, "4", "10", "10", "16"},
+        {"code sums",
+         [&] {
+             counting.distinct = false;
+             counting.code = true;
+             Tri::codes.fill(-1);
+         },
+         "4", "-19", "10", "-43"},
+        {"code sums at the 64-bit limit", [] { Tri::codes.fill(std::numeric_limits<qint64>::min()); }, "4",
+         minimum, "10", minimum},
+        {"waw joined",
+         [&] {
+             counting.code = false;
+             Tri::codes.fill(0);
+             c.toggleWaw();
+         },
+         "4", "19", "9", "43"},
+        {"modern orthography", [this] { ASSERT_TRUE(c.switchOrthography(Orthography::Modern)); }, "4", "19", "9",
+         "44"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        StringGridData grid;
+        const SearchCommand::Result r =
+            SearchCommand::scanCorpus(grid, c, QStringLiteral("ال"), true, search, counting);
+        int row1 = 0, row7 = 0;
+        for (int row = 1; row <= r.rows; ++row) {
+            if (grid.cell(0, row) == QLatin1String("1"))
+                row1 = row;
+            else if (grid.cell(0, row) == QLatin1String("7"))
+                row7 = row;
+        }
+        ASSERT_GT(row1, 0);
+        ASSERT_GT(row7, 0);
+        EXPECT_EQ(grid.cell(5, row1), step.words1);
+        EXPECT_EQ(grid.cell(6, row1), step.letters1);
+        EXPECT_EQ(grid.cell(5, row7), step.words7);
+        EXPECT_EQ(grid.cell(6, row7), step.letters7);
+    }
+    Tri::codes.fill(0);
+}
+
 TEST_F(SearchCommandTest, TableScanCompactsTheRowsInTheirOwnOrder)
 {
     // The verses of surahs 1 and 2 in reverse order, with stale counts.
@@ -177,6 +238,28 @@ TEST_F(SearchCommandTest, TableScanCompactsTheRowsInTheirOwnOrder)
     EXPECT_EQ(surahs.cell(1, 1), QStringLiteral("1"));
     EXPECT_EQ(surahs.cell(1, 2), QStringLiteral("112"));
     EXPECT_EQ(s.hits, literalCount(c.souar[1], "الله") + literalCount(c.souar[112], "الله"));
+}
+
+TEST_F(SearchCommandTest, TableScanCountsTheTextEachRowHolds)
+{
+    // Verse 1:7 twice: in the working text (waw apart, "و لا": 10 words by hand) and as the
+    // table held it before a switch of the waw mode (joined, "ولا": 9 words). Each row keeps
+    // its own text and counts it.
+    StringGridData grid;
+    TableRows::writeVerseRow(grid, 1, 7, c.verse(7), 0, letters);
+    c.waw = true;
+    const QString joined = c.verse(7);
+    TableRows::writeVerseRow(grid, 2, 7, joined, 0, letters);
+    c.waw = false;
+    grid.setRowCount(3);
+    const SearchCommand::Result r =
+        SearchCommand::scanTable(grid, c, QStringLiteral("الضالين"), true, search, letters);
+    ASSERT_EQ(r.rows, 2);
+    EXPECT_EQ(grid.cell(4, 1), c.verse(7));
+    EXPECT_EQ(grid.cell(5, 1), QStringLiteral("10"));
+    EXPECT_EQ(grid.cell(4, 2), joined);
+    EXPECT_EQ(grid.cell(5, 2), QStringLiteral("9"));
+    EXPECT_EQ(grid.cell(6, 2), QStringLiteral("43"));
 }
 
 TEST_F(SearchCommandTest, CrossVerseMatchesJoinTwoVerses)

@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QLocale>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <tuple>
 
 namespace {
@@ -51,7 +55,7 @@ protected:
 
     // A verse table (verseMode) or surah table of the rows, with percentages of kind 3
     // (words x 100 / letters) unless a row brings its own, and a marker in columns 9, 10.
-    static StringGridData table(bool verseMode, const std::vector<Row> &rows)
+    static StringGridData table(bool verseMode, const std::vector<Row> &rows, const Corpus &from = texts())
     {
         StringGridData g;
         g.setColCount(9);
@@ -59,9 +63,9 @@ protected:
         for (int r = 1; r <= int(rows.size()); ++r) {
             const int k = rows[r - 1].key;
             if (verseMode)
-                TableRows::writeVerseRow(g, r, k, texts().verse(k), 0, s_counting);
+                TableRows::writeVerseRow(g, r, k, from.verse(k), 0, s_counting);
             else
-                TableRows::writeSurahRow(g, r, k, texts().souar.value(k), 0, s_counting);
+                TableRows::writeSurahRow(g, r, k, from.souar.value(k), 0, s_counting);
             g.setCell(8, r, QString::number(rows[r - 1].rep));
             g.setCell(9, r, QStringLiteral("x%1").arg(r));
             g.setCell(10, r, QStringLiteral("y%1").arg(r));
@@ -70,7 +74,7 @@ protected:
         percent.kind = 3;
         percent.codeMode = s_counting.code;
         percent.verseMode = verseMode;
-        Tri::nisba_3amoud(g, percent, texts());
+        Tri::nisba_3amoud(g, percent, from);
         for (int r = 1; r <= int(rows.size()); ++r)
             if (!rows[r - 1].pct.isNull())
                 g.setCell(7, r, rows[r - 1].pct);
@@ -308,4 +312,56 @@ TEST_F(TableSortTest, ProgressRunsToTwiceTheRowCount)
     EXPECT_EQ(steps.back(), 600);
     EXPECT_LE(steps.size(), 110u);
     EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](int s) { return s > 0 && s <= 300; }));
+}
+
+TEST_F(TableSortTest, TextOrdersFollowTheWorkingTextAfterItChanges)
+{
+    // Verses 1..400 in their own text, sorted by beginnings and by endings before and after
+    // the working text changes, the table refilled from the new text in between as the window
+    // does. The expected order compares the texts themselves with an Arabic collator, ties by
+    // verse number (every repetition is 0).
+    Corpus base = texts();
+    base.tahyiaa();
+    std::vector<Row> rows;
+    for (int v = 1; v <= 400; ++v)
+        rows.push_back({v, 0, {}});
+    auto expected = [](const Corpus &c, bool fromEnd) {
+        QCollator collator{QLocale(QLocale::Arabic)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        Ids ids(400);
+        std::iota(ids.begin(), ids.end(), 1);
+        auto text = [&](int v) { return fromEnd ? Tri::invers(c.verse(v)) : c.verse(v); };
+        std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) { return collator.compare(text(a), text(b)) < 0; });
+        return ids;
+    };
+    struct Case {
+        const char *change;
+        std::function<void(Corpus &)> apply;
+    };
+    const Case cases[] = {
+        {"orthography", [](Corpus &c) { ASSERT_TRUE(c.switchOrthography(Orthography::Hafs)); }},
+        {"waw mode", [](Corpus &c) { c.toggleWaw(); }},
+        // a verse made to read first from both ends
+        {"a line written directly", [](Corpus &c) { c.ValueListEditor2[199] = QStringLiteral("ا"); }},
+    };
+    for (const Case &change : cases) {
+        SCOPED_TRACE(change.change);
+        Corpus c = base;
+        for (const int item : {2, 3}) {
+            StringGridData g = table(true, rows, c);
+            ASSERT_TRUE(TableSort::sortTable(g, c, true, item, false, s_counting));
+            ASSERT_EQ(keys(g, true), expected(c, item == 3));
+        }
+        const Ids before[2] = {expected(c, false), expected(c, true)};
+        change.apply(c);
+        for (const int item : {2, 3}) {
+            SCOPED_TRACE(item == 2 ? "beginnings" : "endings");
+            const Ids after = expected(c, item == 3);
+            ASSERT_NE(after, before[item - 2]);   // the change reorders the verses
+            StringGridData g = table(true, rows, c);
+            EXPECT_EQ(TableSort::order(g, true, item, false), after);   // row r holds verse r
+            ASSERT_TRUE(TableSort::sortTable(g, c, true, item, false, s_counting));
+            EXPECT_EQ(keys(g, true), after);
+        }
+    }
 }
