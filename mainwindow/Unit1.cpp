@@ -2,6 +2,7 @@
 
 #include "Boxes.h"
 #include "Globals.h"
+#include "MenuItems.h"
 #include "Options.h"
 #include "Platform.h"
 #include "Settings.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -58,6 +60,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    qDeleteAll(m_partFilters);
+    m_partFilters.clear();
 }
 
 void TForm1::buildUi()
@@ -174,7 +178,7 @@ void TForm1::buildMenus()
         a->setCheckable(true);
         a->setShortcut(key);
         m_orthoGroup->addAction(a);
-        connect(a, &QAction::triggered, this, [this, o] { orthographyClick(o); });
+        connectRadioItem(a, this, [this, o] { orthographyClick(o); });
         return a;
     };
     N4 = ortho("N4", QStringLiteral("القرآن الكريم حسب الرسم الأول"), QKeySequence(Qt::SHIFT | Qt::Key_F1), Orthography::First);
@@ -203,9 +207,9 @@ void TForm1::buildMenus()
     N268 = ma("N268", QStringLiteral("فصل ما الإستفهامية"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
     N270 = ma("N270", QStringLiteral("دمـج ما الإستفهامية الأربعة فقط"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
     N270->setChecked(true);
-    connect(N267, &QAction::triggered, this, &TForm1::N267Click);
-    connect(N268, &QAction::triggered, this, &TForm1::N268Click);
-    connect(N270, &QAction::triggered, this, &TForm1::N270Click);
+    connectRadioItem(N267, this, [this] { N267Click(); });
+    connectRadioItem(N268, this, [this] { N268Click(); });
+    connectRadioItem(N270, this, [this] { N270Click(); });
     N44->addSeparator();
     N286 = N44->addAction(QStringLiteral("إدراج البسملة في بداية كل سُورة ما عدا سورة التوبة"));
     N286->setObjectName(QStringLiteral("N286"));
@@ -232,8 +236,8 @@ void TForm1::buildMenus()
     }
     N189->setVisible(false);
     N103->setChecked(true);
-    connect(N103, &QAction::triggered, this, &TForm1::N103Click);
-    connect(N172, &QAction::triggered, this, &TForm1::N172Click);
+    connectRadioItem(N103, this, [this] { N103Click(); });
+    connectRadioItem(N172, this, [this] { N172Click(); });
     N271 = display->addAction(QStringLiteral("السماح بعرض السُورة المحددة في مربع العرض"));
     N271->setObjectName(QStringLiteral("N271"));
     N271->setCheckable(true);
@@ -273,7 +277,7 @@ void TForm1::buildMenus()
     for (QAction *a : {N289, N290, N291}) {
         a->setCheckable(true);
         percent->addAction(a);
-        connect(a, &QAction::triggered, this, [this, kind] { mala_8(kind); });
+        connectRadioItem(a, this, [this, kind] { mala_8(kind); });
         bool *flag = kind == 1 ? &Unit1::N289 : kind == 2 ? &Unit1::N290 : &Unit1::N291;
         connect(a, &QAction::toggled, this, [flag](bool on) { *flag = on; });
         ++kind;
@@ -410,8 +414,13 @@ void TForm1::FormCreate()
 void TForm1::applySettings()
 {
     bool ok = false;
-    const int height = bidaya2[Settings::DisplayHeight].toInt(&ok);
-    RichEdit1->setFixedHeight(ok ? height : 151);
+    // The stored height stays as it is; the box gets no more than the screen can show.
+    int height = bidaya2[Settings::DisplayHeight].toInt(&ok);
+    if (!ok)
+        height = 151;
+    if (const QScreen *s = screen())
+        height = qMin(height, s->availableGeometry().height());
+    RichEdit1->setFixedHeight(height);
     const int displaySize = bidaya2[Settings::DisplayFontSize].toInt(&ok);
     RichEdit1->setFont(QFont(QStringLiteral("KFGQPC Uthmanic Script HAFS"), ok && displaySize > 0 ? displaySize : 28));
     const int tableSize = bidaya2[Settings::TableFontSize].toInt(&ok);
@@ -530,6 +539,10 @@ void TForm1::zubrani()
 {
     Label2->clear();
     Unit1::ze.clear();
+    // Nothing of an earlier search is coloured in the full list.
+    Unit1::n = 0;
+    Unit1::j = 0;
+    Unit1::tantahi = false;
     letterBoxColumnsForScheme();
     StringGrid1->setFocus();
     RichEdit1->clear();
@@ -919,8 +932,10 @@ void TForm1::N270Click()
     Corpus &c = corpus();
     if (!c.setMaVariant(MaVariant::Stored) || Corpus::isModern(c.orthography))
         return;
-    // The orthography command runs again on the unchanged texts.
+    // The orthography command runs again on the unchanged texts, with its caption and
+    // alphabet (also after a start-up that installed no orthography).
     const Orthography o = c.orthography;
+    c.setchar = Corpus::alphabetOf(o);
     setCaptionFor(o);
     letterBoxColumnsForScheme();
     redisplay(tableEmpty());
@@ -972,6 +987,8 @@ void TForm1::closeEvent(QCloseEvent *e)
 
 bool TForm1::eventFilter(QObject *obj, QEvent *e)
 {
+    if (e->type() == QEvent::KeyRelease)
+        m_functionKey = nullptr;  // the next press is a new key, wherever it goes
     if (e->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(obj, e);
     // The window previews every key before the control that receives it.
@@ -979,12 +996,21 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
     if (!w || w->window() != this)
         return QMainWindow::eventFilter(obj, e);
     auto *k = static_cast<QKeyEvent *>(e);
-    switch (k->key()) {
-    case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); return true;
-    case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); return true;
-    case Qt::Key_F4: if (BitBtn2->isEnabled()) BitBtn2Click(); return true;
-    case Qt::Key_F5: if (BitBtn4->isEnabled()) BitBtn4Click(); return true;
-    default: break;
+    // The function keys run their button's command and still reach the control. A key the
+    // control ignores goes on to its parents, through here again: the command runs once.
+    if (k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F5) {
+        const bool passedOn = e == m_functionKey && m_functionKeyTarget && w->isAncestorOf(m_functionKeyTarget);
+        if (!passedOn) {
+            m_functionKey = e;
+            m_functionKeyTarget = w;
+            switch (k->key()) {
+            case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); break;
+            case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); break;
+            case Qt::Key_F4: if (BitBtn2->isEnabled()) BitBtn2Click(); break;
+            default: if (BitBtn4->isEnabled()) BitBtn4Click(); break;
+            }
+        }
+        return QMainWindow::eventFilter(obj, e);
     }
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

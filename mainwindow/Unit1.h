@@ -7,6 +7,7 @@
 #include "Windows.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
@@ -196,9 +197,6 @@ public:
     void k1141Click();
     void applyLettersColumns();           // lays the letters box out in lettersBoxColumns columns
     QString displaySource() const;        // the text behind the display box (before the dotless mapping)
-    bool m_orderChanged = false;          // an order item has just become checked
-    bool m_schemeChanged = false;         // a scheme item has just become checked
-    bool m_readoutChanged = false;        // a selection read-out item has just become checked
 
     // ===================================================================
     // Search commands and search options (Unit1_search.cpp)
@@ -311,6 +309,12 @@ private:
     void setSortCaptions(bool verses);    // items 1-3 of the sort choice for verses or surahs
     void useTable(bool verses);           // switches the table between verses and surahs
     bool m_firstShow = true;
+    // Event filters that the window puts on its parts; the destructor removes them first,
+    // since the parts outlive it for a moment and must not call back into it.
+    QList<QObject *> m_partFilters;
+    // The function key last handled and the control it was sent to.
+    const QEvent *m_functionKey = nullptr;
+    QPointer<QWidget> m_functionKeyTarget;
     QActionGroup *m_orthoGroup = nullptr;
     QActionGroup *m_maGroup = nullptr;
     QActionGroup *m_fontGroup = nullptr;

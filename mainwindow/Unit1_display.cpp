@@ -125,6 +125,7 @@ void TForm1::buildDisplayMenus()
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *events = new DisplayBoxEvents(this);
+    m_partFilters.append(events);
     RichEdit1->installEventFilter(events);
     RichEdit1->viewport()->installEventFilter(events);
     connect(RichEdit1, &QTextEdit::textChanged, this, &TForm1::RichEdit1Change);

@@ -15,9 +15,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -25,7 +27,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include <utility>
 
 namespace {
 
@@ -48,12 +49,36 @@ protected:
                 m_form->Label2MouseEnter();
         } else if (obj == m_form->ListBox1 && e->type() == QEvent::Resize) {
             m_form->applyLettersColumns();
+        } else if (obj == m_form->ListBox1 && e->type() == QEvent::KeyPress && !m_moving
+                   && movesTheSelection(static_cast<QKeyEvent *>(e)->key())) {
+            // The box moves its selection first; a line reached with the keys is then
+            // taken as a click on it.
+            const int before = m_form->ListBox1->currentRow();
+            m_moving = true;
+            QCoreApplication::sendEvent(obj, e);
+            m_moving = false;
+            e->accept();
+            if (m_form->ListBox1->currentRow() != before && m_form->ListBox1->currentRow() >= 0)
+                m_form->ListBox1Click();
+            return true;
         }
         return false;
     }
 
 private:
+    static bool movesTheSelection(int key)
+    {
+        switch (key) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+        case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     TForm1 *m_form;
+    bool m_moving = false;  // the box is handling a key sent on by this filter
 };
 
 QStringList itemsOf(const QListWidget *box)
@@ -74,18 +99,10 @@ void fill(QListWidget *box, const QStringList &lines)
 
 bool checked(const QAction *a) { return a && a->isChecked(); }
 
-// Radio items run their command only when they become checked: choosing the checked item
-// changes nothing.
-void radioCommand(TForm1 *form, QAction *item, bool &changed, void (TForm1::*command)())
+// Radio items run their command only when the user chooses an unchecked item.
+void radioCommand(TForm1 *form, QAction *item, void (TForm1::*command)())
 {
-    QObject::connect(item, &QAction::toggled, form, [&changed](bool on) {
-        if (on)
-            changed = true;
-    });
-    QObject::connect(item, &QAction::triggered, form, [form, &changed, command] {
-        if (std::exchange(changed, false))
-            (form->*command)();
-    });
+    connectRadioItem(item, form, [form, command] { (form->*command)(); });
 }
 
 // The state of the menu items that the letters box lines depend on.
@@ -145,6 +162,7 @@ void TForm1::buildLettersMenus()
     Label2->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto *events = new LettersEvents(this);
+    m_partFilters.append(events);
     Label2->installEventFilter(events);
     ListBox1->installEventFilter(events);
 
@@ -198,13 +216,13 @@ void TForm1::buildLettersMenus()
             [this](const QPoint &pos) { PopupMenu2->exec(ListBox1->viewport()->mapToGlobal(pos)); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(N80, &QAction::triggered, this, &TForm1::N80Click);
-    radioCommand(this, N87, m_orderChanged, &TForm1::N87Click);
-    radioCommand(this, N181, m_orderChanged, &TForm1::N181Click);
-    radioCommand(this, N182, m_orderChanged, &TForm1::N182Click);
-    radioCommand(this, N269, m_orderChanged, &TForm1::N269Click);
-    radioCommand(this, N274, m_schemeChanged, &TForm1::N274Click);
-    radioCommand(this, hija, m_schemeChanged, &TForm1::hijaClick);
-    radioCommand(this, abjad, m_schemeChanged, &TForm1::abjadClick);
+    radioCommand(this, N87, &TForm1::N87Click);
+    radioCommand(this, N181, &TForm1::N181Click);
+    radioCommand(this, N182, &TForm1::N182Click);
+    radioCommand(this, N269, &TForm1::N269Click);
+    radioCommand(this, N274, &TForm1::N274Click);
+    radioCommand(this, hija, &TForm1::hijaClick);
+    radioCommand(this, abjad, &TForm1::abjadClick);
     connect(N217, &QAction::triggered, this, &TForm1::N217Click);
     connect(N89, &QAction::triggered, this, &TForm1::N89Click);
     connect(N107, &QAction::triggered, this, &TForm1::N107Click);
@@ -216,11 +234,11 @@ void TForm1::buildLettersMenus()
 
     // Selection read-out choices of the display box menu.
     if (N258)
-        radioCommand(this, N258, m_readoutChanged, &TForm1::N258Click);
+        radioCommand(this, N258, &TForm1::N258Click);
     if (N298)
-        radioCommand(this, N298, m_readoutChanged, &TForm1::N298Click);
+        radioCommand(this, N298, &TForm1::N298Click);
     if (N299)
-        radioCommand(this, N299, m_readoutChanged, &TForm1::N299Click);
+        radioCommand(this, N299, &TForm1::N299Click);
 }
 
 void TForm1::applyLettersColumns()

@@ -183,7 +183,9 @@ void TForm1::buildSearchMenus()
     pal.setColor(QPalette::Base, Qt::white);
     Edit1->setPalette(pal);
     Edit1->setText(SearchCommand::kIdleText);
-    Edit1->installEventFilter(new SearchBoxEvents(this));
+    auto *events = new SearchBoxEvents(this);
+    m_partFilters.append(events);
+    Edit1->installEventFilter(events);
 
     PopupMenu6 = new QMenu(Edit1);
     PopupMenu6->setObjectName(QStringLiteral("PopupMenu6"));
