@@ -59,6 +59,7 @@ private slots:
     void questionBoxSaysYesOnlyOnPurpose();
     void queuedAnswersAnswerTheBoxesInOrder();
     void spreadsheetIsOpenedOrTheFailureShown();
+    void boxReopenedWhileTheBoxOverItIsActiveOpens();
 };
 
 void TestBoxes::messageBoxShowsTheMessageAndCloses_data()
@@ -440,6 +441,28 @@ void TestBoxes::spreadsheetIsOpenedOrTheFailureShown()
         QCOMPARE(QApplication::clipboard()->text(), clipboardBefore);
     }
     ExcelOpen::setUrlOpener({});
+}
+
+void TestBoxes::boxReopenedWhileTheBoxOverItIsActiveOpens()
+{
+    // An input box over a modal window, a message box over the input box; the input box is
+    // opened again while the message box is still the active window (its closing not yet
+    // seen). The input box opens and closes, and the two boxes do not end up owning each other.
+    QDialog modal, input, message;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&modal));
+    input.winId();
+    message.winId();
+    input.windowHandle()->setTransientParent(modal.windowHandle());
+    message.windowHandle()->setTransientParent(input.windowHandle());
+    message.show();
+    QApplication::setActiveWindow(&message);
+    QVERIFY(QTest::qWaitForWindowActive(&message));
+    QTimer::singleShot(0, &input, &QDialog::accept);
+    QCOMPARE(Unit10::execBox(&input), int(QDialog::Accepted));
+    QVERIFY(!(input.windowHandle()->isAncestorOf(message.windowHandle(), QWindow::IncludeTransients)
+              && message.windowHandle()->isAncestorOf(input.windowHandle(), QWindow::IncludeTransients)));
 }
 
 QTEST_MAIN(TestBoxes)
