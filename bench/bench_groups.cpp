@@ -5,6 +5,8 @@
 #include "TriTables.h"
 #include "Unitt.h"
 
+#include "WidgetsBenchMain.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -61,12 +63,4 @@ BENCHMARK(BM_GroupByPageIntoTheModel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZILMORA_WIDGETS_BENCHMARK_MAIN()

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace ResultParts {
 
@@ -52,12 +54,25 @@ QProgressBar *gauge(QWidget *parent)
     return g;
 }
 
-TRadioGroup *sortChoice(QWidget *parent, int width)
+TRadioGroup *sortChoice(QWidget *parent, QBoxLayout *row, int width)
 {
     auto *r = new TRadioGroup(QStringLiteral("  الترتيب حسب  "), parent);
     r->setObjectName(QStringLiteral("RadioGroup1"));
     r->setFixedWidth(width);
+    auto *column = new QVBoxLayout;
+    column->addWidget(r);
+    column->addStretch(1);
+    row->addLayout(column);
     return r;
+}
+
+void placeOver(QWidget *window, QWidget *main)
+{
+    if (!main)
+        return;
+    const QRect avail = main->screen() ? main->screen()->availableGeometry() : QRect(0, 0, window->width(), 670);
+    window->resize(window->width(), std::max(400, avail.height() - 30));
+    window->move(main->geometry().center() - window->rect().center());
 }
 
 bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessage)
@@ -68,6 +83,17 @@ bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessa
     case RowFilter::Read::Invalid: Unit10::showMessage(invalidMessage); return false;
     }
     return false;
+}
+
+bool askDivisor(qint64 &divisor, const QString &invalidMessage)
+{
+    if (!askNumber(QStringLiteral("قابلية القسمة على "), divisor, invalidMessage))
+        return false;
+    if (divisor == 0) {
+        Unit10::showMessage(RowFilter::kZeroDivisor);
+        return false;
+    }
+    return true;
 }
 
 } // namespace ResultParts

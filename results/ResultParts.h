@@ -3,6 +3,7 @@
 // menu, the gauge, the sort choice, and the reading of a number typed for a filter.
 #include <QString>
 
+class QBoxLayout;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -22,11 +23,20 @@ QMenu *copyMenu(QLabel *line, const char *menuName, const char *itemName);
 // The gauge of the long commands: no text, empty at start.
 QProgressBar *gauge(QWidget *parent);
 
-// The sort choice "  الترتيب حسب  " of the given width.
-TRadioGroup *sortChoice(QWidget *parent, int width);
+// The sort choice "  الترتيب حسب  " of the given width, at the top of a column of its own
+// added to the row.
+TRadioGroup *sortChoice(QWidget *parent, QBoxLayout *row, int width);
+
+// A result window as it is shown: as high as the screen of the main window less 30 pixels
+// (at least 400), centred on the main window. Nothing without a main window.
+void placeOver(QWidget *window, QWidget *main);
 
 // Asks a number in the numeric input box. False when the answer was cancelled, or was no
 // whole number or too large, which invalidMessage then tells in the message box.
 bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessage);
+
+// Asks the divisor of the divisibility filters ("قابلية القسمة على "). False when cancelled,
+// not a number (invalidMessage told) or 0 (refused with RowFilter::kZeroDivisor).
+bool askDivisor(qint64 &divisor, const QString &invalidMessage);
 
 } // namespace ResultParts

@@ -229,11 +229,7 @@ void ResultWindow::buildUi()
     auto *body = new QHBoxLayout;
     body->setSpacing(3);
     // Right to left: the sort choice on the right, then the table, then the two letters boxes.
-    RadioGroup1 = ResultParts::sortChoice(this, 139);
-    auto *sortColumn = new QVBoxLayout;
-    sortColumn->addWidget(RadioGroup1);
-    sortColumn->addStretch(1);
-    body->addLayout(sortColumn);
+    RadioGroup1 = ResultParts::sortChoice(this, body, 139);
 
     StringGrid1 = new ResultView(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -563,11 +559,7 @@ QString ResultWindow::sourceCaption() const
 void ResultWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    if (QWidget *main = m_host ? m_host->mainWidget() : nullptr) {
-        const QRect avail = main->screen() ? main->screen()->availableGeometry() : QRect(0, 0, 819, 670);
-        resize(width(), std::max(400, avail.height() - 30));
-        move(main->geometry().center() - rect().center());
-    }
+    ResultParts::placeOver(this, m_host ? m_host->mainWidget() : nullptr);
     m_awal = true;
     const QString ah = codeMode() ? QStringLiteral("الشيفرة") : QStringLiteral("عدد الحروف");
     model->setHeader(ResultModel::Letters, ah);
@@ -729,12 +721,8 @@ void ResultWindow::divisibilityFilter(Results::Column column, bool notDivisible)
 {
     RowFilter::Filter f;
     f.kind = notDivisible ? RowFilter::Kind::NotDivisible : RowFilter::Kind::Divisible;
-    if (!ask(QStringLiteral("قابلية القسمة على "), f.divisor))
+    if (!ResultParts::askDivisor(f.divisor, RowFilter::kInvalidNumber))
         return;
-    if (f.divisor == 0) {
-        Unit10::showMessage(RowFilter::kZeroDivisor);
-        return;
-    }
     afterEdit(Results::filtered(rows(), column, f), 1);
 }
 

@@ -158,11 +158,7 @@ void TFormunit::buildUi()
 
     auto *body = new QHBoxLayout;
     body->setSpacing(3);
-    RadioGroup1 = ResultParts::sortChoice(this, 139);
-    auto *sortColumn = new QVBoxLayout;
-    sortColumn->addWidget(RadioGroup1);
-    sortColumn->addStretch(1);
-    body->addLayout(sortColumn);
+    RadioGroup1 = ResultParts::sortChoice(this, body, 139);
 
     StringGrid1 = new ResultView(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -326,11 +322,7 @@ void TFormunit::fill(Groups::Kind kind, Groups::Rows rows, bool withRepetition)
 void TFormunit::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    if (QWidget *main = m_host ? m_host->mainWidget() : nullptr) {
-        const QRect avail = main->screen() ? main->screen()->availableGeometry() : QRect(0, 0, 800, 670);
-        resize(width(), std::max(400, avail.height() - 30));
-        move(main->geometry().center() - rect().center());
-    }
+    ResultParts::placeOver(this, m_host ? m_host->mainWidget() : nullptr);
     const Kind k = kind();
     QStringList heads = Groups::headers(k, codeMode());
     model->setHeaders(heads);
@@ -451,12 +443,8 @@ void TFormunit::divisibilityFilter(int col, bool notDivisible)
         return;
     RowFilter::Filter f;
     f.kind = notDivisible ? RowFilter::Kind::NotDivisible : RowFilter::Kind::Divisible;
-    if (!ask(QStringLiteral("قابلية القسمة على "), f.divisor))
+    if (!ResultParts::askDivisor(f.divisor, kWrongNumber))
         return;
-    if (f.divisor == 0) {
-        Unit10::showMessage(RowFilter::kZeroDivisor);
-        return;
-    }
     afterEdit(Groups::filtered(rows(), col, f), 1);
 }
 
