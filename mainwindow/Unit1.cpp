@@ -53,6 +53,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildLettersMenus();
     buildSearchMenus();
     buildSortMenus();
+    buildGroupMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }

@@ -2,6 +2,7 @@
 // The main window: verse and surah table, display box, letters box, information bar,
 // search box and the command buttons.
 #include "Corpus.h"
+#include "GroupRows.h"
 #include "Host.h"
 #include "Summary.h"
 #include "Windows.h"
@@ -284,6 +285,18 @@ public:
     void wordSortOfTable(bool selectedRows, bool wordByWord);
     // Tallies the text (or lists it word by word) into the word-sort window and shows it.
     void farz(const QString &caption, const QString &text, bool wordByWord, bool tableRows);
+
+    // ===================================================================
+    // Grouping commands (Unit1_groups.cpp)
+    void buildGroupMenus();               // the table menu's grouping submenu N197
+    QMenu *N197 = nullptr;                // "تجميع جدول الآيات على شكل"
+    QAction *N115 = nullptr, *N167 = nullptr, *N168 = nullptr, *N169 = nullptr;  // surahs, juz, hizb, pages
+    // Verse mode, two rows or more, letters counted with their repetitions.
+    bool groupingOffered() const;
+    // Groups the verse table's rows by the kind into the group-table window and shows it.
+    void groupTable(Groups::Kind kind);
+    // The repetition of repetition of a table's column (Host).
+    void showColumnStatistics(const StringGridData &table, int col) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

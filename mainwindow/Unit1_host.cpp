@@ -64,6 +64,7 @@ AppSnapshot TForm1::snapshot() const
     s.lettersWord = Unit1::h_s;
     s.lettersOrder = checked(N182) ? 0 : checked(N181) ? 2 : checked(N269) ? 3 : 1;
     s.letterScheme = Options::hija ? 1 : Options::abjad ? 2 : 0;
+    s.descendingNumbers = checked(N179);
     return s;
 }
 
@@ -213,3 +214,8 @@ void TForm1::sendToComparison(int, const QStringList &) {}
 void TForm1::showComparison() {}
 void TForm1::openNumberAnalysis(const QString &) {}
 void TForm1::openNotebook() {}
+
+// --- group table ---
+// The repetition-of-repetition window comes later; until then the column statistics of the
+// group table have nowhere to go.
+void TForm1::showColumnStatistics(const StringGridData &, int) {}

@@ -5,10 +5,12 @@
 class TForm1;
 class Tbayna_alayate;
 class TForm3;
+class TFormunit;
 
 struct Windows {
     Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
     TForm3 *form3 = nullptr;                  // word-sort window
+    TFormunit *formunit = nullptr;            // group-table window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.
