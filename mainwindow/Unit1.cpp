@@ -41,6 +41,42 @@ QString twoLines(const QString &a, const QString &b) { return a + QLatin1Char('\
 // The integer written by the digits of a cell, other characters skipped.
 qint64 cellNumber(const QString &cell) { return Tri::numberall(cell); }
 
+// The 114 surah labels, the widest texts of the verse table's surah column.
+const QStringList &surahLabels()
+{
+    static const QStringList labels = [] {
+        QStringList l;
+        for (int first : Tri::kSurahFirstVerses)
+            l.append(Tri::name_surah(first));
+        return l;
+    }();
+    return labels;
+}
+
+const QStringList &surahNames()
+{
+    static const QStringList names = [] {
+        QStringList l;
+        for (int k = 1; k <= Tri::kSurahs; ++k)
+            l.append(Tri::surahName(k));
+        return l;
+    }();
+    return names;
+}
+
+// What each column of a table layout must show whole besides its heading: the widest
+// label, and for the number columns as many digits as their largest value has.
+void setColumnSamples(TStringGrid *grid, bool verses)
+{
+    const QString four = QStringLiteral("0000"), three = QStringLiteral("000"), five = QStringLiteral("00000");
+    const QString percent = QStringLiteral("000.00000");
+    const QList<QStringList> samples = verses
+        ? QList<QStringList>{{}, {four}, surahLabels(), {three}, {}, {three}, {four}, {percent}, {five}}
+        : QList<QStringList>{{three}, {three}, surahNames(), {three}, {three}, {five}, {five}, {percent}, {five}};
+    for (int col = 0; col < samples.size(); ++col)
+        grid->setColumnSamples(col, samples[col]);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
@@ -389,6 +425,7 @@ void TForm1::FormCreate()
     for (int col = 0; col < 8; ++col)
         StringGrid1->setColWidth(col, widths[col]);
     StringGrid1->setStretchColumn(4);
+    setColumnSamples(StringGrid1, true);
     StringGrid1->store().reserveRows(Corpus::kVerses + 1);
     for (int v = 1; v <= Corpus::kVerses; ++v)
         fillVerseRow(v, v);
@@ -578,6 +615,7 @@ void TForm1::setVerseLayout()
     StringGrid1->setColWidth(4, 450);
     StringGrid1->setStretchColumn(4);
     StringGrid1->setColWidth(6, 90);
+    setColumnSamples(StringGrid1, true);
     StringGrid1->setCells(1, 0, QStringLiteral("التسلسل"));
     StringGrid1->setCells(3, 0, QStringLiteral("رقم الآية"));
     StringGrid1->setCells(4, 0, QStringLiteral("نص الآية الكريمة"));
@@ -590,6 +628,7 @@ void TForm1::setSurahLayout()
     StringGrid1->setColWidth(3, 90);
     StringGrid1->setColWidth(4, 90);
     StringGrid1->setStretchColumn(2);
+    setColumnSamples(StringGrid1, false);
     StringGrid1->setCells(1, 0, QStringLiteral("رقم السورة"));
     StringGrid1->setCells(3, 0, QStringLiteral("ترتيب النزول"));
     StringGrid1->setCells(4, 0, QStringLiteral("عدد الآيات"));

@@ -1,0 +1,141 @@
+// The look of the main window: column widths, the letters box's room, the table's fixed
+// columns and row sizing, the sort group, the input box, hint times and the menus.
+#include "Corpus.h"
+#include "Globals.h"
+#include "Settings.h"
+#include "TRadioGroup.h"
+#include "TStringGrid.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QtTest>
+
+#include "MainWindowTest.h"
+
+class TestLook : public MainWindowTest
+{
+    Q_OBJECT
+
+    void search(const QString &phrase)
+    {
+        form->Edit1->setText(phrase);
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+    }
+
+    // The text room of a cell or heading: the column width less the style's margins.
+    int cellRoom(int col) const
+    {
+        const int margin = grid()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid()) + 1;
+        return grid()->columnWidth(col) - 2 * margin - (grid()->showGrid() ? 1 : 0);
+    }
+    int headingRoom(int col) const
+    {
+        QHeaderView *h = grid()->horizontalHeader();
+        return grid()->columnWidth(col) - 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    }
+
+    // Pressing, dragging and releasing the mouse on a widget.
+    static void drag(QWidget *w, QPoint from, QPoint to)
+    {
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+    }
+
+private slots:
+    void headingsAndLabelsShowWhole_data()
+    {
+        QTest::addColumn<QString>("tableFont");
+        QTest::addColumn<bool>("surahs");
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("verses") << QString() << false << QString();
+        QTest::newRow("surahs") << QString() << true << QString();
+        QTest::newRow("verses with repetition") << QString() << false << QStringLiteral("الله");
+        QTest::newRow("surahs with repetition") << QString() << true << QStringLiteral("الله");
+        QTest::newRow("large table font") << QStringLiteral("22") << false << QStringLiteral("الله");
+        QTest::newRow("large font, surahs") << QStringLiteral("22") << true << QString();
+    }
+
+    void headingsAndLabelsShowWhole()
+    {
+        QFETCH(QString, tableFont);
+        QFETCH(bool, surahs);
+        QFETCH(QString, searched);
+        QStringList settings = Settings::defaults();
+        if (!tableFont.isEmpty())
+            settings[Settings::TableFontSize] = tableFont;
+        start(settings);
+        if (surahs)
+            form->BitBtn2Click();
+        if (!searched.isEmpty())
+            search(searched);
+        QCOMPARE(grid()->ColCount(), searched.isEmpty() ? 8 : 9);
+        QVERIFY(grid()->RowCount() > 2);
+
+        const QFontMetrics heads(grid()->horizontalHeader()->font());
+        const QFontMetrics cells(grid()->font());
+        const int textCol = surahs ? 2 : 4;
+        int shown = 0;
+        for (int c = 0; c < grid()->ColCount(); ++c) {
+            if (grid()->isColumnHidden(c))
+                continue;
+            ++shown;
+            const QString heading = grid()->Cells(c, 0);
+            QVERIFY2(heads.horizontalAdvance(heading) <= headingRoom(c), qPrintable(heading));
+            if (c == textCol)
+                continue;
+            // Every label and number of the column is shown whole.
+            for (int r = 1; r < grid()->RowCount(); ++r) {
+                const QString cell = grid()->Cells(c, r);
+                if (cells.horizontalAdvance(cell) > cellRoom(c))
+                    QFAIL(qPrintable(QStringLiteral("column %1 row %2: %3").arg(c).arg(r).arg(cell)));
+            }
+        }
+        QCOMPARE(shown, grid()->ColCount() - (surahs ? 0 : 1));
+        // The text column takes the rest of the width.
+        int total = 0;
+        for (int c = 0; c < grid()->ColCount(); ++c)
+            total += grid()->isColumnHidden(c) ? 0 : grid()->columnWidth(c);
+        QVERIFY(total >= grid()->viewport()->width());
+        QVERIFY(grid()->columnWidth(textCol) > grid()->columnWidth(textCol == 4 ? 2 : 4));
+    }
+
+    void columnsKeepTheWidthTheUserDrags()
+    {
+        start();
+        QHeaderView *h = grid()->horizontalHeader();
+        const int y = h->height() / 2;
+        // Right to left: a column's far edge is its left edge; dragging it left widens it.
+        const int words = grid()->columnWidth(5);
+        const int edge = h->sectionViewportPosition(5);
+        drag(h->viewport(), QPoint(edge, y), QPoint(edge - 60, y));
+        QCOMPARE(grid()->columnWidth(5), words + 60);
+        // Narrower than its heading, if the user wants it so.
+        const int verse = h->sectionViewportPosition(3);
+        const int before = grid()->columnWidth(3);
+        drag(h->viewport(), QPoint(verse, y), QPoint(verse + before - 40, y));
+        QCOMPARE(grid()->columnWidth(3), 40);
+
+        search(QStringLiteral("الله"));
+        const int wide = grid()->viewport()->width();
+        form->resize(form->width() - 100, form->height());
+        QTRY_VERIFY(grid()->viewport()->width() < wide);
+        QCOMPARE(grid()->columnWidth(5), words + 60);
+        QCOMPARE(grid()->columnWidth(3), 40);
+        // The surah layout sets the verse-number column again; the words column stays.
+        form->BitBtn2Click();
+        form->BitBtn3Click();
+        QCOMPARE(grid()->columnWidth(5), words + 60);
+        QVERIFY(grid()->columnWidth(3) >= QFontMetrics(h->font()).horizontalAdvance(QStringLiteral("رقم الآية")));
+    }
+
+    void cleanupTestCase() { form.reset(); }
+};
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"
