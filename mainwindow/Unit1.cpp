@@ -173,7 +173,7 @@ void TForm1::buildUi()
 
     ListBox1 = new QListWidget(central);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setFixedHeight(126);
+    ListBox1->setFixedHeight(kLettersBoxHeight);
     outer->addWidget(ListBox1);
 
     auto *sortBar = new QHBoxLayout;

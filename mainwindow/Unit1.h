@@ -65,6 +65,7 @@ public:
     QStringList m6236, m114;              // temporary memory flags of verses and surahs
 
     int lettersBoxColumns = 7;            // column count of the letters box
+    static constexpr int kLettersBoxHeight = 126;  // the letters box's height before its first lines
 
     // ===================================================================
     // Verse and surah table (Unit1.cpp)

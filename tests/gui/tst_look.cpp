@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStyle>
 #include <QtTest>
 
@@ -132,6 +133,51 @@ private slots:
         form->BitBtn3Click();
         QCOMPARE(grid()->columnWidth(5), words + 60);
         QVERIFY(grid()->columnWidth(3) >= QFontMetrics(h->font()).horizontalAdvance(QStringLiteral("رقم الآية")));
+    }
+
+    void lettersBoxShowsEveryLineWithoutScrolling_data()
+    {
+        QTest::addColumn<QString>("orthography");
+        QTest::addColumn<bool>("wholeTable");
+        QTest::addColumn<int>("width");
+        for (const char *o : {"1", "2", "3"})
+            for (bool whole : {false, true})
+                for (int width : {1400, 1000})
+                    QTest::addRow("orthography %s, %s, %d wide", o, whole ? "whole table" : "verse 2:282", width)
+                        << QString::fromLatin1(o) << whole << width;
+    }
+
+    void lettersBoxShowsEveryLineWithoutScrolling()
+    {
+        QFETCH(QString, orthography);
+        QFETCH(bool, wholeTable);
+        QFETCH(int, width);
+        QStringList settings = Settings::defaults();
+        settings[Settings::Orthography] = orthography;
+        start(settings);
+        form->resize(width, 900);
+        QTRY_COMPARE(form->width(), width);
+        // The longest verse, 2:282 (global 289), holds nearly every letter.
+        grid()->setRow(289);
+        if (wholeTable)
+            form->N6Click();
+        QListWidget *box = form->ListBox1;
+        QVERIFY(box->count() > 30);
+        const int columns = form->lettersBoxColumns;
+        // Every line lies whole inside the box, in no more columns than the box has.
+        auto allShown = [box, columns] {
+            QSet<int> lefts;
+            for (int i = 0; i < box->count(); ++i) {
+                // The grid cell of the line, where the box lays it out.
+                const QRect r(box->visualItemRect(box->item(i)).topLeft(), box->gridSize());
+                if (!box->viewport()->rect().contains(r))
+                    return false;
+                lefts.insert(r.left());
+            }
+            return lefts.size() <= columns;
+        };
+        QTRY_VERIFY(allShown());
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
     }
 
     void cleanupTestCase() { form.reset(); }
