@@ -401,6 +401,7 @@ void TForm1::FormCreate()
                       + QStringLiteral("يمكنك إستخدام الرمز ؟ للدلالة على حرف ما") + QString(20, QLatin1Char(' ')) + QLatin1Char('\n')
                       + QStringLiteral("لنزع المسافة أو نزع التشكيل أو النسخ إضغط زر الفأرة الأيمن") + QString(8, QLatin1Char(' ')));
     N6->setText(QStringLiteral("إحصاء حروف الجدول") + QString(7, QLatin1Char(' ')));
+    Platform::setHintPause(0);
     BitBtn1->setText(twoLines(QStringLiteral("بحث"), QStringLiteral("Enter")));
     BitBtn2->setText(twoLines(QStringLiteral("عرض سور القرآن"), QStringLiteral("F4")));
     BitBtn3->setText(twoLines(QStringLiteral("عرض آيات القرآن"), QStringLiteral("F3")));
@@ -408,6 +409,8 @@ void TForm1::FormCreate()
     // 17. Waw mode of line 1.
     Unit1::waw = bidaya2[Settings::WawMode] != QLatin1String("0");
     setWawCaption();
+    // 18. A hint stays up for 20 s.
+    Platform::setHintHidePause(20000);
     // 19. The verse table with all verses.
     RadioGroup1->setItems({QStringLiteral(" المصحف"), QStringLiteral(" رقم الآية"), QStringLiteral(" بدايات الآيات"),
                            QStringLiteral(" نهايات الآيات"), QStringLiteral(" عدد الكلمات"), QStringLiteral(" عدد الحروف"),
@@ -425,6 +428,7 @@ void TForm1::FormCreate()
     for (int col = 0; col < 8; ++col)
         StringGrid1->setColWidth(col, widths[col]);
     StringGrid1->setStretchColumn(4);
+    StringGrid1->setFixedCols(2);
     setColumnSamples(StringGrid1, true);
     StringGrid1->store().reserveRows(Corpus::kVerses + 1);
     for (int v = 1; v <= Corpus::kVerses; ++v)
@@ -615,6 +619,7 @@ void TForm1::setVerseLayout()
     StringGrid1->setColWidth(4, 450);
     StringGrid1->setStretchColumn(4);
     StringGrid1->setColWidth(6, 90);
+    StringGrid1->setFixedCols(2);
     setColumnSamples(StringGrid1, true);
     StringGrid1->setCells(1, 0, QStringLiteral("التسلسل"));
     StringGrid1->setCells(3, 0, QStringLiteral("رقم الآية"));
@@ -628,6 +633,7 @@ void TForm1::setSurahLayout()
     StringGrid1->setColWidth(3, 90);
     StringGrid1->setColWidth(4, 90);
     StringGrid1->setStretchColumn(2);
+    StringGrid1->setFixedCols(1);
     setColumnSamples(StringGrid1, false);
     StringGrid1->setCells(1, 0, QStringLiteral("رقم السورة"));
     StringGrid1->setCells(3, 0, QStringLiteral("ترتيب النزول"));

@@ -1,7 +1,9 @@
 #include "TStringGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QScopedValueRollback>
 #include <QStyleOptionViewItem>
 
@@ -116,6 +118,37 @@ void GridModel::endBulk()
     endResetModel();
 }
 
+namespace {
+
+// Fixed cells are drawn in the button face and are never highlighted with their row.
+class FixedCellsDelegate : public QStyledItemDelegate
+{
+public:
+    explicit FixedCellsDelegate(TStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.column() >= m_grid->FixedCols()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        opt.backgroundBrush = opt.palette.button();
+        opt.palette.setColor(QPalette::Text, opt.palette.color(QPalette::ButtonText));
+        QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    }
+
+private:
+    TStringGrid *m_grid;
+};
+
+constexpr int kRowGrip = 3;  // pixels either side of a row border that pick it up
+
+} // namespace
+
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
 {
     setModel(m_model);
@@ -125,7 +158,7 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Grid
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     setAlternatingRowColors(true);
@@ -141,6 +174,71 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Grid
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int col, int, int newSize) { headerSectionResized(col, newSize); });
     horizontalHeader()->viewport()->installEventFilter(this);
+    setItemDelegate(new FixedCellsDelegate(this));
+    viewport()->setMouseTracking(true);
+}
+
+void TStringGrid::setFixedCols(int n)
+{
+    m_fixedCols = qMax(0, n);
+    viewport()->update();
+}
+
+bool TStringGrid::inFixedCols(int x) const
+{
+    for (int c = 0; c < m_fixedCols && c < ColCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int left = columnViewportPosition(c);
+        if (x >= left && x < left + columnWidth(c))
+            return true;
+    }
+    return false;
+}
+
+int TStringGrid::rowBorderAt(const QPoint &pos) const
+{
+    if (!inFixedCols(pos.x()))
+        return -1;
+    const int row = rowAt(pos.y());
+    if (row < 0)
+        return -1;
+    const int top = rowViewportPosition(row);
+    if (pos.y() >= top + rowHeight(row) - kRowGrip)
+        return row;
+    if (pos.y() < top + kRowGrip && row > 0)
+        return row - 1;
+    return -1;
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent *e)
+{
+    const QPoint pos = e->position().toPoint();
+    const int row = e->button() == Qt::LeftButton ? rowBorderAt(pos) : -1;
+    if (row < 0) {
+        QTableView::mousePressEvent(e);
+        return;
+    }
+    m_sizingRow = row;
+    m_sizingFrom = pos.y();
+    m_sizingHeight = rowHeight(row);
+    e->accept();
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPoint pos = e->position().toPoint();
+    if (m_sizingRow >= 0) {
+        const int h = qMax(verticalHeader()->minimumSectionSize(), m_sizingHeight + pos.y() - m_sizingFrom);
+        verticalHeader()->resizeSection(m_sizingRow, h);
+        e->accept();
+        return;
+    }
+    if (e->buttons() == Qt::NoButton && rowBorderAt(pos) >= 0)
+        viewport()->setCursor(Qt::SplitVCursor);
+    else
+        viewport()->unsetCursor();
+    QTableView::mouseMoveEvent(e);
 }
 
 void TStringGrid::setColCount(int n)
@@ -321,6 +419,11 @@ void TStringGrid::keyReleaseEvent(QKeyEvent *e)
 
 void TStringGrid::mouseReleaseEvent(QMouseEvent *e)
 {
+    if (m_sizingRow >= 0) {
+        m_sizingRow = -1;
+        e->accept();
+        return;
+    }
     QTableView::mouseReleaseEvent(e);
     emit released();
 }

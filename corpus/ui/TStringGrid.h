@@ -68,6 +68,11 @@ public:
     // -1 for none.
     void setStretchColumn(int col) { m_stretchCol = col; applyWidths(); }
 
+    // The leading columns drawn as fixed cells (shaded, never highlighted); the user sizes
+    // a row by dragging its border within them.
+    void setFixedCols(int n);
+    int FixedCols() const { return m_fixedCols; }
+
     // Current row (1-based grid row; 0 when there is none).
     int Row() const;
     void setRow(int row);
@@ -85,6 +90,8 @@ signals:
 
 protected:
     void keyReleaseEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
@@ -95,6 +102,8 @@ private:
     void headerSectionResized(int col, int newSize);
     int headingWidth(int col) const;
     int samplesWidth(int col) const;
+    bool inFixedCols(int x) const;
+    int rowBorderAt(const QPoint &pos) const;  // view row whose lower border lies at pos; -1 none
     GridModel *m_model;
     QVector<int> m_widths;
     int m_stretchCol = -1;
@@ -103,4 +112,8 @@ private:
     mutable QVector<int> m_sampleWidths;     // widths of the samples in the current font; -1 unknown
     bool m_applying = false;                 // the grid itself is setting the widths
     bool m_headerPressed = false;            // the mouse is down on the heading row
+    int m_fixedCols = 0;
+    int m_sizingRow = -1;                    // view row being sized by the user
+    int m_sizingFrom = 0;                    // where the drag started, and the row's height then
+    int m_sizingHeight = 0;
 };

@@ -11,8 +11,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QStyle>
+#include <QToolTip>
 #include <QtTest>
 
 #include "MainWindowTest.h"
@@ -178,6 +181,108 @@ private slots:
         };
         QTRY_VERIFY(allShown());
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void fixedColumnsAreShadedAndNeverHighlighted_data()
+    {
+        QTest::addColumn<bool>("surahs");
+        QTest::addColumn<QList<int>>("fixedCols");
+        QTest::addColumn<QList<int>>("dataCols");
+        QTest::newRow("verses") << false << QList<int>{1} << QList<int>{2, 3, 4, 5, 6, 7};
+        QTest::newRow("surahs") << true << QList<int>{0} << QList<int>{1, 2, 3, 4, 5, 6, 7};
+    }
+
+    void fixedColumnsAreShadedAndNeverHighlighted()
+    {
+        QFETCH(bool, surahs);
+        QFETCH(QList<int>, fixedCols);
+        QFETCH(QList<int>, dataCols);
+        start();
+        if (surahs)
+            form->BitBtn2Click();
+        grid()->setRow(1);
+        const QImage image = grid()->viewport()->grab().toImage();
+        const QPalette pal = grid()->palette();
+        // A point of each cell clear of its text: two pixels in from the cell's left and top.
+        auto colourAt = [&](int col, int viewRow) {
+            const QPoint p(grid()->columnViewportPosition(col) + 2, grid()->rowViewportPosition(viewRow) + 2);
+            return QColor(image.pixel(p * image.devicePixelRatio()));
+        };
+        for (int viewRow : {0, 1, 2}) {   // row 1 is the current, highlighted row
+            for (int col : fixedCols)
+                QCOMPARE(colourAt(col, viewRow), pal.color(QPalette::Button));
+            for (int col : dataCols) {
+                const QColor c = colourAt(col, viewRow);
+                QVERIFY2(c != pal.color(QPalette::Button), qPrintable(QStringLiteral("column %1").arg(col)));
+                // The current row is highlighted in its data cells.
+                const bool plain = c == pal.color(QPalette::Base) || c == pal.color(QPalette::AlternateBase);
+                QCOMPARE(plain, viewRow != 0);
+            }
+        }
+    }
+
+    void rowsAreSizedByDraggingTheirBorderInTheFixedColumns()
+    {
+        start();
+        const int height = grid()->rowHeight(2);
+        QCOMPARE(grid()->rowHeight(3), height);
+        const int border = grid()->rowViewportPosition(2) + height - 1;
+        const int fixedX = grid()->columnViewportPosition(1) + grid()->columnWidth(1) / 2;
+        const int textX = grid()->columnViewportPosition(4) + grid()->columnWidth(4) / 2;
+        // In the text column the border is not taken: the drag selects rows.
+        drag(grid()->viewport(), QPoint(textX, border), QPoint(textX, border + 25));
+        QCOMPARE(grid()->rowHeight(2), height);
+        // In the sequence column the border follows the mouse; the other rows keep their height.
+        drag(grid()->viewport(), QPoint(fixedX, border), QPoint(fixedX, border + 25));
+        QCOMPARE(grid()->rowHeight(2), height + 25);
+        QCOMPARE(grid()->rowHeight(3), height);
+        const int top = grid()->rowViewportPosition(3);  // just below the border: the same border
+        drag(grid()->viewport(), QPoint(fixedX, top + 1), QPoint(fixedX, top + 1 - 40));
+        QCOMPARE(grid()->rowHeight(2), height + 25 - 40);
+        QCOMPARE(grid()->rowHeight(3), height);
+    }
+
+    void sortGroupTitleStandsOnItsFrame()
+    {
+        start();
+        TRadioGroup *group = form->RadioGroup1;
+        const QImage image = group->grab().toImage();
+        const QColor window = group->palette().color(QPalette::Window);
+        const int titleHeight = group->fontMetrics().height();
+        // The frame's top line, looked for down the middle of the group (clear of the title).
+        int line = -1;
+        for (int y = 0; y < image.height() && line < 0; ++y)
+            if (QColor(image.pixel(image.width() / 2, y)) != window)
+                line = y;
+        QVERIFY(line >= 0);
+        QVERIFY2(line < titleHeight, qPrintable(QStringLiteral("line at %1, title %2 high").arg(line).arg(titleHeight)));
+        // The title lies on that line at the leading (right) end, and every radio button below it.
+        const QRect title = QRect(0, 0, image.width(), titleHeight);
+        bool ink = false;
+        for (int x = image.width() - 8 - group->fontMetrics().horizontalAdvance(group->title()); x < image.width() - 8; ++x)
+            for (int y = 0; y < titleHeight; ++y)
+                ink = ink || qGray(image.pixel(x, y)) < 100;
+        QVERIFY(ink);
+        for (QRadioButton *b : group->findChildren<QRadioButton *>())
+            QVERIFY(!b->geometry().intersects(title));
+    }
+
+    void hintsAppearAtOnceAndStayTwentySeconds()
+    {
+        start();
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
+        form->RichEdit1->setPlainText(QStringLiteral("قل هو الله أحد"));
+        for (QWidget *w : {static_cast<QWidget *>(form->Edit1), static_cast<QWidget *>(form->StringGrid1),
+                           static_cast<QWidget *>(form->RichEdit1), static_cast<QWidget *>(form->ListBox1)}) {
+            QVERIFY(!w->toolTip().isEmpty());
+            const QPoint at = w->rect().center();
+            QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+            QApplication::sendEvent(w, &help);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), w->toolTip());
+            QCOMPARE(w->toolTipDuration(), 20000);
+            QToolTip::hideText();
+        }
     }
 
     void cleanupTestCase() { form.reset(); }
