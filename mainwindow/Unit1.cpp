@@ -253,16 +253,15 @@ void TForm1::buildMenus()
     N286->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
     connect(N286, &QAction::triggered, this, &TForm1::N286Click);
 
-    // Display menu: letters box and display fonts.
-    QMenu *display = menuBar()->addMenu(QStringLiteral("العرض"));
-    N171 = display->addAction(QStringLiteral("إظهار مربع الحروف"));
+    // Letters box and display fonts: items of the display box's menu.
+    N171 = new QAction(QStringLiteral("إظهار مربع الحروف"), this);
     N171->setObjectName(QStringLiteral("N171"));
     N171->setCheckable(true);
     connect(N171, &QAction::triggered, this, [this] { amakin(); });
     m_fontGroup = new QActionGroup(this);
-    N103 = display->addAction(QStringLiteral("الخط العثماني"));
-    N172 = display->addAction(QStringLiteral("الخط البسيط"));
-    N189 = display->addAction(QStringLiteral("بدون نقط"));
+    N103 = new QAction(QStringLiteral("الخط العثماني"), this);
+    N172 = new QAction(QStringLiteral("الخط العادي وهو أحسن خط لتلوين كلمة البحث"), this);
+    N189 = new QAction(QStringLiteral("بدون نقط"), this);
     N103->setObjectName(QStringLiteral("N103"));
     N172->setObjectName(QStringLiteral("N172"));
     N189->setObjectName(QStringLiteral("N189"));
@@ -274,10 +273,6 @@ void TForm1::buildMenus()
     N103->setChecked(true);
     connectRadioItem(N103, this, [this] { N103Click(); });
     connectRadioItem(N172, this, [this] { N172Click(); });
-    N271 = display->addAction(QStringLiteral("السماح بعرض السُورة المحددة في مربع العرض"));
-    N271->setObjectName(QStringLiteral("N271"));
-    N271->setCheckable(true);
-    N271->setChecked(true);
 
     // Statistics menus (their commands arrive with the windows that show them).
     N6 = menuBar()->addAction(QStringLiteral("إحصاء حروف الجدول"));
@@ -323,6 +318,12 @@ void TForm1::buildMenus()
     // The table's context menu.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // Surah table only: whether selecting a surah shows its text in the display box.
+    N271 = PopupMenu1->addAction(QStringLiteral("السماح بعرض السُورة المحددة في مربع العرض"));
+    N271->setObjectName(QStringLiteral("N271"));
+    N271->setCheckable(true);
+    N271->setChecked(true);
+    connect(N271, &QAction::triggered, this, &TForm1::N271Click);
     N288 = PopupMenu1->addMenu(QStringLiteral("اختيار نوع النسبة المئوية"));
     N288->setObjectName(QStringLiteral("N288"));
     N288->addActions({N289, N290, N291});
@@ -767,7 +768,21 @@ QString TForm1::bayanat(int row) const
 
 void TForm1::PopupMenu1Popup()
 {
+    N271->setVisible(!Unit1::ayat);
     N288->menuAction()->setVisible(!tableEmpty());
+}
+
+void TForm1::N271Click()
+{
+    // The item has checked or unchecked itself; it belongs to the surah table.
+    if (Unit1::ayat)
+        return;
+    update();
+    if (!N271->isChecked())
+        RichEdit1->clear();
+    else if (!tableEmpty())
+        zubrani_4(corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, StringGrid1->selectionTop())))),
+                  QStringLiteral("0000"), false);
 }
 
 void TForm1::StringGrid1DblClick()

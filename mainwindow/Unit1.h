@@ -85,6 +85,7 @@ public:
     void StringGrid1SelectCell(int row);
     void StringGrid1DblClick();           // go to a row by its number
     void PopupMenu1Popup();               // the table menu decides what it offers
+    void N271Click();                     // surah display on or off
     QMenu *PopupMenu1 = nullptr;          // the table's context menu
     QMenu *N288 = nullptr;                // percentage kinds
     bool tableEmpty() const;              // cell 4 of row 1 is empty

@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -283,6 +285,50 @@ private slots:
             QCOMPARE(w->toolTipDuration(), 20000);
             QToolTip::hideText();
         }
+    }
+
+    void displayItemsLiveInTheMenusOfTheirBoxes()
+    {
+        start();
+        // The main menu holds no display menu and none of the display items.
+        QList<QAction *> mainItems;
+        for (QAction *top : form->menuBar()->actions()) {
+            QVERIFY(top->text().trimmed() != QStringLiteral("العرض"));
+            mainItems << top;
+            if (top->menu())
+                mainItems << top->menu()->actions();
+        }
+        for (QAction *a : {form->N171, form->N103, form->N172, form->N189, form->N271})
+            QVERIFY2(!mainItems.contains(a), qPrintable(a->objectName()));
+        for (QAction *a : {form->N103, form->N172, form->N189, form->N171})
+            QVERIFY2(form->PopupMenu4->actions().contains(a), qPrintable(a->objectName()));
+        QVERIFY(!form->N189->isVisible());
+        QVERIFY(form->PopupMenu1->actions().contains(form->N271));
+
+        // The surah display item is offered in the surah table only.
+        QVERIFY(form->N271->isChecked());
+        form->PopupMenu1Popup();
+        QVERIFY(!form->N271->isVisible());
+        form->BitBtn2Click();
+        form->PopupMenu1Popup();
+        QVERIFY(form->N271->isVisible());
+
+        // Off: the display box is cleared and selecting a surah leaves it empty; on: the
+        // selected surah is shown again.
+        grid()->setRow(3);
+        QCOMPARE(form->RichEdit1->toPlainText(), corpus().souar[3]);
+        form->N271->trigger();
+        QVERIFY(!form->N271->isChecked());
+        QVERIFY(form->RichEdit1->toPlainText().isEmpty());
+        grid()->setRow(4);
+        QVERIFY(form->RichEdit1->toPlainText().isEmpty());
+        form->N271->trigger();
+        QVERIFY(form->N271->isChecked());
+        QCOMPARE(form->RichEdit1->toPlainText(), corpus().souar[4]);
+
+        form->BitBtn3Click();
+        form->PopupMenu1Popup();
+        QVERIFY(!form->N271->isVisible());
     }
 
     void cleanupTestCase() { form.reset(); }
