@@ -81,8 +81,11 @@ int Unit10::execBox(QDialog *box)
         owner = nullptr;
     if (owner) {
         box->winId();   // the native window, to tie it to its owner
-        if (box->windowHandle() && owner->windowHandle())
-            box->windowHandle()->setTransientParent(owner->windowHandle());
+        QWindow *own = box->windowHandle(), *over = owner->windowHandle();
+        // A window that already hangs under the box (a message shown over it) is not its
+        // owner: tying them both ways would make a loop that hangs every later modal check.
+        if (own && over && !own->isAncestorOf(over, QWindow::IncludeTransients))
+            own->setTransientParent(over);
         box->move(owner->geometry().center() - QPoint(box->width() / 2, box->height() / 2));
     }
     return box->exec();

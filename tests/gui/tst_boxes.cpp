@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -61,6 +62,7 @@ private slots:
     void spreadsheetIsOpenedOrTheFailureShown();
     void inputBoxesAreToolWindowsWithTheAnswerOnTheRight_data();
     void inputBoxesAreToolWindowsWithTheAnswerOnTheRight();
+    void aBoxIsNeverTiedUnderAWindowTiedUnderIt();
 };
 
 void TestBoxes::messageBoxShowsTheMessageAndCloses_data()
@@ -486,4 +488,30 @@ void TestBoxes::inputBoxesAreToolWindowsWithTheAnswerOnTheRight()
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
     QVERIFY(darkFrom >= 0);
     QVERIFY2(darkFrom > width / 2, qPrintable(QStringLiteral("ink from %1 of %2").arg(darkFrom).arg(width)));
+}
+
+void TestBoxes::aBoxIsNeverTiedUnderAWindowTiedUnderIt()
+{
+    // The message box was shown over the numeric box and is still the active window when the
+    // numeric box is asked for again: tying the numeric box under it would close a loop.
+    Tidkhal *box = idkhal();
+    TForm10 *message = Form10();
+    box->winId();
+    message->winId();
+    message->windowHandle()->setTransientParent(box->windowHandle());
+    const auto untie = qScopeGuard([box, message] {
+        message->hide();
+        message->windowHandle()->setTransientParent(nullptr);
+        box->windowHandle()->setTransientParent(nullptr);
+    });
+    message->show();
+    QApplication::setActiveWindow(message);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(message));
+    onModal([](QWidget *w) {
+        if (auto *b = qobject_cast<Tidkhal *>(w))
+            b->BitBtn1->click();
+    });
+    box->Edit1->setText(QStringLiteral("7"));
+    QCOMPARE(Unit1::idkhale(QStringLiteral("أدخل الرقم")), QStringLiteral("7"));
+    QVERIFY(box->windowHandle()->transientParent() != message->windowHandle());
 }
