@@ -66,6 +66,7 @@ public:
     QStringList m6236, m114;              // temporary memory flags of verses and surahs
 
     int lettersBoxColumns = 7;            // column count of the letters box
+    static constexpr int kLettersBoxHeight = 126;  // the letters box's height before its first lines
 
     // ===================================================================
     // Verse and surah table (Unit1.cpp)
@@ -85,6 +86,7 @@ public:
     void StringGrid1SelectCell(int row);
     void StringGrid1DblClick();           // go to a row by its number
     void PopupMenu1Popup();               // the table menu decides what it offers
+    void N271Click();                     // surah display on or off
     QMenu *PopupMenu1 = nullptr;          // the table's context menu
     QMenu *N288 = nullptr;                // percentage kinds
     bool tableEmpty() const;              // cell 4 of row 1 is empty

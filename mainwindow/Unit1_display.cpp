@@ -141,9 +141,9 @@ void TForm1::buildDisplayMenus()
         return a;
     };
 
-    N172->setText(QStringLiteral("الخط العادي وهو أحسن خط لتلوين كلمة البحث"));
     PopupMenu4->addAction(N103);
     PopupMenu4->addAction(N172);
+    PopupMenu4->addAction(N189);  // hidden: marks the dotless face of the dotless orthography
     PopupMenu4->addSeparator();
     N160 = check("N160", QStringLiteral("تفعيل الترتيب الرقمي"), false);
     N105 = check("N105", QStringLiteral("إظهار ترتيب الكلمة في الجدول"), true);

@@ -243,14 +243,30 @@ void TForm1::buildLettersMenus()
 
 void TForm1::applyLettersColumns()
 {
+    constexpr int itemHeight = 19;
     const int columns = qMax(1, lettersBoxColumns);
     const int width = ListBox1->viewport()->width();
-    // A column never cuts its lines: a box too narrow for its columns scrolls sideways.
+    // A column never cuts its lines.
     const QFontMetrics fm(ListBox1->font());
     int widest = 0;
     for (int i = 0; i < ListBox1->count(); ++i)
         widest = qMax(widest, fm.horizontalAdvance(ListBox1->item(i)->text()));
-    ListBox1->setGridSize(QSize(qMax(width / columns, widest + 12), 19));
+    const int columnWidth = qMax(width / columns, widest + 12);
+    ListBox1->setGridSize(QSize(columnWidth, itemHeight));
+    // The box is as high as its lines need in the columns that fit side by side, so that
+    // it does not scroll; it never takes more than a third of the window. An empty box
+    // keeps its height, so the table does not jump between results.
+    if (ListBox1->count() == 0)
+        return;
+    const int fitting = qBound(1, width / columnWidth, columns);
+    const int lines = (ListBox1->count() + fitting - 1) / fitting;
+    // The list starts a new column before a line that would reach its last two pixels.
+    const int need = lines * itemHeight + 2 + 2 * ListBox1->frameWidth();
+    const int height = qMin(need, qMax(kLettersBoxHeight, this->height() / 3));
+    // Only a box cut short by the window scrolls sideways.
+    ListBox1->setHorizontalScrollBarPolicy(height < need ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (height != ListBox1->minimumHeight() || height != ListBox1->maximumHeight())
+        ListBox1->setFixedHeight(height);
 }
 
 void TForm1::zubrani_6(const QString &text, const QString &mask, QListWidget *box)
