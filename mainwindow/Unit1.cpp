@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Boxes.h"
+#include "DisplayBox.h"
 #include "Globals.h"
 #include "MenuItems.h"
 #include "Options.h"
@@ -105,17 +106,8 @@ void TForm1::buildUi()
         searchBar->addWidget(b);
     outer->addLayout(searchBar);
 
-    RichEdit1 = new QTextEdit(central);
+    RichEdit1 = new DisplayBox(central);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLayoutDirection(Qt::RightToLeft);
-    {
-        QTextOption opt = RichEdit1->document()->defaultTextOption();
-        opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-        opt.setTextDirection(Qt::RightToLeft);
-        opt.setWrapMode(QTextOption::WordWrap);
-        RichEdit1->document()->setDefaultTextOption(opt);
-    }
     outer->addWidget(RichEdit1);
 
     auto *bar = new QHBoxLayout;
