@@ -3,6 +3,7 @@
 #include "Boxes.h"
 #include "DisplayBox.h"
 #include "Globals.h"
+#include "LettersBox.h"
 #include "MenuItems.h"
 #include "Options.h"
 #include "Platform.h"
@@ -128,7 +129,7 @@ void TForm1::buildUi()
     bar->addWidget(Gauge1);
     outer->addLayout(bar);
 
-    ListBox1 = new QListWidget(central);
+    ListBox1 = new LettersBox(central);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFixedHeight(126);
     outer->addWidget(ListBox1);

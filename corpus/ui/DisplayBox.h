@@ -17,7 +17,6 @@
 
 class DisplayBox : public QTextEdit
 {
-    Q_OBJECT
 public:
     // Read-only, right-to-left, right-aligned, wrapped at words, vertical scroll bar shown.
     explicit DisplayBox(QWidget *parent = nullptr);
