@@ -2,15 +2,13 @@
 // colouring routines follow the match options and colours they are given, the k-th
 // occurrence returns the letters and words up to it, and the letters box lists the
 // letters of a text in each order.
+#include "Colouring.h"
 #include "DisplayBox.h"
 #include "LettersBox.h"
 
 #include <QListWidget>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QtTest>
 
-using Positions = QVector<int>;
 Q_DECLARE_METATYPE(Tri::MatchOptions)
 Q_DECLARE_METATYPE(Letters::Order)
 
@@ -18,30 +16,6 @@ namespace {
 
 const QColor kMatch(255, 0, 0);
 const QColor kText(0, 128, 0);
-
-// Document positions of the characters drawn in a colour (any colour when invalid);
-// paragraph breaks are no characters.
-Positions inColour(QTextEdit *edit, const QColor &colour)
-{
-    Positions out;
-    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (!colour.isValid() || f.charFormat().foreground().color() == colour)
-                for (int p = f.position(); p < f.position() + f.length(); ++p)
-                    out.append(p);
-        }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-Positions range(int first, int length)
-{
-    Positions out;
-    for (int p = first; p < first + length; ++p)
-        out.append(p);
-    return out;
-}
 
 Tri::MatchOptions options(bool exact, bool independent)
 {
@@ -281,8 +255,6 @@ private slots:
         // beh yeh teh: dotless beh, dotless yeh, dotless beh; jeem zain meem: hah reh meem.
         QCOMPARE(DisplayBox::displayText(QStringLiteral("بيت جزم"), true), QStringLiteral("\u066E\u0649\u066E حرم"));
         QCOMPARE(DisplayBox::displayText(QStringLiteral("بيت جزم"), false), QStringLiteral("بيت جزم"));
-        // 0x00BBGGRR.
-        QCOMPARE(DisplayBox::colourFromBgr(0x00336699), QColor(0x99, 0x66, 0x33));
     }
 
     void lettersBoxListsTheLettersInEachOrder_data()
