@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
 #include "Boxes.h"
+#include "DisplayBox.h"
 #include "Globals.h"
+#include "LettersBox.h"
 #include "MenuItems.h"
 #include "Options.h"
 #include "Platform.h"
@@ -141,17 +143,8 @@ void TForm1::buildUi()
         searchBar->addWidget(b);
     outer->addLayout(searchBar);
 
-    RichEdit1 = new QTextEdit(central);
+    RichEdit1 = new DisplayBox(central);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLayoutDirection(Qt::RightToLeft);
-    {
-        QTextOption opt = RichEdit1->document()->defaultTextOption();
-        opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-        opt.setTextDirection(Qt::RightToLeft);
-        opt.setWrapMode(QTextOption::WordWrap);
-        RichEdit1->document()->setDefaultTextOption(opt);
-    }
     outer->addWidget(RichEdit1);
 
     auto *bar = new QHBoxLayout;
@@ -172,7 +165,7 @@ void TForm1::buildUi()
     bar->addWidget(Gauge1);
     outer->addLayout(bar);
 
-    ListBox1 = new QListWidget(central);
+    ListBox1 = new LettersBox(central);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFixedHeight(kLettersBoxHeight);
     outer->addWidget(ListBox1);

@@ -1,8 +1,10 @@
 #include "ResultWindow.h"
 
 #include "Corpus.h"
+#include "DisplayBox.h"
 #include "Host.h"
 #include "Letters.h"
+#include "LettersBox.h"
 #include "ResultParts.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
@@ -172,12 +174,6 @@ QAction *item(QMenu *menu, const char *name, const QString &caption)
     QAction *a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
     return a;
-}
-
-void fillList(QListWidget *box, const QStringList &lines)
-{
-    box->clear();
-    box->addItems(lines);
 }
 
 } // namespace
@@ -489,34 +485,15 @@ void ResultWindow::colour(const QString &text)
     o.optionalShadda = snap.optionalShadda;
     o.overlap = snap.overlap;
     o.stepBack = true;
-    QTextCharFormat fmt;
-    fmt.setForeground(style.match.isValid() ? style.match : QColor(Qt::red));
-    QTextCursor cur(RichEdit1->document());
-    cur.beginEditBlock();
-    const int docEnd = RichEdit1->document()->characterCount() - 1;
-    auto paint = [&](const Tri::Match &m) {
-        const int a = qBound(0, m.start - 1, docEnd);
-        const int b = qBound(0, m.start - 1 + m.length, docEnd);
-        if (b <= a)
-            return;
-        cur.setPosition(a);
-        cur.setPosition(b, QTextCursor::KeepAnchor);
-        cur.mergeCharFormat(fmt);
-    };
-    const int len = int(text.size());
+    const QColor match = style.match.isValid() ? style.match : QColor(Qt::red);
     for (const QString &item : m_colour) {
         if (item.isEmpty())
             continue;
-        if (m_endAnchored) {
-            // The matches before the tail, then those that start inside it.
-            const int t = int(Tri::qat3_nihaya(text, m_endLetters, int(item.size()), o).size());
-            Tri::forEachMatch(QStringView(text).left(len - t), item, o, paint);
-            Tri::forEachMatch(QStringView(text), item, o, paint, len - t + 1);
-        } else {
-            Tri::forEachMatch(QStringView(text), item, o, paint);
-        }
+        if (m_endAnchored)
+            DisplayBox::talween_nihaya(text, m_endLetters, RichEdit1, item, o, match);
+        else
+            DisplayBox::talween(int(text.size()), text, 0, RichEdit1, item, o, match);
     }
-    cur.endEditBlock();
 }
 
 // ----------------------------------------------------------------------- fill and show
@@ -621,13 +598,10 @@ void ResultWindow::tilvaro(const QString &item)
     const QString shown = m_host ? m_host->displayText(item) : item;
     RichEdit1->setPlainText(shown);
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
-    fillList(ListBox1, item.isEmpty() ? QStringList() : Results::letterFrequency(item, QStringLiteral("0"), ctx.order, ctx.scheme));
-    QTextCharFormat plain;
+    LettersBox::setLines(ListBox1, item.isEmpty() ? QStringList()
+                                                  : Results::letterFrequency(item, QStringLiteral("0"), ctx.order, ctx.scheme));
     const DisplayStyle style = m_host ? m_host->displayStyle() : DisplayStyle{};
-    plain.setForeground(style.text.isValid() ? style.text : QColor(Qt::black));
-    QTextCursor all(RichEdit1->document());
-    all.select(QTextCursor::Document);
-    all.mergeCharFormat(plain);
+    DisplayBox::style(RichEdit1, style.text.isValid() ? style.text : QColor(Qt::black));
     colour(item);
     QTextCursor start(RichEdit1->document());
     RichEdit1->setTextCursor(start);
@@ -641,7 +615,7 @@ void ResultWindow::rebuildAllRowsBox()
     if (text.isEmpty())
         return;
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
-    fillList(ListBox2, Letters::singleText(text, QStringLiteral("00000"), ctx));
+    LettersBox::showText(ListBox2, text, QStringLiteral("00000"), ctx);
 }
 
 void ResultWindow::StringGrid1SelectCell(int row)
@@ -660,8 +634,8 @@ void ResultWindow::tahdide()
         return;
     Label2->setText(Results::selectionLine(rows(), top - 1, bottom - 1, m_listing, codeMode(), lettersWord()));
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
-    fillList(ListBox1, Results::letterFrequency(Results::joinedItems(rows(), top - 1, bottom - 1),
-                                                QStringLiteral("00000"), ctx.order, ctx.scheme));
+    LettersBox::setLines(ListBox1, Results::letterFrequency(Results::joinedItems(rows(), top - 1, bottom - 1),
+                                                            QStringLiteral("00000"), ctx.order, ctx.scheme));
 }
 
 // ----------------------------------------------------------------------- sorting
