@@ -252,6 +252,10 @@ public:
     // The table result protocol: rows, sort choice, row count, row 1 in the display box,
     // summary line, repetition column, then the end of every table command.
     void applyTableResult(const TableFill &fill) override;
+    // The table result protocol after the rows are written: the sort choice, the row count,
+    // the repetition column, the summary line and row 1 in the display box (the corpus
+    // search shows it with its own routine); with no rows, the no-result state.
+    void finishTableResult(const TableFill &fill, int rows, bool corpusSearch = false);
     void goToVerse(int globalVerse) override;
     void showInDisplay(const QString &text) override;
     void setSummaryLine(const QString &line) override;
