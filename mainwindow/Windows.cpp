@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
+#include "Unit31.h"
 #include "bayna_alayat.h"
 
 void createWindows(TForm1 &main)
@@ -9,4 +10,5 @@ void createWindows(TForm1 &main)
     Windows &w = main.windows;
     w.bayna_alayate = new Tbayna_alayate(&main, &main);
     w.form3 = new TForm3(&main, &main);
+    w.form31 = new TForm31(&main, &main);
 }
