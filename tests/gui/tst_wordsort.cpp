@@ -26,30 +26,12 @@
 #include <QtTest>
 
 #include "MainWindowTest.h"
+#include "ResultWindows.h"
 
 #include <map>
 #include <memory>
 
 namespace {
-
-// The words of a text as a regular expression finds them: runs of letters and diacritics.
-QStringList wordsOf(const QString &text)
-{
-    static const QRegularExpression word(QStringLiteral("[\\p{L}\\x{064B}-\\x{0652}\\x{0670}]+"));
-    QStringList out;
-    for (auto it = word.globalMatch(text); it.hasNext();)
-        out << it.next().captured();
-    return out;
-}
-
-// Letters counted one by one: every letter but the small yeh.
-qint64 lettersOf(const QString &text)
-{
-    qint64 n = 0;
-    for (const QChar c : text)
-        n += c.isLetter() && c.unicode() != 0x06E6;
-    return n;
-}
 
 QString cell(ResultWindow *w, int col, int row)
 {
@@ -105,30 +87,6 @@ QStringList withAnswers(const QStringList &answers, const std::function<void()> 
     answerBoxes(queue, seen);
     command();
     return *seen;
-}
-
-// Runs a command that opens the result window modally; act sees the window, which is then
-// closed. Nothing is left waiting once the command has returned.
-void withResultWindow(const std::function<void(ResultWindow *)> &act, const std::function<void()> &command)
-{
-    auto live = std::make_shared<bool>(true);
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [live, act, poll](int tries) {
-        QTimer::singleShot(5, [live, act, poll, tries] {
-            if (!*live)
-                return;
-            if (auto *rw = qobject_cast<ResultWindow *>(QApplication::activeModalWidget()); rw && rw->isVisible()) {
-                *live = false;
-                act(rw);
-                rw->close();
-            } else if (tries > 0) {
-                (*poll)(tries - 1);
-            }
-        });
-    };
-    (*poll)(400);
-    command();
-    *live = false;
 }
 
 // What the window showed while it was open.
