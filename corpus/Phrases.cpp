@@ -113,18 +113,12 @@ Words::Tally tally(QStringView text, QStringView s, const Tri::MatchOptions &o, 
                    const Words::Progress &progress)
 {
     Words::TallyBuilder builder;
-    const qsizetype total = text.size();
-    const qsizetype step = std::max<qsizetype>(1, total / 100);
-    qsizetype next = step;
+    Words::Stride stride(progress, text.size());
     forEachPhrase(text, s, o, how, [&](QStringView phrase, qsizetype begin) {
         builder.add(phrase);
-        if (progress && begin >= next) {
-            progress(begin, total);
-            next = begin + step;
-        }
+        stride.at(begin);
     });
-    if (progress)
-        progress(total, total);
+    stride.finish();
     return builder.take();
 }
 

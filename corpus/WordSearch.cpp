@@ -39,19 +39,13 @@ std::optional<QString> tailFor(QStringView word, const QString &p, const Tri::Ma
 Words::Tally scan(QStringView text, const Test &keep, const Words::Progress &progress)
 {
     Words::TallyBuilder builder;
-    const qsizetype total = text.size();
-    const qsizetype step = std::max<qsizetype>(1, total / 100);
-    qsizetype next = step;
+    Words::Stride stride(progress, text.size());
     Words::forEachWord(text, 1, [&](QStringView word, qsizetype end) {
         if (keep(word))
             builder.add(word);
-        if (progress && end >= next) {
-            progress(end, total);
-            next = end + step;
-        }
+        stride.at(end);
     });
-    if (progress)
-        progress(total, total);
+    stride.finish();
     return builder.take();
 }
 
