@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unitt.h"
+#include "Unit31.h"
 #include "bayna_alayat.h"
 
 void createWindows(TForm1 &main)
@@ -11,4 +12,5 @@ void createWindows(TForm1 &main)
     w.bayna_alayate = new Tbayna_alayate(&main, &main);
     w.form3 = new TForm3(&main, &main);
     w.formunit = new TFormunit(&main, &main);
+    w.form31 = new TForm31(&main, &main);
 }
