@@ -29,17 +29,6 @@ void letEventsRun()
         QCoreApplication::processEvents();
 }
 
-// A whole number written in a cell or typed by the user; surrounding blanks are allowed,
-// anything else ("12,5", ".", "") is not a whole number.
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
-
 // The files of a saved-item folder, in the order the file system returns them.
 QStringList listing(const QString &dir, const QString &mask)
 {
@@ -78,6 +67,15 @@ void reverseRows(StringGridData &grid, int first, int last, int skip = -1)
 }
 
 } // namespace
+
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
 
 // ---------------------------------------------------------------------------------------
 // Text and list tests

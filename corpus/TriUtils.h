@@ -12,8 +12,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace Tri {
+
+// The one reading of a number typed by the user or written in a cell: a whole number in
+// 64 bits, surrounding blanks allowed. Anything else ("12,5", ".", "", a number beyond the
+// 64-bit range) is none.
+std::optional<qint64> wholeNumber(const QString &text);
 
 // ---------------------------------------------------------------------------------------
 // Text and list tests
