@@ -227,6 +227,8 @@ Rows apply(const QVector<TableRowRef> &rows, bool verseTable, const QVector<int>
     case Mode::Isolate:
     case Mode::Exclude: {
         const bool keepInside = mode == Mode::Isolate;
+        out.ids.reserve(rows.size());
+        out.counts.reserve(rows.size());
         for (const TableRowRef &r : rows)
             if (isChosen.has(r.id) == keepInside) {
                 out.ids << r.id;
@@ -242,6 +244,8 @@ Rows apply(const QVector<TableRowRef> &rows, bool verseTable, const QVector<int>
         Marks listed(verseTable);
         for (const TableRowRef &r : rows)
             listed.mark(r.id);
+        out.ids.reserve(rows.size() + chosen.size());
+        out.counts.reserve(rows.size() + chosen.size());
         if (verseTable) {
             for (const TableRowRef &r : rows) {
                 out.ids << r.id;
@@ -269,6 +273,12 @@ Rows apply(const QVector<TableRowRef> &rows, bool verseTable, const QVector<int>
 QVector<int> versesOf(Kind kind, const QVector<int> &chosen, bool modernPages)
 {
     QVector<int> out;
+    int n = 0;
+    for (int k : chosen) {
+        const Range r = verses(kind, k, modernPages);
+        n += std::max(0, r.last - r.first + 1);
+    }
+    out.reserve(n);
     for (int k : chosen) {
         const Range r = verses(kind, k, modernPages);
         for (int v = r.first; v <= r.last; ++v)
