@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using Choosers::Kind;
@@ -99,6 +100,9 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(Host *host, QWidget *parent)
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox1->setToolTip(Choosers::kListHint);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Fifteen rows to a column: the 114 surahs in 8 columns, 30 juz in 2, 60 hizb in 4.
+    ListBox1->setMinimumHeight(15 * kItemHeight + 2 * ListBox1->frameWidth()
+                               + ListBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
 
     // Bottom panel.
     BitBtn1 = new QPushButton(QStringLiteral("موافق"), this);
@@ -191,6 +195,7 @@ void TIkhtiyar_Souar::prepare(Kind kind)
     ListBox1->clear();
     ListBox1->addItems(Choosers::items(kind));
     m_quiet = false;
+    fitWidth();
     layoutColumns();
     Label1->setText(Choosers::prompt(kind));
     setWindowTitle(Choosers::caption(kind));
@@ -205,11 +210,31 @@ void TIkhtiyar_Souar::open(Kind kind)
     exec();
 }
 
+int TIkhtiyar_Souar::columnWidth() const
+{
+    // Wide enough for the longest label of the list.
+    int widest = 0;
+    const QFontMetrics fm(ListBox1->font());
+    for (int i = 0; i < ListBox1->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(ListBox1->item(i)->text()));
+    return widest + 14;
+}
+
 void TIkhtiyar_Souar::layoutColumns()
 {
-    // The list shows its kind's number of columns across its width; further columns scroll.
+    // The list shows its kind's number of columns across its width (further columns scroll),
+    // never narrower than its labels.
     const int width = ListBox1->viewport()->width();
-    ListBox1->setGridSize(QSize(std::max(40, width / Choosers::columns(m_kind)), kItemHeight));
+    ListBox1->setGridSize(QSize(std::max(columnWidth(), width / Choosers::columns(m_kind)), kItemHeight));
+}
+
+void TIkhtiyar_Souar::fitWidth()
+{
+    // Room for all columns of the surahs, juz and hizb side by side.
+    const QMargins m = layout()->contentsMargins();
+    const int needed = Choosers::columns(m_kind) * columnWidth() + 2 * ListBox1->frameWidth() + m.left() + m.right() + 8;
+    if (m_kind != Kind::Pages && needed > width())
+        resize(needed, height());
 }
 
 void TIkhtiyar_Souar::resizeEvent(QResizeEvent *e)

@@ -76,6 +76,8 @@ private:
     void selectOne(int item);
     void origin(int which);              // 1 Meccan, 2 Medinan, 3 all
     void layoutColumns();
+    int columnWidth() const;
+    void fitWidth();
 
     Host *m_host;
     Choosers::Kind m_kind = Choosers::Kind::Surahs;

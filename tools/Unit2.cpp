@@ -25,6 +25,9 @@ TForm2::TForm2(Host *host, QWidget *parent)
     setWindowTitle(QStringLiteral("اختيار آية كريمة"));
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(19);
+    setFont(f);
 
     Edit1 = new QLineEdit(QStringLiteral("1"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
