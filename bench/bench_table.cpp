@@ -3,6 +3,7 @@
 #include "Corpus.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
+#include "Windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     TForm1 form;
+    createWindows(form);
     form.resize(1400, 900);
     form.show();
     QApplication::processEvents();

@@ -2,6 +2,7 @@
 #include "Platform.h"
 #include "Unit1.h"
 #include "Unit10.h"
+#include "Windows.h"
 #include "idkhal_1.h"
 #include "idkhal_2.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
 
     // The windows of the program, created once at start-up, the main window first.
     TForm1 form1;
+    createWindows(form1);  // the secondary windows, in order, each with its host
     Form10();    // message box
     idkhal();    // numeric input box
     idkhal2();   // text input box

@@ -33,8 +33,6 @@
 
 namespace {
 
-TForm1 *g_form1 = nullptr;
-
 const QString kVersion = QStringLiteral(" - الإصدار 3.5");
 
 QString twoLines(const QString &a, const QString &b) { return a + QLatin1Char('\n') + b; }
@@ -44,13 +42,8 @@ qint64 cellNumber(const QString &cell) { return Tri::numberall(cell); }
 
 } // namespace
 
-namespace Unit1 {
-TForm1 *form1() { return g_form1; }
-} // namespace Unit1
-
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
-    g_form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
@@ -66,8 +59,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
-    if (g_form1 == this)
-        g_form1 = nullptr;
 }
 
 void TForm1::buildUi()
@@ -593,6 +584,19 @@ void TForm1::setSurahLayout()
     StringGrid1->setCells(4, 0, QStringLiteral("عدد الآيات"));
 }
 
+void TForm1::setSortCaptions(bool verses)
+{
+    if (verses) {
+        RadioGroup1->setItem(1, QStringLiteral(" رقم الآية"));
+        RadioGroup1->setItem(2, QStringLiteral(" بدايات الآيات"));
+        RadioGroup1->setItem(3, QStringLiteral(" نهايات الآيات"));
+    } else {
+        RadioGroup1->setItem(1, QStringLiteral(" اسم السورة"));
+        RadioGroup1->setItem(2, QStringLiteral(" النزول"));
+        RadioGroup1->setItem(3, QStringLiteral(" عدد الآيات"));
+    }
+}
+
 void TForm1::BitBtn3Click()
 {
     StringGrid1->setToolTip(QStringLiteral("هذا جدول الآيات : لتفحص الخيارات إضغط زر الفأرة الأيمن"));
@@ -622,9 +626,7 @@ void TForm1::BitBtn3Click()
     StringGrid1->setRow(Unit1::ctr_int);
     zubrani_2(StringGrid1->Cells(4, Unit1::ctr_int), QStringLiteral("000"), false);
     RichEdit1->moveCursor(QTextCursor::Start);
-    RadioGroup1->setItem(1, QStringLiteral(" رقم الآية"));
-    RadioGroup1->setItem(2, QStringLiteral(" بدايات الآيات"));
-    RadioGroup1->setItem(3, QStringLiteral(" نهايات الآيات"));
+    setSortCaptions(true);
     Unit1::ze = summaryLine(Summary::Form::S1);
     Label2->setText(Unit1::ze);
 }
@@ -642,9 +644,7 @@ void TForm1::BitBtn2Click()
     BitBtn4->setEnabled(false);
     StringGrid1->beginUpdate();
     setSurahLayout();
-    RadioGroup1->setItem(1, QStringLiteral(" اسم السورة"));
-    RadioGroup1->setItem(2, QStringLiteral(" النزول"));
-    RadioGroup1->setItem(3, QStringLiteral(" عدد الآيات"));
+    setSortCaptions(false);
     dell();
     for (int k = 1; k <= Tri::kSurahs; ++k)
         fillSurahRow(k, k);

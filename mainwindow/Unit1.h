@@ -2,7 +2,9 @@
 // The main window: verse and surah table, display box, letters box, information bar,
 // search box and the command buttons.
 #include "Corpus.h"
+#include "Host.h"
 #include "Summary.h"
+#include "Windows.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -19,7 +21,7 @@ class QTextEdit;
 class TRadioGroup;
 class TStringGrid;
 
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public Host
 {
     Q_OBJECT
 public:
@@ -53,6 +55,9 @@ public:
     QAction *N280 = nullptr, *N184 = nullptr;                   // code mode, letters without repetition
     QAction *N274 = nullptr, *hija = nullptr, *abjad = nullptr; // letter schemes
     QAction *N88 = nullptr;               // table-only search
+
+    // The secondary windows, made by createWindows (Windows.h) after the main window.
+    Windows windows;
 
     // --- private lists of the window ---
     QStringList bidaya2;                  // settings lines
@@ -141,7 +146,8 @@ public:
     void RichEdit1MouseDown();
     void RichEdit1SelectionChange();
     void setDisplayFont(const QString &family);
-    QString displayText(const QString &text) const;
+    QString displayText(const QString &text) const override;
+    static QColor matchColour();          // colour of the matches (Unit1::colors)
     // The user has pressed the mouse in the display box since the last display.
     bool displayShowsSelection = false;
 
@@ -225,7 +231,6 @@ public:
     QMenu *PopupMenu6 = nullptr;          // search box menu
     QAction *N155 = nullptr, *N202 = nullptr, *N214 = nullptr, *N215 = nullptr;
     QAction *searchCopy = nullptr, *searchSelectAll = nullptr;
-    class Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
 
     // ===================================================================
     // Table sorting (Unit1_sort.cpp)
@@ -235,6 +240,32 @@ public:
     QMenu *PopupMenu8 = nullptr;          // direction menu of the sort choice
     QAction *N179 = nullptr;              // descending (checked at start); the only mark read
     QAction *N180 = nullptr;              // ascending
+
+    // ===================================================================
+    // What the other windows ask of the main window (Unit1_host.cpp)
+    QWidget *mainWidget() override;
+    const Corpus &corpusRef() const override;
+    AppSnapshot snapshot() const override;
+    DisplayStyle displayStyle() const override;
+    QVector<TableRowRef> tableRows() const override;
+    QVector<int> selectedRows() const override;
+    // The table result protocol: rows, sort choice, row count, row 1 in the display box,
+    // summary line, repetition column, then the end of every table command.
+    void applyTableResult(const TableFill &fill) override;
+    void goToVerse(int globalVerse) override;
+    void showInDisplay(const QString &text) override;
+    void setSummaryLine(const QString &line) override;
+    QString searchText() const override;
+    void setSearchText(const QString &text) override;
+    QStringList settingsLines() const override;
+    void setSettingsLine(int index, const QString &value) override;
+    void setPageNumbering(bool modern) override;
+    void addToItemList(const QStringList &items, bool clearFirst) override;
+    void showItemList() override;
+    void sendToComparison(int group, const QStringList &items) override;
+    void showComparison() override;
+    void openNumberAnalysis(const QString &number) override;
+    void openNotebook() override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -257,13 +288,10 @@ private:
     void showRowOrSurah(int row);
     void setVerseLayout();
     void setSurahLayout();
+    void setSortCaptions(bool verses);    // items 1-3 of the sort choice for verses or surahs
+    void useTable(bool verses);           // switches the table between verses and surahs
     bool m_firstShow = true;
     QActionGroup *m_orthoGroup = nullptr;
     QActionGroup *m_maGroup = nullptr;
     QActionGroup *m_fontGroup = nullptr;
 };
-
-namespace Unit1 {
-// The main window of the running program.
-TForm1 *form1();
-} // namespace Unit1

@@ -41,13 +41,6 @@ QString displayHint()
 
 const QString kLettersHint = QStringLiteral("هذا مربع الحروف : لتفحص الخيارات الممكنة إضغط زر الفأرة الأيمن");
 
-// Unit1::colors holds 0x00BBGGRR.
-QColor matchColour()
-{
-    const int c = Unit1::colors;
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 bool isBlankSelection(const QString &sel) { return sel.isEmpty() || sel == QLatin1String(" "); }
 
 // Document positions of the indexes of a shown text: the document turns a CR LF pair
@@ -215,6 +208,13 @@ void TForm1::style(QTextEdit *edit)
 }
 
 void TForm1::style() { style(RichEdit1); }
+
+QColor TForm1::matchColour()
+{
+    // Unit1::colors holds 0x00BBGGRR.
+    const int c = Unit1::colors;
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 void TForm1::talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern)
 {

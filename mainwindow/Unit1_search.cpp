@@ -212,8 +212,6 @@ void TForm1::buildSearchMenus()
     Edit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Edit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu6->popup(Edit1->mapToGlobal(pos)); });
-
-    bayna_alayate = new Tbayna_alayate(this);
 }
 
 // ---------------------------------------------------------------- commands
@@ -277,7 +275,7 @@ void TForm1::bahte(const QString &phrase)
         Unit1::ti = 0;
         baht_tashkil_aya_wahda(phrase);
         if (Unit1::ti > 0)
-            bayna_alayate->showResult(Unit1::ti);
+            windows.bayna_alayate->showResult(Unit1::ti);
     }
     bit(found);
 }
@@ -328,7 +326,7 @@ void TForm1::bahte_2(const QString &phrase)
 
 void TForm1::baht_tashkil_aya_wahda(const QString &phrase)
 {
-    TStringGrid *grid = bayna_alayate->StringGrid1;
+    TStringGrid *grid = windows.bayna_alayate->StringGrid1;
     grid->beginUpdate();
     Unit1::ti = SearchCommand::baht_tashkil_aya_wahda(grid->store(), corpus(), phrase, Unit1::ti, Unit1::ayat,
                                                       Tri::MatchOptions::search());

@@ -1,8 +1,8 @@
 #include "bayna_alayat.h"
 
 #include "Corpus.h"
+#include "Host.h"
 #include "TStringGrid.h"
-#include "Unit1.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,7 +12,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-Tbayna_alayate::Tbayna_alayate(QWidget *parent) : QDialog(parent)
+Tbayna_alayate::Tbayna_alayate(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("bayna_alayate"));
     setWindowTitle(QStringLiteral("بين الآيات"));
@@ -99,7 +99,7 @@ void Tbayna_alayate::showResult(int count)
     StringGrid1->setRowCount(count + 1);
     StringGrid1->endUpdate();
     if (isVisible())
-        showEvent(nullptr);
+        refresh();
     else
         showMaximized();
     raise();
@@ -108,15 +108,20 @@ void Tbayna_alayate::showResult(int count)
 
 void Tbayna_alayate::showEvent(QShowEvent *e)
 {
-    if (e)
-        QDialog::showEvent(e);
-    if (TForm1 *f = Unit1::form1()) {
+    QDialog::showEvent(e);
+    refresh();
+}
+
+void Tbayna_alayate::refresh()
+{
+    if (m_host) {
+        const DisplayStyle d = m_host->displayStyle();
         QFont font = RichEdit1->font();
-        font.setFamily(f->RichEdit1->font().family());
-        font.setPointSizeF(f->RichEdit1->font().pointSizeF());
+        font.setFamily(d.font.family());
+        font.setPointSizeF(d.font.pointSizeF());
         RichEdit1->setFont(font);
         QPalette pal = RichEdit1->palette();
-        pal.setColor(QPalette::Text, f->RichEdit1->palette().color(QPalette::Text));
+        pal.setColor(QPalette::Text, d.text);
         RichEdit1->setPalette(pal);
     }
     StringGrid1->setRow(1);
@@ -127,8 +132,7 @@ void Tbayna_alayate::showEvent(QShowEvent *e)
 void Tbayna_alayate::StringGrid1SelectCell(int row)
 {
     const QString text = StringGrid1->Cells(3, row);
-    TForm1 *f = Unit1::form1();
-    RichEdit1->setPlainText(f ? f->displayText(text) : text);
+    RichEdit1->setPlainText(m_host ? m_host->displayText(text) : text);
 }
 
 bool Tbayna_alayate::eventFilter(QObject *obj, QEvent *e)

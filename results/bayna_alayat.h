@@ -3,6 +3,7 @@
 // verse (or surah) into the next, with the text of the verses it joins.
 #include <QDialog>
 
+class Host;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -13,7 +14,8 @@ class Tbayna_alayate : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Tbayna_alayate(QWidget *parent = nullptr);
+    // The display box takes the main display box's font and colour, and its text mapping.
+    explicit Tbayna_alayate(Host *host, QWidget *parent = nullptr);
 
     QLabel *Panel1 = nullptr;          // result line
     QPushButton *BitBtn1 = nullptr;    // close
@@ -32,6 +34,8 @@ protected:
     bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
+    void refresh();  // display style, row 1 shown and the grid focused
     void numberRows(int upTo);
+    Host *m_host;
     int m_numbered = 0;  // column 0 holds 1 .. m_numbered
 };

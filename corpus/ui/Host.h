@@ -23,7 +23,7 @@ struct AppSnapshot {
     bool tableOnlySearch = false;   // search only the table rows
     bool exact = false, wholeWord = false, independentColouring = false, optionalShadda = true,
          overlap = false, acrossVerses = false;
-    bool pageNumbering = false;     // the second numbering of the pages
+    bool modernPages = true;        // the modern page numbering (false: the older one)
     QString lettersWord;            // "    الحروف " or "    الشيفرة "
     int lettersOrder = 0;           // letters box order: 0 first seen, 1 descending, 2 ascending, 3 alphabetical
     int letterScheme = 0;           // 0 every form, 1 29 letters, 2 abjad
@@ -66,7 +66,8 @@ public:
     // --- settings ---
     virtual QStringList settingsLines() const = 0;
     virtual void setSettingsLine(int index, const QString &value) = 0;  // saved at once
-    virtual void setPageNumbering(bool second) = 0;
+    // The page numbering the page lookups use from now on: modern (true) or the older one.
+    virtual void setPageNumbering(bool modern) = 0;
 
     // --- other windows, reached through the main window ---
     virtual void addToItemList(const QStringList &items, bool clearFirst) = 0;

@@ -6,6 +6,7 @@
 #include "TStringGrid.h"
 #include "TextFile.h"
 #include "Unit1.h"
+#include "Windows.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +34,7 @@ protected:
         }
         beforeWindow();
         form = std::make_unique<TForm1>();
+        createWindows(*form);  // as the program's start does
         form->resize(1400, 900);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

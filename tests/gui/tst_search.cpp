@@ -296,7 +296,7 @@ private slots:
     void crossVerseSearchFillsTheBetweenVersesWindow()
     {
         start();
-        Tbayna_alayate *w = form->bayna_alayate;
+        Tbayna_alayate *w = form->windows.bayna_alayate;
         QVERIFY(w);
         QCOMPARE(w->StringGrid1->Cells(0, 6236), QStringLiteral("6236"));
         form->N129->trigger();
