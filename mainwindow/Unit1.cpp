@@ -288,6 +288,7 @@ void TForm1::buildMenus()
     N288 = PopupMenu1->addMenu(QStringLiteral("اختيار نوع النسبة المئوية"));
     N288->setObjectName(QStringLiteral("N288"));
     N288->addActions({N289, N290, N291});
+    buildChooserMenus();
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         PopupMenu1Popup();
@@ -713,6 +714,7 @@ QString TForm1::bayanat(int row) const
 void TForm1::PopupMenu1Popup()
 {
     N288->menuAction()->setVisible(!tableEmpty());
+    choosersPopup();
 }
 
 void TForm1::StringGrid1DblClick()
@@ -934,7 +936,6 @@ void TForm1::N286Click()
     redisplay(tableEmpty());
 }
 
-void TForm1::BitBtn4Click() {}
 
 bool TForm1::codeComputationChecked() const { return false; }
 

@@ -1,10 +1,17 @@
 #include "Windows.h"
 
+#include "Ikhtiyar.h"
 #include "Unit1.h"
+#include "Unit2.h"
+#include "ayats.h"
 #include "bayna_alayat.h"
 
 void createWindows(TForm1 &main)
 {
     Windows &w = main.windows;
+    w.Form2 = new TForm2(&main, &main);
+    w.Form8 = new TForm8(&main, &main);
+    // The division chooser sets the page numbering of the settings file when it is made.
+    w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);
     w.bayna_alayate = new Tbayna_alayate(&main, &main);
 }
