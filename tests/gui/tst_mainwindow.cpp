@@ -265,14 +265,29 @@ private slots:
         QVERIFY(form->N288->menuAction()->isVisible());
     }
 
+    // Runs act once the message box is the modal window in front (polling, as the box comes
+    // up only after the box before it has closed).
+    static void whenMessageShown(const std::function<void()> &act, int tries = 2000)
+    {
+        QTimer::singleShot(5, [act, tries] {
+            if (qobject_cast<TForm10 *>(QApplication::activeModalWidget()))
+                act();
+            else if (tries > 0)
+                whenMessageShown(act, tries - 1);
+        });
+    }
+
     void doubleClickGoesToATypedRow()
     {
         start();
-        auto answer = [](const QString &text) {
-            QTimer::singleShot(0, [text] {
+        // Answers the input box; `then` runs in the event loop of whatever box comes next.
+        auto answer = [](const QString &text, const std::function<void()> &then = {}) {
+            QTimer::singleShot(0, [text, then] {
                 auto *box = qobject_cast<Tidkhal *>(QApplication::activeModalWidget());
                 QVERIFY(box);
                 box->Edit1->setText(text);
+                if (then)
+                    whenMessageShown(then);
                 box->BitBtn1Click();
             });
         };
@@ -280,8 +295,7 @@ private slots:
         form->StringGrid1DblClick();
         QCOMPARE(grid()->Row(), 300);
         // A row that does not exist is reported and nothing moves.
-        answer(QStringLiteral("7000"));
-        QTimer::singleShot(50, [] {
+        answer(QStringLiteral("7000"), [] {
             auto *box = qobject_cast<TForm10 *>(QApplication::activeModalWidget());
             QVERIFY(box);
             QCOMPARE(box->Label1->text(), QStringLiteral("لا يوجد هذا السطر في الجدول"));
