@@ -26,6 +26,7 @@ using Choosers::Mode;
 namespace {
 
 constexpr int kItemHeight = 22;
+constexpr int kWidth = 994;       // the chooser's width unless its labels need more
 
 QFont timesFont(int pixels)
 {
@@ -140,7 +141,7 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(Host *host, QWidget *parent)
     layout->addLayout(title);
     layout->addWidget(ListBox1, 1);
     layout->addLayout(bottom);
-    resize(994, 422);
+    resize(kWidth, 422);
 
     // Selection presets.
     PopupMenu1 = new QMenu(this);
@@ -230,11 +231,10 @@ void TIkhtiyar_Souar::layoutColumns()
 
 void TIkhtiyar_Souar::fitWidth()
 {
-    // Room for all columns of the surahs, juz and hizb side by side.
+    // Room for all columns of the surahs, juz and hizb side by side; the pages scroll.
     const QMargins m = layout()->contentsMargins();
     const int needed = Choosers::columns(m_kind) * columnWidth() + 2 * ListBox1->frameWidth() + m.left() + m.right() + 8;
-    if (m_kind != Kind::Pages && needed > width())
-        resize(needed, height());
+    resize(std::max(needed, kWidth), height());
 }
 
 void TIkhtiyar_Souar::resizeEvent(QResizeEvent *e)
