@@ -1,5 +1,7 @@
 #include "Ikhtiyar.h"
 
+#include "ChooserParts.h"
+
 #include "Host.h"
 #include "Settings.h"
 #include "TriTables.h"
@@ -114,19 +116,8 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(Host *host, QWidget *parent)
         b->setAutoDefault(false);
         b->setMinimumWidth(110);
     }
-    CheckBox1 = new QCheckBox(QStringLiteral("إتاحة مفتاحي الكنترول و الشيفت"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    RadioButton1 = new QRadioButton(QStringLiteral("عزل"), this);
-    RadioButton2 = new QRadioButton(QStringLiteral("عرض"), this);
-    RadioButton3 = new QRadioButton(QStringLiteral("إضافة"), this);
-    RadioButton4 = new QRadioButton(QStringLiteral("استثناء"), this);
-    auto *modes = new QButtonGroup(this);
-    id = 1;
-    for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        r->setObjectName(QStringLiteral("RadioButton%1").arg(id++));
-        modes->addButton(r);
-    }
+    CheckBox1 = ChooserParts::makeExtendBox(this);
+    m_modes = ChooserParts::makeApplyModes(this, RadioButton1, RadioButton2, RadioButton3, RadioButton4);
     RadioButton1->setChecked(true);
     auto *bottom = new QHBoxLayout;
     for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
@@ -205,9 +196,7 @@ void TIkhtiyar_Souar::prepare(Kind kind)
 void TIkhtiyar_Souar::open(Kind kind)
 {
     prepare(kind);
-    QWidget *owner = m_host->mainWidget();
-    if (owner)
-        move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
+    ChooserParts::centreOver(this, m_host->mainWidget());
     exec();
 }
 
@@ -250,11 +239,7 @@ void TIkhtiyar_Souar::showEvent(QShowEvent *e)
     tahia_2();
     layoutColumns();
     // With the no-result row only display can be chosen.
-    const bool empty = m_host->tableRows().isEmpty();
-    for (QRadioButton *r : {RadioButton1, RadioButton3, RadioButton4})
-        r->setEnabled(!empty);
-    if (empty)
-        RadioButton2->setChecked(true);
+    m_modes.offerFor(m_host->tableRows().isEmpty());
 }
 
 void TIkhtiyar_Souar::tahia()
@@ -303,13 +288,7 @@ QVector<int> TIkhtiyar_Souar::chosen() const
 
 Mode TIkhtiyar_Souar::mode() const
 {
-    if (RadioButton2->isChecked())
-        return Mode::Display;
-    if (RadioButton3->isChecked())
-        return Mode::Add;
-    if (RadioButton4->isChecked())
-        return Mode::Exclude;
-    return Mode::Isolate;
+    return m_modes.mode();
 }
 
 void TIkhtiyar_Souar::select(const QVector<int> &items)
@@ -494,20 +473,9 @@ bool TIkhtiyar_Souar::eventFilter(QObject *obj, QEvent *e)
     if (e->type() != QEvent::KeyPress || !isVisible())
         return QDialog::eventFilter(obj, e);
     auto *key = static_cast<QKeyEvent *>(e);
+    if (ChooserParts::previewKey(key, Edit1, ListBox1, [this] { BitBtn1Click(); }))
+        return true;
     const QString text = key->text();
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        BitBtn1Click();
-        return true;
-    }
-    if (text == QLatin1String("+")) {
-        Edit1->setFocus();
-        Edit1->selectAll();
-        return true;
-    }
-    if (text == QLatin1String("-")) {
-        ListBox1->setFocus();
-        return true;
-    }
     // Only digits reach the entry of the juz, hizb and page kinds (editing keys still work).
     if (obj == Edit1 && m_kind != Kind::Surahs && !text.isEmpty() && !isDigitKey(text)
         && text != QLatin1String("\b") && text != QLatin1String("\x1b"))

@@ -1,6 +1,7 @@
 #pragma once
 // The division chooser: picks surahs, juz, hizb or pages and applies the choice to the main
 // table (isolate, display, add, exclude). It also owns the page-numbering switch.
+#include "ChooserParts.h"
 #include "Choosers.h"
 
 #include <QDialog>
@@ -82,5 +83,6 @@ private:
     Host *m_host;
     Choosers::Kind m_kind = Choosers::Kind::Surahs;
     QButtonGroup *m_origins = nullptr;
+    ChooserParts::ApplyModes m_modes;
     bool m_quiet = false;                // the selection is being set by the program
 };

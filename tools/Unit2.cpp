@@ -1,16 +1,15 @@
 #include "Unit2.h"
 
+#include "ChooserParts.h"
 #include "Choosers.h"
 #include "Host.h"
 #include "TriTables.h"
 #include "Unit10.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,8 +46,7 @@ TForm2::TForm2(Host *host, QWidget *parent)
     layout->addWidget(ListBox1, 3);
     layout->addWidget(Button1);
     layout->addWidget(ListBox2, 2);
-    QScreen *screen = QGuiApplication::primaryScreen();
-    resize(274, screen ? screen->availableGeometry().height() - 30 : 700);
+    resize(274, ChooserParts::tallHeight(this));
 
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
@@ -71,9 +69,7 @@ TForm2::TForm2(Host *host, QWidget *parent)
 
 void TForm2::open()
 {
-    QWidget *owner = m_host->mainWidget();
-    if (owner)
-        move(owner->geometry().center().x() - width() / 2, std::max(0, owner->geometry().center().y() - height() / 2));
+    ChooserParts::centreOver(this, m_host->mainWidget());
     exec();
 }
 
@@ -103,13 +99,7 @@ void TForm2::ListBox1Click()
     // A new verse list starts at its first verse: no verse of the surah before carries over.
     b = 0;
     const QSignalBlocker quiet(ListBox2);
-    ListBox2->clear();
-    const int n = Tri::kSurahVerseCounts[std::size_t(a)];
-    QStringList numbers;
-    numbers.reserve(n);
-    for (int k = 1; k <= n; ++k)
-        numbers << QString::number(k);
-    ListBox2->addItems(numbers);
+    ChooserParts::fillVerseNumbers(ListBox2, a);
 }
 
 void TForm2::ListBox2Click()
@@ -160,19 +150,7 @@ bool TForm2::eventFilter(QObject *obj, QEvent *e)
 {
     if (e->type() != QEvent::KeyPress || !isVisible())
         return QDialog::eventFilter(obj, e);
-    auto *key = static_cast<QKeyEvent *>(e);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Button1Click();
+    if (ChooserParts::previewKey(static_cast<QKeyEvent *>(e), Edit1, ListBox1, [this] { Button1Click(); }))
         return true;
-    }
-    if (key->text() == QLatin1String("+")) {
-        Edit1->setFocus();
-        Edit1->selectAll();
-        return true;
-    }
-    if (key->text() == QLatin1String("-")) {
-        ListBox1->setFocus();
-        return true;
-    }
     return QDialog::eventFilter(obj, e);
 }

@@ -1,20 +1,19 @@
 #include "ayats.h"
 
+#include "ChooserParts.h"
+
 #include "Host.h"
 #include "TriTables.h"
 #include "Unit10.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using Choosers::Mode;
@@ -22,13 +21,6 @@ using Choosers::Mode;
 namespace {
 
 const QString kPick = QStringLiteral("اختيار\n>>>");
-
-// Height of the tall choosers: the screen's height less 30 pixels.
-int tallHeight(QWidget *w)
-{
-    QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().height() - 30 : 700;
-}
 
 } // namespace
 
@@ -50,19 +42,8 @@ TForm8::TForm8(Host *host, QWidget *parent)
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     BitBtn3 = new QPushButton(QStringLiteral("تحديد كل آيات السورة"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    CheckBox1 = new QCheckBox(QStringLiteral("إتاحة مفتاحي الكنترول و الشيفت"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    RadioButton1 = new QRadioButton(QStringLiteral("عزل"), this);
-    RadioButton2 = new QRadioButton(QStringLiteral("عرض"), this);
-    RadioButton3 = new QRadioButton(QStringLiteral("إضافة"), this);
-    RadioButton4 = new QRadioButton(QStringLiteral("استثناء"), this);
-    auto *modes = new QButtonGroup(this);
-    int id = 1;
-    for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        r->setObjectName(QStringLiteral("RadioButton%1").arg(id++));
-        modes->addButton(r);
-    }
+    CheckBox1 = ChooserParts::makeExtendBox(this);
+    m_modes = ChooserParts::makeApplyModes(this, RadioButton1, RadioButton2, RadioButton3, RadioButton4);
     RadioButton2->setChecked(true);
 
     ListBox1 = new QListWidget(this);
@@ -112,7 +93,7 @@ TForm8::TForm8(Host *host, QWidget *parent)
     layout->addLayout(buttons);
     layout->addLayout(options);
     layout->addLayout(lists, 1);
-    resize(533, tallHeight(this));
+    resize(533, ChooserParts::tallHeight(this));
 
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -130,21 +111,15 @@ TForm8::TForm8(Host *host, QWidget *parent)
 
 void TForm8::open()
 {
-    QWidget *owner = m_host->mainWidget();
-    if (owner)
-        move(owner->geometry().center().x() - width() / 2, std::max(0, owner->geometry().center().y() - height() / 2));
+    ChooserParts::centreOver(this, m_host->mainWidget());
     exec();
 }
 
 void TForm8::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    // With nothing in the display box only display can be chosen.
-    const bool empty = m_host->tableRows().isEmpty();
-    for (QRadioButton *r : {RadioButton1, RadioButton3, RadioButton4})
-        r->setEnabled(!empty);
-    if (empty)
-        RadioButton2->setChecked(true);
+    // With nothing in the display box (no row in the table) only display can be chosen.
+    m_modes.offerFor(m_host->tableRows().isEmpty());
 }
 
 void TForm8::hideEvent(QHideEvent *e)
@@ -156,13 +131,7 @@ void TForm8::hideEvent(QHideEvent *e)
 
 Mode TForm8::mode() const
 {
-    if (RadioButton1->isChecked())
-        return Mode::Isolate;
-    if (RadioButton3->isChecked())
-        return Mode::Add;
-    if (RadioButton4->isChecked())
-        return Mode::Exclude;
-    return Mode::Display;
+    return m_modes.mode();
 }
 
 void TForm8::ListBox1Click()
@@ -171,13 +140,7 @@ void TForm8::ListBox1Click()
     if (row < 0)
         return;
     la = row;
-    ListBox2->clear();
-    const int n = Tri::kSurahVerseCounts[std::size_t(la)];
-    QStringList numbers;
-    numbers.reserve(n);
-    for (int k = 1; k <= n; ++k)
-        numbers << QString::number(k);
-    ListBox2->addItems(numbers);
+    ChooserParts::fillVerseNumbers(ListBox2, la);
 }
 
 void TForm8::addVerse(int v)

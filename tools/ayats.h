@@ -1,6 +1,7 @@
 #pragma once
 // The verse chooser: collects single verses by surah and verse number into a chosen list and
 // applies them to the main verse table (isolate, display, add, exclude).
+#include "ChooserParts.h"
 #include "Choosers.h"
 
 #include <QDialog>
@@ -61,6 +62,7 @@ private:
     void clearChosen();
 
     Host *m_host;
+    ChooserParts::ApplyModes m_modes;
     Choosers::ChosenVerses m_chosen;     // the global verses behind ListBox3, in its order
     int la = 0;                          // index of the surah clicked last
     int g = 1;                           // its first global verse
