@@ -1,10 +1,9 @@
 // The main window's search command without the window: from the typed phrase to a filled
 // table (rows written, row count set, the totals of the summary line taken), over the whole
 // corpus in the first script and in the Hafs text; and the cross-verse pass that fills the
-// between-verses table.
+// between-verses table. The baseline is a literal scan of the same working text for the
+// same phrase, verse by verse.
 #include "Corpus.h"
-#include "Globals.h"
-#include "Options.h"
 #include "SearchCommand.h"
 #include "TableRows.h"
 #include "StringGrid.h"
@@ -13,9 +12,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string_view>
+
 void zilmoraInitResources();
 
 namespace {
+
+const Tri::CountOptions kLetters;   // plain letter counts in the letters column
+const Tri::MatchOptions kSearch;    // the search options at their start states
+const Tri::PercentOptions kPercent; // words x 100 / letters in the verse table
+const QString kLettersWord = QStringLiteral("    الحروف ");
 
 // Orthography 1 (first script) or 2 (Hafs with diacritics), waw separated.
 const Corpus &corpusIn(int orthography)
@@ -25,8 +32,6 @@ const Corpus &corpusIn(int orthography)
     const int i = orthography == 1 ? 0 : 1;
     if (!ready[i]) {
         zilmoraInitResources();
-        Options::reset();
-        Unit1::waw = false;
         Tri::surah_souar();
         Corpus &c = texts[i];
         c.loadStored();
@@ -53,6 +58,37 @@ const Phrase kPhrases[] = {
     {"wildcard", QStringLiteral("ق؟ل")},
 };
 
+std::u16string_view view(const QString &s)
+{
+    return {reinterpret_cast<const char16_t *>(s.utf16()), std::size_t(s.size())};
+}
+
+// Baseline: occurrences of the phrase as it is typed, compared code unit by code unit, in
+// every verse of the working text.
+void BM_LiteralScanBaseline(benchmark::State &state)
+{
+    const int orthography = int(state.range(0));
+    const Phrase &p = kPhrases[state.range(1)];
+    const Corpus &c = corpusIn(orthography);
+    const std::u16string_view pattern = view(p.text);
+    qint64 hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const QString &verse : c.working()) {
+            const std::u16string_view text = view(verse);
+            for (auto it = text.begin();; ++it) {
+                it = std::search(it, text.end(), pattern.begin(), pattern.end());
+                if (it == text.end())
+                    break;
+                ++hits;
+            }
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetLabel(std::string(p.name) + (orthography == 1 ? " first script" : " hafs"));
+    state.counters["hits"] = double(hits);
+}
+
 // The search command on the model: scan, row count, summary totals (words, letters and
 // repetition columns, the words total also rewriting the percentages).
 void BM_SearchCommand(benchmark::State &state)
@@ -65,15 +101,15 @@ void BM_SearchCommand(benchmark::State &state)
     SearchCommand::Result r;
     QString line;
     for (auto _ : state) {
-        r = SearchCommand::scanCorpus(grid, c, p.text, true, Tri::MatchOptions::search());
+        r = SearchCommand::scanCorpus(grid, c, p.text, true, kSearch, kLetters);
         grid.setRowCount(r.rows + 1);
         Summary::Totals t;
         t.rows = r.rows;
         t.hits = r.hits;
-        t.words = Tri::jam3_3amoud(grid, 5).toLongLong();
-        t.letters = Tri::jam3_3amoud(grid, 6).toLongLong();
-        t.repetition = Tri::jam3_3amoud(grid, 8).toLongLong();
-        line = Summary::line(Summary::Form::S3, true, t, Unit1::h_s);
+        t.words = Tri::jam3_3amoud(grid, 5, kPercent, c).toLongLong();
+        t.letters = Tri::jam3_3amoud(grid, 6, kPercent, c).toLongLong();
+        t.repetition = Tri::jam3_3amoud(grid, 8, kPercent, c).toLongLong();
+        line = Summary::line(Summary::Form::S3, true, t, kLettersWord);
         benchmark::DoNotOptimize(line);
     }
     state.SetLabel(std::string(p.name) + (orthography == 1 ? " first script" : " hafs"));
@@ -88,14 +124,14 @@ void BM_TableOnlySearch(benchmark::State &state)
     const Corpus &c = corpusIn(1);
     StringGridData full;
     for (int v = 1; v <= Corpus::kVerses; ++v)
-        TableRows::writeVerseRow(full, v, v, c.verse(v), 0);
+        TableRows::writeVerseRow(full, v, v, c.verse(v), 0, kLetters);
     full.setRowCount(Corpus::kVerses + 1);
     SearchCommand::Result r;
     for (auto _ : state) {
         state.PauseTiming();
         StringGridData grid = full;
         state.ResumeTiming();
-        r = SearchCommand::scanTable(grid, c, p.text, true, Tri::MatchOptions::search());
+        r = SearchCommand::scanTable(grid, c, p.text, true, kSearch, kLetters);
         grid.setRowCount(r.rows + 1);
         benchmark::DoNotOptimize(grid);
     }
@@ -111,13 +147,14 @@ void BM_CrossVerse(benchmark::State &state)
     StringGridData grid;
     int count = 0;
     for (auto _ : state) {
-        count = SearchCommand::baht_tashkil_aya_wahda(grid, c, phrase, 0, true, Tri::MatchOptions::search());
+        count = SearchCommand::baht_tashkil_aya_wahda(grid, c, phrase, 0, true, kSearch);
         benchmark::DoNotOptimize(count);
     }
     state.SetLabel(state.range(0) == 0 ? "one crossing" : "many crossings");
     state.counters["listed"] = count;
 }
 
+BENCHMARK(BM_LiteralScanBaseline)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchCommand)->ArgsProduct({{1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableOnlySearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrossVerse)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,8 @@
 // Sorting the whole verse table (6236 rows) by words, by beginnings and by endings, in the
 // first script and in the Hafs text: keys built, rows sorted and every row rebuilt, on the
-// table's cell store alone (no window).
+// table's cell store alone (no window). The baseline moves the same rows into an order
+// known beforehand, the least any sort of the table has to do.
 #include "Corpus.h"
-#include "Globals.h"
-#include "Options.h"
 #include "TableRows.h"
 #include "TableSort.h"
 #include "TriLetters.h"
@@ -12,15 +11,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace {
+
+const Tri::CountOptions kLetters;   // plain letter counts in the letters column
+Corpus texts;                       // the working text of the table being sorted
 
 // All verses in mushaf order, as the full verse fill writes them.
 StringGridData allVerses(const QString &orthography)
 {
-    Options::reset();
-    Unit1::ayat = true;
-    Unit1::waw = false;
-    Corpus &c = corpus();
+    Corpus &c = texts;
     c.loadStored();
     c.tahyiaa();
     c.installAtStartup(orthography);
@@ -32,8 +35,8 @@ StringGridData allVerses(const QString &orthography)
     g.setColCount(8);
     g.setRowCount(Corpus::kVerses + 1);
     for (int v = 1; v <= Corpus::kVerses; ++v)
-        TableRows::writeVerseRow(g, v, v, c.verse(v), 0);
-    Tri::nisba_3amoud(g, 3);
+        TableRows::writeVerseRow(g, v, v, c.verse(v), 0, kLetters);
+    Tri::nisba_3amoud(g, Tri::PercentOptions(), c);
     return g;
 }
 
@@ -48,7 +51,7 @@ void BM_SortAllVerses(benchmark::State &state)
         for (int r = 1; r < g.rowCount(); ++r)   // unshare the rows before the clock runs
             g.setCell(1, r, g.cell(1, r));
         state.ResumeTiming();
-        const bool sorted = TableSort::sortTable(g, true, item, true);
+        const bool sorted = TableSort::sortTable(g, texts, true, item, true, kLetters);
         benchmark::DoNotOptimize(sorted);
         benchmark::ClobberMemory();
     }
@@ -67,8 +70,30 @@ void BM_OrderAllVerses(benchmark::State &state)
     state.SetLabel(item == 4 ? "words" : item == 2 ? "beginnings" : "endings");
 }
 
+// Baseline: the rows put in reverse order by whole-cell copies, the order given.
+void BM_PermuteRowsBaseline(benchmark::State &state)
+{
+    const StringGridData mushaf = allVerses(QString::number(state.range(0)));
+    const int n = mushaf.rowCount() - 1;
+    std::vector<int> order(n);
+    std::iota(order.rbegin(), order.rend(), 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        StringGridData g = mushaf;
+        for (int r = 1; r < g.rowCount(); ++r)
+            g.setCell(1, r, g.cell(1, r));
+        state.ResumeTiming();
+        for (int r = 1; r <= n; ++r) {
+            for (int col = 0; col <= 8; ++col)
+                g.setCell(col, r, mushaf.cell(col, order[r - 1]));
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_PermuteRowsBaseline)->DenseRange(1, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortAllVerses)
     ->ArgsProduct({{4, 2, 3}, {1, 2}})
     ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,6 @@
 // Start-up work without the window, and an orthography switch, each beside a baseline
 // that only copies the same bytes.
 #include "Corpus.h"
-#include "Globals.h"
 #include "Tri.h"
 
 #include <QFile>
@@ -31,7 +30,7 @@ qint64 countRows(const Corpus &c)
     qint64 sum = 0;
     for (int v = 1; v <= Corpus::kVerses; ++v) {
         const QString &t = c.working()[v - 1];
-        sum += Tri::nb_kalimat(t) + Tri::nb_horouf(t);
+        sum += Tri::nb_kalimat(t) + Tri::nb_horouf(t, Tri::CountOptions());
     }
     return sum;
 }

@@ -1,26 +1,24 @@
 #include "Corpus.h"
 
-#include "Globals.h"
-#include "Options.h"
+#include "TableSort.h"
 #include "TriLetters.h"
 #include "TriTables.h"
 
+#include <QCollator>
 #include <QFile>
 #include <algorithm>
 #include <array>
 
 void zilmoraInitResources();
 
-namespace Unit1 {
+namespace {
+
 // Verses stored with "ma" and the following word apart (joined by the first variant).
-inline constexpr std::array<quint16, 25> ma_istifhamia_25 = {
+constexpr std::array<quint16, 25> ma_istifhamia_25 = {
     253, 568, 581, 753, 908, 1194, 1273, 1399, 1607, 1762, 1834, 3179, 3727,
     3813, 3880, 3942, 4032, 4174, 5083, 5085, 5307, 5432, 5544, 5904, 6141};
 // Verses stored with "ma" joined to the following "l" (separated by the second variant).
-inline constexpr std::array<quint16, 4> ma_istifhamia_4 = {571, 2189, 2862, 5411};
-} // namespace Unit1
-
-namespace {
+constexpr std::array<quint16, 4> ma_istifhamia_4 = {571, 2189, 2862, 5411};
 
 // The fixed prefix of surahs 95 and 97 in the Hafs text with diacritics.
 const QString kHafsShaddaBasmala =
@@ -138,19 +136,12 @@ void Corpus::loadStored()
     maVariant = MaVariant::Stored;
     basmalaItem = basmalaInserted = false;
     setchar.clear();
-    syncOptions();
 }
 
 void Corpus::tahyiaa()
 {
     val4 = loadEmbeddedLines(QStringLiteral(":/Resource_2"));
     val5 = loadEmbeddedLines(QStringLiteral(":/Resource_3"));
-}
-
-void Corpus::syncOptions() const
-{
-    Options::N5 = orthography == Orthography::Hafs;
-    Options::N140 = orthography == Orthography::HafsPlain;
 }
 
 void Corpus::loadWorkingTexts(Orthography o)
@@ -182,7 +173,6 @@ Orthography Corpus::installAtStartup(const QString &line0)
         // check and the alphabet stays empty.
         orthography = Orthography::First;
         setchar.clear();
-        syncOptions();
         return Orthography::None;
     }
     const auto o = static_cast<Orthography>(n);
@@ -190,7 +180,6 @@ Orthography Corpus::installAtStartup(const QString &line0)
         loadWorkingTexts(o);
     orthography = o;
     setchar = alphabetOf(o);
-    syncOptions();
     return o;
 }
 
@@ -222,9 +211,9 @@ void Corpus::writeMaRows()
         mergedBlock = hafs ? 100 : 108;
         separatedBlock = hafs ? 104 : 112;
     }
-    const int count = joined ? int(Unit1::ma_istifhamia_25.size()) : int(Unit1::ma_istifhamia_4.size());
+    const int count = joined ? int(ma_istifhamia_25.size()) : int(ma_istifhamia_4.size());
     for (int i = 0; i < count; ++i) {
-        const int v = joined ? Unit1::ma_istifhamia_25[i] : Unit1::ma_istifhamia_4[i];
+        const int v = joined ? ma_istifhamia_25[i] : ma_istifhamia_4[i];
         QString m = ma_istifhamia[mergedBlock + i];
         QString s = ma_istifhamia[separatedBlock + i];
         if (plain) {
@@ -241,7 +230,6 @@ bool Corpus::switchOrthography(Orthography o)
     if (o == orthography || o == Orthography::None)
         return false;
     orthography = o;
-    syncOptions();
     loadWorkingTexts(o);
     if (basmalaItem)
         damj_albasmala();
@@ -253,7 +241,7 @@ bool Corpus::switchOrthography(Orthography o)
 
 void Corpus::toggleWaw()
 {
-    Unit1::waw = !Unit1::waw;
+    waw = !waw;
     zubrani_show();
 }
 
@@ -317,7 +305,7 @@ void Corpus::bidoun_basmala()
 
 const QStringList &Corpus::working() const
 {
-    return Unit1::waw ? ValueListEditor1 : ValueListEditor2;
+    return waw ? ValueListEditor1 : ValueListEditor2;
 }
 
 QString Corpus::verse(int v) const
@@ -326,8 +314,76 @@ QString Corpus::verse(int v) const
     return v >= 1 && v <= w.size() ? w[v - 1] : QString();
 }
 
+Corpus::VerseCache &Corpus::cacheOfWorking() const
+{
+    const QStringList &w = working();
+    VerseCache &cache = m_cache[&w == &ValueListEditor1 ? 0 : 1];
+    if (!cache.text.isSharedWith(w)) {
+        cache = VerseCache();
+        cache.text = w;
+        for (auto &keys : cache.keys)
+            keys.resize(w.size());
+        cache.words.assign(w.size(), -1);
+        cache.letters.assign(w.size(), -1);
+    }
+    return cache;
+}
+
+void Corpus::dropStaleCaches()
+{
+    const QStringList *texts[2] = {&ValueListEditor1, &ValueListEditor2};
+    for (int i = 0; i < 2; ++i) {
+        if (!m_cache[i].text.isSharedWith(*texts[i]))
+            m_cache[i] = VerseCache();
+    }
+}
+
+QCollatorSortKey Corpus::verseSortKey(int v, bool fromEnd) const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (v < 1 || v > cache.text.size())
+        return TableSort::arabicCollator().sortKey(QString());
+    std::optional<QCollatorSortKey> &key = cache.keys[fromEnd ? 1 : 0][v - 1];
+    if (!key) {
+        const QString &t = cache.text.at(v - 1);
+        key = TableSort::arabicCollator().sortKey(fromEnd ? Tri::invers(t) : t);
+    }
+    return *key;
+}
+
+int Corpus::verseWords(int v) const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (v < 1 || v > cache.text.size())
+        return 0;
+    int &words = cache.words[v - 1];
+    if (words < 0)
+        words = Tri::nb_kalimat(cache.text.at(v - 1));
+    return words;
+}
+
+qint64 Corpus::verseLetters(int v, const Tri::CountOptions &o) const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (v < 1 || v > cache.text.size())
+        return 0;
+    if (o.code || o.distinct)
+        return Tri::nb_horouf(cache.text.at(v - 1), o);
+    int &letters = cache.letters[v - 1];
+    if (letters < 0)
+        letters = Tri::nb_harf(cache.text.at(v - 1));
+    return letters;
+}
+
+bool Corpus::holdsVerse(int v, const QString &text) const
+{
+    const QStringList &w = working();
+    return v >= 1 && v <= w.size() && w[v - 1] == text;
+}
+
 void Corpus::zubrani_show()
 {
+    dropStaleCaches();
     const QStringList &w = working();
     souar = QStringList();
     souar_2 = QStringList();

@@ -2,9 +2,17 @@
 // The in-memory Quran text every command reads: the embedded sources, the two working
 // texts of the current orthography (waw merged and waw separated), and the strings
 // derived from them. Verse v is line v - 1 of a working text.
+#include <QCollatorSortKey>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <optional>
+#include <vector>
+
+namespace Tri {
+struct CountOptions;
+}
 
 // Orthographies, numbered as in the program.
 enum class Orthography {
@@ -54,6 +62,7 @@ public:
     QString setchar;               // alphabet of the orthography
 
     // --- state ---
+    bool waw = false;               // waw mode: the working text with the waw merged (true) or separated
     Orthography orthography = Orthography::First;  // the checked orthography item
     MaVariant maVariant = MaVariant::Stored;
     bool basmalaItem = false;       // the basmala item is checked
@@ -78,7 +87,7 @@ public:
     // derived strings. Returns false (and changes nothing) when o is already in force.
     bool switchOrthography(Orthography o);
 
-    // Toggles the waw mode (Unit1::waw) and rebuilds the derived strings.
+    // Toggles the waw mode and rebuilds the derived strings.
     void toggleWaw();
 
     // "ma" variant command: restores the unchanged texts, writes the rows of v.
@@ -103,18 +112,48 @@ public:
     // Working text of the current waw mode, and verse v (1..6236) of it.
     const QStringList &working() const;
     QString verse(int v) const;
+    // True when text is verse v of the working text of the current waw mode.
+    bool holdsVerse(int v, const QString &text) const;
+
+    // Collation key (TableSort::arabicCollator()) of verse v (1..6236) of the working text of the current
+    // waw mode, of the text as it reads (fromEnd false) or of its characters in reverse order
+    // (fromEnd true). Made the first time it is asked for and kept with that working text;
+    // a working text changed in any way (orthography, waw mode, "ma" variant, basmala, or a
+    // line written directly) gets new keys. The key of the empty text outside 1..size.
+    QCollatorSortKey verseSortKey(int v, bool fromEnd) const;
+
+    // Words (Tri::nb_kalimat) and letters column value (Tri::nb_horouf under o) of verse v
+    // of the working text of the current waw mode; 0 outside 1..size. Words and the plain
+    // letter count are counted once per working text, as the keys above; a code sum or a
+    // distinct-letter count depends on o and is counted at every call.
+    int verseWords(int v) const;
+    qint64 verseLetters(int v, const Tri::CountOptions &o) const;
 
     static bool isFirstScript(Orthography o) { return o == Orthography::First || o == Orthography::Dotless; }
     static bool isModern(Orthography o) { return o == Orthography::Modern || o == Orthography::ModernPlain; }
+    static bool isHafs(Orthography o) { return o == Orthography::Hafs || o == Orthography::HafsPlain; }
     static QString alphabetOf(Orthography o);
 
 private:
     void loadWorkingTexts(Orthography o);
     void writeMaRows();
-    void syncOptions() const;
+
+    // What is derived verse by verse from one working text, made on demand. It keeps a copy
+    // of the list it was made from: a working text changed or replaced since then no longer
+    // shares its data with that copy, and everything is made anew.
+    struct VerseCache
+    {
+        QStringList text;
+        std::vector<std::optional<QCollatorSortKey>> keys[2];   // as it reads, from the end
+        std::vector<int> words, letters;                          // -1 until counted
+    };
+    mutable VerseCache m_cache[2];   // of ValueListEditor1 and of ValueListEditor2
+    VerseCache &cacheOfWorking() const;
+    void dropStaleCaches();
 };
 
-// The one corpus of the running program.
+// The one corpus of the running program, for the windows; the library routines take the
+// corpus they work on as an argument.
 Corpus &corpus();
 
 // Loads one embedded text (":/Resource_2", ":/texts/first_merged", ...) as its lines.

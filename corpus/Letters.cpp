@@ -1,6 +1,5 @@
 #include "Letters.h"
 
-#include "Options.h"
 #include "TriCodes.h"
 #include "TriLetters.h"
 #include "TriUtils.h"
@@ -12,29 +11,15 @@ namespace Letters {
 
 namespace {
 
-constexpr char16_t kHamza = u'\u0621';
-constexpr char16_t kAlif = u'\u0627';
-
 QString num(qint64 v) { return QString::number(v); }
 
 } // namespace
-
-Scheme currentScheme()
-{
-    if (Options::abjad)
-        return Scheme::Abjad;
-    if (Options::hija)
-        return Scheme::Hija;
-    return Scheme::Detailed;
-}
 
 QChar fold(QChar c, Scheme s)
 {
     if (s == Scheme::Detailed)
         return c;
-    if (c.unicode() == kHamza)
-        return s == Scheme::Abjad ? QChar(kAlif) : c;
-    return Tri::fold(c);
+    return Tri::fold(c, s == Scheme::Abjad);
 }
 
 void hijai(QString &alphabet, Scheme s, bool firstScript)
@@ -302,7 +287,7 @@ QString selectionReadout(const Selection &s, const QString &head)
     QString out = head;
     if (out.isEmpty())
         out = QStringLiteral("الكلمات ") + num(Tri::nb_kalimat(s.sel)) + QStringLiteral("    الحروف ")
-              + num(s.distinct ? Tri::nb_harf_abjadi(s.sel) : Tri::nb_harf(s.sel));
+              + num(Tri::_nb_horouf(s.sel, s.count));
     if (s.code) {
         if (s.numeric) {
             out += QStringLiteral("     الترتيب الرقمي ") + Tri::tartib_ra9mi(s.sel);
@@ -316,7 +301,7 @@ QString selectionReadout(const Selection &s, const QString &head)
         const qint64 ordinal = Tri::addSaturated(Tri::nb_kalimat(upTo), s.wordsAbove);
         out += QStringLiteral("    الكلمة رقم ") + num(ordinal) + QStringLiteral(" = ") + Tri::tahleel(ordinal);
     }
-    if (s.letterOrdinal && !s.distinct) {
+    if (s.letterOrdinal && !s.count.distinct) {
         const qint64 ordinal = Tri::addSaturated(Tri::nb_harf(upTo), s.lettersAbove);
         out += QStringLiteral("    الحرف رقم ") + num(ordinal) + QStringLiteral(" = ") + Tri::tahleel(ordinal);
     }

@@ -26,14 +26,7 @@ enum class Order {
 };
 
 // Letter scheme (radio items N274, hija, abjad).
-enum class Scheme {
-    Detailed,  // every written form is a letter of its own
-    Hija,      // 29 letters: hamza seats fold to their base letters, the lone hamza stays
-    Abjad      // 28 letters: as Hija, and the lone hamza joins the alif
-};
-
-// The scheme checked now (Options::hija / Options::abjad).
-Scheme currentScheme();
+using Scheme = Tri::LetterScheme;
 
 // The 28 letters of the first script and the abjad scheme, and the 29 of the hija scheme.
 inline const QString kAlphabet28 = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
@@ -172,7 +165,7 @@ struct Selection
     bool numeric = false;   // N160: numeric ordering in place of the code sum
     bool wordOrdinal = false;    // N105
     bool letterOrdinal = false;  // N106
-    bool distinct = false;       // N184: letters without repetition
+    Tri::CountOptions count;     // count.distinct (N184): letters without repetition, folded by the scheme
     qint64 wordsAbove = 0;       // words of the rows above (0 unless ordinals run over the table)
     qint64 lettersAbove = 0;     // letters of the rows above (likewise)
 };

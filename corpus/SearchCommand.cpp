@@ -18,25 +18,23 @@ bool crossesVerses(const QString &phrase)
 
 namespace {
 
-// Counts the pattern in one verse or surah text; a text with hits becomes the next result row.
-void addIfFound(StringGridData &grid, Result &r, bool verseMode, int key, const QString &text,
-                const QString &pattern, const Tri::MatchOptions &o)
+// Counts the pattern in one verse or surah text; a text with hits becomes the next result
+// row, written by write(row, count).
+template <typename Write>
+void addIfFound(Result &r, const QString &text, const QString &pattern, const Tri::MatchOptions &o, Write write)
 {
     const int count = Tri::countMatches(text, pattern, o);
     if (count == 0)
         return;
     ++r.rows;
     r.hits += count;
-    if (verseMode)
-        TableRows::writeVerseRow(grid, r.rows, key, text, count);
-    else
-        TableRows::writeSurahRow(grid, r.rows, key, text, count);
+    write(r.rows, count);
 }
 
 } // namespace
 
 Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
-                  const Tri::MatchOptions &o)
+                  const Tri::MatchOptions &o, const Tri::CountOptions &count)
 {
     Result r;
     if (pattern.isEmpty())
@@ -44,18 +42,21 @@ Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern,
     if (verseMode) {
         const QStringList &w = c.working();
         const int n = std::min(int(w.size()), int(Corpus::kVerses));
+        // The rows take the verse's words and letters as the corpus keeps them for its text.
         for (int v = 1; v <= n; ++v)
-            addIfFound(grid, r, true, v, w[v - 1], pattern, o);
+            addIfFound(r, w[v - 1], pattern, o,
+                       [&](int row, int hits) { TableRows::writeVerseRow(grid, row, v, c, hits, count); });
     } else {
         const int n = std::min(int(c.souar.size()) - 1, int(Tri::kSurahs));
         for (int k = 1; k <= n; ++k)
-            addIfFound(grid, r, false, k, c.souar[k], pattern, o);
+            addIfFound(r, c.souar[k], pattern, o,
+                       [&](int row, int hits) { TableRows::writeSurahRow(grid, row, k, c.souar[k], hits, count); });
     }
     return r;
 }
 
 Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
-                 const Tri::MatchOptions &o)
+                 const Tri::MatchOptions &o, const Tri::CountOptions &count)
 {
     Result r;
     if (pattern.isEmpty())
@@ -64,12 +65,20 @@ Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, 
     for (int row = 1; row <= last; ++row) {
         // The row is read before anything is written: the k-th result never lies below it.
         if (verseMode) {
+            const int v = Tri::numberall(grid.cell(0, row));
             const QString text = grid.cell(4, row);
-            addIfFound(grid, r, true, Tri::numberall(grid.cell(0, row)), text, pattern, o);
+            // A row that holds its verse of the working text takes the counts the corpus keeps.
+            addIfFound(r, text, pattern, o, [&](int at, int hits) {
+                if (c.holdsVerse(v, text))
+                    TableRows::writeVerseRow(grid, at, v, c, hits, count);
+                else
+                    TableRows::writeVerseRow(grid, at, v, text, hits, count);
+            });
         } else {
             const int k = Tri::numberall(grid.cell(1, row));
             if (k >= 1 && k < c.souar.size())
-                addIfFound(grid, r, false, k, c.souar[k], pattern, o);
+                addIfFound(r, c.souar[k], pattern, o,
+                           [&](int at, int hits) { TableRows::writeSurahRow(grid, at, k, c.souar[k], hits, count); });
         }
     }
     return r;

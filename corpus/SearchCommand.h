@@ -35,19 +35,18 @@ struct Result
     qint64 hits = 0;  // occurrences over those rows
 };
 
-// Writes a verse row (global verse v with its text) or a surah row (surah k, letters and
-
 // Corpus search: every verse (verseMode) or surah of the working text in mushaf order that
-// holds the pattern becomes a row from row 1 down. The row count is not touched.
+// holds the pattern becomes a row from row 1 down (letters value counted as count says).
+// The row count is not touched.
 Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
-                  const Tri::MatchOptions &o);
+                  const Tri::MatchOptions &o, const Tri::CountOptions &count);
 
 // Table-only search over rows 1 .. rowCount() - 1 as they stand: the rows that hold the
 // pattern are compacted in place from the top, keeping their order. Verse rows are searched
 // in their own text (column 4), surah rows in the surah text of column 1. The row count is
 // not touched.
 Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, bool verseMode,
-                 const Tri::MatchOptions &o);
+                 const Tri::MatchOptions &o, const Tri::CountOptions &count);
 
 // A match of the whole text that runs from verse `from` into verse `to`.
 struct Crossing

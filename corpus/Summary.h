@@ -21,7 +21,8 @@ struct Totals {
 };
 
 // The summary line of a form. verseMode chooses the verse or surah layout where a form has
-// both; repetitionOn adds the repetition part of S4; lettersWord is Unit1::h_s.
+// both; repetitionOn adds the repetition part of S4; lettersWord is the letters word ("    الحروف "
+// or, in code mode, the code word).
 QString line(Form form, bool verseMode, const Totals &t, const QString &lettersWord, bool repetitionOn = false);
 
 } // namespace Summary

@@ -7,7 +7,6 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -71,15 +70,13 @@ double percentage(const QString &cell)
     return ok && !std::isnan(v) ? v : 0.0;
 }
 
-const QCollator &arabicCollator()
+// The key of a text cell. A verse row of the corpus c whose text cell holds its verse of
+// the working text takes the key the corpus keeps for that verse.
+QCollatorSortKey textKey(const Corpus *c, bool verseMode, qint64 id, const QString &text, bool reversed)
 {
-    static const QCollator c = [] {
-        QCollator k{QLocale(QLocale::Arabic)};
-        k.setCaseSensitivity(Qt::CaseInsensitive);
-        k.setNumericMode(false);
-        return k;
-    }();
-    return c;
+    if (c && verseMode && id >= 1 && id <= Corpus::kVerses && c->holdsVerse(int(id), text))
+        return c->verseSortKey(int(id), reversed);
+    return arabicCollator().sortKey(reversed ? Tri::invers(text) : text);
 }
 
 struct Keys {
@@ -113,8 +110,9 @@ private:
 };
 
 // The sorted permutation (0-based indices of data rows, ascending) and the keys.
-std::vector<int> sortedIndices(const StringGridData &grid, bool verseMode, const KeyLayout &layout, Keys &k,
-                               Gauge *gauge)
+// Verse texts of c take the keys c keeps; without c every text is keyed as it stands.
+std::vector<int> sortedIndices(const StringGridData &grid, const Corpus *c, bool verseMode, const KeyLayout &layout,
+                               Keys &k, Gauge *gauge)
 {
     const int n = grid.rowCount() - 1;
     const int idCol = verseMode ? 0 : 1;
@@ -128,7 +126,6 @@ std::vector<int> sortedIndices(const StringGridData &grid, bool verseMode, const
         k.first.resize(n);
     if (hasText)
         k.text.reserve(n);
-    const QCollator &collator = arabicCollator();
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
         k.id[i] = number(grid.cell(idCol, r));
@@ -137,10 +134,8 @@ std::vector<int> sortedIndices(const StringGridData &grid, bool verseMode, const
         k.pct[i] = percentage(k.pctText[i]);
         if (hasFirst)
             k.first[i] = number(grid.cell(layout.column, r));
-        if (hasText) {
-            const QString t = grid.cell(layout.column, r);
-            k.text.push_back(collator.sortKey(layout.reversed ? Tri::invers(t) : t));
-        }
+        if (hasText)
+            k.text.push_back(textKey(c, verseMode, k.id[i], grid.cell(layout.column, r), layout.reversed));
         if (gauge)
             gauge->at(r);
     }
@@ -170,6 +165,17 @@ std::vector<int> sortedIndices(const StringGridData &grid, bool verseMode, const
 
 } // namespace
 
+const QCollator &arabicCollator()
+{
+    static const QCollator c = [] {
+        QCollator k{QLocale(QLocale::Arabic)};
+        k.setCaseSensitivity(Qt::CaseInsensitive);
+        k.setNumericMode(false);
+        return k;
+    }();
+    return c;
+}
+
 bool usesDirection(bool verseMode, int item)
 {
     if (verseMode)
@@ -183,7 +189,7 @@ std::vector<int> order(const StringGridData &grid, bool verseMode, int item, boo
     if (layout.count == 0 || grid.rowCount() < 2)
         return {};
     Keys k;
-    std::vector<int> idx = sortedIndices(grid, verseMode, layout, k, nullptr);
+    std::vector<int> idx = sortedIndices(grid, nullptr, verseMode, layout, k, nullptr);
     if (descending && usesDirection(verseMode, item))
         std::reverse(idx.begin(), idx.end());
     for (int &i : idx)
@@ -191,7 +197,8 @@ std::vector<int> order(const StringGridData &grid, bool verseMode, int item, boo
     return idx;
 }
 
-bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending, const Progress &progress)
+bool sortTable(StringGridData &grid, const Corpus &c, bool verseMode, int item, bool descending,
+               const Tri::CountOptions &o, const Progress &progress)
 {
     const KeyLayout layout = layoutOf(verseMode, item);
     const int n = grid.rowCount() - 1;
@@ -199,19 +206,18 @@ bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending, 
         return false;
     Gauge gauge(progress, 2 * n);
     Keys k;
-    const std::vector<int> idx = sortedIndices(grid, verseMode, layout, k, &gauge);
+    const std::vector<int> idx = sortedIndices(grid, &c, verseMode, layout, k, &gauge);
     const bool backwards = descending && usesDirection(verseMode, item);
-    const Corpus &c = corpus();
     for (int r = 1; r <= n; ++r) {
         const int i = idx[backwards ? n - r : r - 1];
         const qint64 id = k.id[i];
         if (verseMode) {
             const int v = (id >= 1 && id <= Corpus::kVerses) ? int(id) : 0;
-            TableRows::writeVerseCells(grid, r, v, c.verse(v));
+            TableRows::writeVerseCells(grid, r, v, c, o);
             grid.setCell(0, r, QString::number(id));
         } else {
             const int no = (id >= 1 && id <= Tri::kSurahs) ? int(id) : 0;
-            TableRows::writeSurahCells(grid, r, no, c.souar.value(no));
+            TableRows::writeSurahCells(grid, r, no, c.souar.value(no), o);
             grid.setCell(1, r, QString::number(id));
         }
         grid.setCell(7, r, k.pctText[i]);

@@ -16,15 +16,24 @@
 //
 // id = global verse number (column 0), no = surah number (column 1), rep = the repetition
 // (column 8), pct = the percentage (column 7, read as a number; empty counts as 0).
+// A verse row whose text cell holds its verse of the working text takes that verse's key as
+// the corpus keeps it (Corpus::verseSortKey); any other text cell is keyed as it stands.
 // The rows are sorted stably in ascending order; a descending sort reads that order from
 // the end, so rows with equal first fields come in reverse order of the following fields.
 #include "StringGrid.h"
+#include "TriLetters.h"
 
 #include <QString>
 #include <functional>
 #include <vector>
 
+class Corpus;
+class QCollator;
+
 namespace TableSort {
+
+// The order of texts in every sort of the program: Arabic locale order, case-insensitive.
+const QCollator &arabicCollator();
 
 inline constexpr int kItems = 8;   // items of the sort choice with the repetition item
 
@@ -43,12 +52,12 @@ using Progress = std::function<void(int step, int total)>;
 
 // Sorts the data rows of the main table by the item of the sort choice and rebuilds every
 // row from its key: verse table columns 0 and 2..8 (text from the working text of the
-// current waw mode, words and letters value counted from it); surah table columns 1..8
-// (words and letters value counted from the surah text of the corpus). Percentage cells move unchanged, repetition
-// cells as plain integers; the sequence column (1 in the verse table, 0 in the surah
-// table) and columns 9 and 10 are not written. Returns false, changing nothing, with
-// fewer than two data rows or an item outside 0..7.
-bool sortTable(StringGridData &grid, bool verseMode, int item, bool descending,
-               const Progress &progress = {});
+// corpus's waw mode, words and letters value counted from it as o says); surah table
+// columns 1..8 (words and letters value counted from the surah text of the corpus).
+// Percentage cells move unchanged, repetition cells as plain integers; the sequence column
+// (1 in the verse table, 0 in the surah table) and columns 9 and 10 are not written.
+// Returns false, changing nothing, with fewer than two data rows or an item outside 0..7.
+bool sortTable(StringGridData &grid, const Corpus &c, bool verseMode, int item, bool descending,
+               const Tri::CountOptions &o, const Progress &progress = {});
 
 } // namespace TableSort

@@ -1,6 +1,5 @@
 #pragma once
 // The library unit: counting, letter model, reference tables, codes, matcher and utilities.
-#include "Options.h"
 #include "TriCodes.h"
 #include "TriLetters.h"
 #include "TriSearch.h"

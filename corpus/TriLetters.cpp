@@ -1,6 +1,5 @@
 #include "TriLetters.h"
 
-#include "Options.h"
 #include "TriCodes.h"
 
 #include <climits>
@@ -20,13 +19,6 @@ inline bool isDigit09(char16_t u) { return u >= u'0' && u <= u'9'; }
 inline const char16_t *units(const QString &text)
 {
     return reinterpret_cast<const char16_t *>(text.constData());
-}
-
-// Folding of the distinct-letter count is on only under the 29/28-letter schemes and
-// only in the Hafs orthographies (with or without diacritics).
-inline bool distinctFoldingOn()
-{
-    return (Options::hija || Options::abjad) && (Options::N5 || Options::N140);
 }
 
 // Copy of the text without the characters for which drop() is true; the text itself
@@ -134,9 +126,11 @@ int nb_ramz_harf(const QString &pattern)
 // Distinct letters. Only counted letters can add to the result, so only they are
 // remembered: the Arabic block in a small bit set, anything else in a bit set over the
 // whole code-unit range that is cleared the first time it is needed.
-int nb_harf_abjadi(const QString &text)
+int nb_harf_abjadi(const QString &text, const CountOptions &o)
 {
-    const bool folding = distinctFoldingOn();
+    // Folding is on only under the 29/28-letter schemes and only in the Hafs orthographies.
+    const bool folding = o.foldsDistinct();
+    const bool abjad = o.scheme == LetterScheme::Abjad;
     const char16_t *p = units(text);
     quint64 arabic[4] = {0, 0, 0, 0};   // U+0600..U+06FF
     quint64 other[1024];                 // U+0000..U+FFFF, cleared on first use
@@ -147,7 +141,7 @@ int nb_harf_abjadi(const QString &text)
         if (u == kSmallYeh || !QChar::isLetter(u))
             continue;
         if (folding)
-            u = fold(QChar(u)).unicode();
+            u = fold(QChar(u), abjad).unicode();
         quint64 *word;
         unsigned bit;
         if (u >= 0x0600 && u <= 0x06FF) {
@@ -170,26 +164,26 @@ int nb_harf_abjadi(const QString &text)
     return count;
 }
 
-qint64 nb_horouf(const QString &text)
+qint64 nb_horouf(const QString &text, const CountOptions &o)
 {
-    if (Options::N280)
+    if (o.code)
         return jomal(text);
-    if (Options::N184)
-        return nb_harf_abjadi(text);
+    if (o.distinct)
+        return nb_harf_abjadi(text, o);
     return nb_harf(text);
 }
 
-qint64 _nb_harf(const QString &text)
+qint64 _nb_harf(const QString &text, const CountOptions &o)
 {
-    if (Options::N280)
+    if (o.code)
         return jomal(text);
     return nb_harf(text);
 }
 
-int _nb_horouf(const QString &text)
+int _nb_horouf(const QString &text, const CountOptions &o)
 {
-    if (Options::N184)
-        return nb_harf_abjadi(text);
+    if (o.distinct)
+        return nb_harf_abjadi(text, o);
     return nb_harf(text);
 }
 
@@ -250,7 +244,7 @@ bool _7arakat_only(const QString &text)
 // ---------------------------------------------------------------------------------------
 // Transformations
 
-QChar fold(QChar c)
+QChar fold(QChar c, bool abjad)
 {
     switch (c.unicode()) {
     case 0x0622: // alif madda
@@ -265,18 +259,18 @@ QChar fold(QChar c)
     case 0x0629: // teh marbuta
         return QChar(0x0647);
     case 0x0621: // lone hamza joins the alif only among the 28 letters
-        return Options::abjad ? QChar(0x0627) : c;
+        return abjad ? QChar(0x0627) : c;
     default:
         return c;
     }
 }
 
 // A position outside 1..length gives the null character.
-QChar hijaia(const QString &text, int position)
+QChar hijaia(const QString &text, int position, bool abjad)
 {
     if (position < 1 || position > text.size())
         return QChar();
-    return fold(text.at(position - 1));
+    return fold(text.at(position - 1), abjad);
 }
 
 QString naz3_tashkil(const QString &text)

@@ -15,6 +15,24 @@ inline const QString tash = QStringLiteral("\u064E\u064B\u064F\u064C\u0650\u064D
 inline constexpr char16_t kWildcard = u'\u061F';  // "؟" stands for any one letter
 inline constexpr char16_t kSmallYeh = u'\u06E6';
 
+// Letter scheme: how letter forms are told apart when letters are counted.
+enum class LetterScheme {
+    Detailed,  // every written form is a letter of its own
+    Hija,      // 29 letters: hamza seats fold to their base letters, the lone hamza stays
+    Abjad      // 28 letters: as Hija, and the lone hamza joins the alif
+};
+
+// What the letter counts depend on besides the text. The windows build it from their
+// option items; the default counts plain letters.
+struct CountOptions {
+    bool code = false;      // code mode: the letters value is the code sum
+    bool distinct = false;  // letters counted without repetition
+    LetterScheme scheme = LetterScheme::Detailed;
+    bool hafs = false;      // the Hafs text (with or without diacritics) is installed
+    // The distinct letters are folded: a 29/28-letter scheme in the Hafs text.
+    bool foldsDistinct() const { return scheme != LetterScheme::Detailed && hafs; }
+};
+
 bool isLetter(QChar c);          // any Unicode letter category (tatweel and small yeh included)
 bool isCountedLetter(QChar c);   // a letter other than small yeh
 bool isDiacritic(QChar c);       // one of the nine characters of houtash
@@ -25,10 +43,10 @@ int nb_kalimat(const QString &text);   // blank-separated words; 0 for a text wi
 int nb_harf(const QString &text);      // counted letters
 int nb_harf_istifham(const QString &pattern);  // counted letters + wildcards
 int nb_ramz_harf(const QString &pattern);      // counted letters + "&" vowel slots
-int nb_harf_abjadi(const QString &text);      // distinct counted letters (folded under 29/28 letters in Hafs)
-qint64 nb_horouf(const QString &text);   // the letters column value (code sum, distinct or count)
-qint64 _nb_harf(const QString &text);    // code sum or letter count
-int _nb_horouf(const QString &text);     // distinct letters or letter count
+int nb_harf_abjadi(const QString &text, const CountOptions &o);  // distinct counted letters (folded when o.foldsDistinct())
+qint64 nb_horouf(const QString &text, const CountOptions &o);   // the letters column value (code sum, distinct or count)
+qint64 _nb_harf(const QString &text, const CountOptions &o);    // code sum or letter count
+int _nb_horouf(const QString &text, const CountOptions &o);     // distinct letters or letter count
 int nb_char(const QString &text, QChar c);
 
 // Tests
@@ -39,8 +57,10 @@ bool number_only(const QString &text);
 bool _7arakat_only(const QString &text);
 
 // Transformations
-QChar fold(QChar c);                               // letter folding of the 29/28-letter schemes
-QChar hijaia(const QString &text, int position);   // folded character at a 1-based position; null outside
+// Letter folding of the 29-letter scheme; with abjad that of the 28 letters (the lone hamza
+// joins the alif).
+QChar fold(QChar c, bool abjad);
+QChar hijaia(const QString &text, int position, bool abjad);   // folded character at a 1-based position; null outside
 QString naz3_tashkil(const QString &text);
 QString khalam(const QString &text);
 QString ma3adalar9am(const QString &text);

@@ -69,9 +69,9 @@ int baht_tashkil(QStringView pattern, QStringView text, const MatchOptions &o)
     return countMatches(text, pattern, o);
 }
 
-int baht_tashkil_3am(QStringView pattern, QStringView text)
+int baht_tashkil_3am(QStringView pattern, QStringView text, const MatchOptions &o)
 {
-    return countMatches(text, pattern, MatchOptions::library());
+    return countMatches(text, pattern, looseOptions(o));
 }
 
 int baht_bidaya(QStringView pattern, QStringView text, const MatchOptions &o)
@@ -153,18 +153,19 @@ const QString kNotInTable = QStringLiteral("لا يوجد ما تبحث عنه �
 const QString kNotInList = QStringLiteral("لا يوجد ما تبحث عنه في هذه القائمة");
 const QString kSearchEnded = QStringLiteral("إنتهت عملية البحث");
 
-int firstRowHolding(const StringGridData &grid, int col, const QString &text, int fromRow)
+int firstRowHolding(const StringGridData &grid, int col, const QString &text, int fromRow,
+                    const MatchOptions &o)
 {
     for (int r = std::max(fromRow, 1); r < grid.rowCount(); ++r)
-        if (cellHolds(grid.cell(col, r), text))
+        if (cellHolds(grid.cell(col, r), text, o))
             return r;
     return 0;
 }
 
-int firstItemHolding(const QStringList &items, const QString &text, int fromIndex)
+int firstItemHolding(const QStringList &items, const QString &text, int fromIndex, const MatchOptions &o)
 {
     for (int i = std::max(fromIndex, 0); i < items.size(); ++i)
-        if (cellHolds(items[i], text))
+        if (cellHolds(items[i], text, o))
             return i;
     return -1;
 }
@@ -181,33 +182,34 @@ QString searchNumberPrompt(const QString &itemWord, const QString &suffix)
     return QStringLiteral("أكتب ") + itemWord + QStringLiteral(" المراد البحث") + suffix;
 }
 
-bool cellHolds(const QString &cell, const QString &text)
+bool cellHolds(const QString &cell, const QString &text, const MatchOptions &o)
 {
     // A wildcard stands for one letter, so the answer's length in letters counts it.
-    return nb_harf(cell) == nb_harf_istifham(text) && baht_tashkil_3am(text, cell) > 0;
+    return nb_harf(cell) == nb_harf_istifham(text) && baht_tashkil_3am(text, cell, o) > 0;
 }
 
-int search(const StringGridData &grid, int col, const QString &answer, QString &message)
+int search(const StringGridData &grid, int col, const QString &answer, const MatchOptions &o,
+           QString &message, QString &findNext)
 {
     message.clear();
-    Unit1::baht_tabi3 = answer;
+    findNext = answer;
     if (answer.isEmpty())
         return 0;
-    const int row = firstRowHolding(grid, col, answer, 1);
+    const int row = firstRowHolding(grid, col, answer, 1, o);
     if (row == 0) {
-        Unit1::baht_tabi3.clear();
+        findNext.clear();
         message = kNotInTable;
     }
     return row;
 }
 
 int search_tabi3(const StringGridData &grid, int col, const QString &text, int currentRow,
-                 QString &message)
+                 const MatchOptions &o, QString &message)
 {
     message.clear();
     if (text.isEmpty())
         return 0;
-    const int row = firstRowHolding(grid, col, text, currentRow + 1);
+    const int row = firstRowHolding(grid, col, text, currentRow + 1, o);
     if (row == 0)
         message = kSearchEnded;
     return row;
@@ -226,26 +228,28 @@ int search_2(const StringGridData &grid, int col, const QString &answer, QString
     return 0;
 }
 
-int search2(const QStringList &items, const QString &answer, QString &message)
+int search2(const QStringList &items, const QString &answer, const MatchOptions &o, QString &message,
+            QString &findNext)
 {
     message.clear();
-    Unit1::baht_tabi3 = answer;
+    findNext = answer;
     if (answer.isEmpty())
         return -1;
-    const int index = firstItemHolding(items, answer, 0);
+    const int index = firstItemHolding(items, answer, 0, o);
     if (index < 0) {
-        Unit1::baht_tabi3.clear();
+        findNext.clear();
         message = kNotInList;
     }
     return index;
 }
 
-int search2_tabi3(const QStringList &items, const QString &text, int currentIndex, QString &message)
+int search2_tabi3(const QStringList &items, const QString &text, int currentIndex, const MatchOptions &o,
+                  QString &message)
 {
     message.clear();
     if (text.isEmpty())
         return -1;
-    const int index = firstItemHolding(items, text, currentIndex + 1);
+    const int index = firstItemHolding(items, text, currentIndex + 1, o);
     if (index < 0)
         message = kSearchEnded;
     return index;

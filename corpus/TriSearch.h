@@ -7,7 +7,6 @@
 // cannot disagree about what a match is. Positions are 1-based; a match is reported as
 // its first text position and the number of text characters it consumed (diacritics
 // skipped inside it included).
-#include "Globals.h"
 #include "StringGrid.h"
 #include "TriLetters.h"
 
@@ -22,8 +21,8 @@
 
 namespace Tri {
 
-// The options the matcher obeys. The search menu's items are mirrored in Unit1 globals;
-// the factories read them at the time of the call.
+// The options the matcher obeys. The windows build them from their search menu items; the
+// defaults are those items' start states.
 struct MatchOptions
 {
     bool exact = false;          // compare literally, diacritics included
@@ -31,25 +30,14 @@ struct MatchOptions
     bool optionalShadda = true;  // a text shadda may be skipped where the pattern has another mark
     bool overlap = false;        // after a counted wildcard phrase, go on at its blank
     bool stepBack = true;        // a pattern whose first and last characters are equal steps back one
-
-    // Counting: exact search, independent search, optional shadda, overlap.
-    static MatchOptions search()
-    {
-        return {Unit1::motabik, Unit1::baht_mostakil, Unit1::talwee, Unit1::tadakhul, true};
-    }
-    // Colouring: as search() but the whole-word tests follow independent colouring.
-    static MatchOptions colouring()
-    {
-        MatchOptions o = search();
-        o.independent = Unit1::talween_mostakil;
-        return o;
-    }
-    // The library count: loose mode, no whole-word tests, no step back.
-    static MatchOptions library()
-    {
-        return {false, false, Unit1::talwee, Unit1::tadakhul, false};
-    }
 };
+
+// The options of the library count under o: loose mode, no whole-word tests, no step back;
+// optional shadda and overlap as in o.
+inline MatchOptions looseOptions(const MatchOptions &o)
+{
+    return {false, false, o.optionalShadda, o.overlap, false};
+}
 
 struct Match
 {
@@ -242,22 +230,23 @@ int countMatches(QStringView text, QStringView pattern, const MatchOptions &o, i
 std::optional<Match> nthMatch(QStringView text, QStringView pattern, const MatchOptions &o, int k);
 
 // Number of occurrences of the pattern in the text under every search option.
-int baht_tashkil(QStringView pattern, QStringView text, const MatchOptions &o = MatchOptions::search());
-// Number of occurrences in loose mode only (exact and independent search ignored, no step
-// back); honours optional shadda and overlap.
-int baht_tashkil_3am(QStringView pattern, QStringView text);
+int baht_tashkil(QStringView pattern, QStringView text, const MatchOptions &o);
+// Number of occurrences in loose mode only (exact and independent search of o ignored, no
+// step back); honours the optional shadda and overlap of o.
+int baht_tashkil_3am(QStringView pattern, QStringView text, const MatchOptions &o);
 // 1 when the text begins with the pattern, else 0.
-int baht_bidaya(QStringView pattern, QStringView text, const MatchOptions &o = MatchOptions::search());
+int baht_bidaya(QStringView pattern, QStringView text, const MatchOptions &o);
 // The whole-word end test at a 1-based position (past the end counts as a word end).
 bool mostakil_alnihaya(QStringView text, int pos);
 // The tail of a text to colour for an ends-with match: n is the letter count of the end
 // phrase (wildcards counted), m its length in characters.
-QString qat3_nihaya(const QString &text, int n, int m, const MatchOptions &o = MatchOptions::search());
+QString qat3_nihaya(const QString &text, int n, int m, const MatchOptions &o);
 
 // --- Grid and list searches -------------------------------------------------------------
 // As the other grid and list utilities, these take the answer the window got from its
 // input box (empty = cancelled) and hand back the message to show in the message box
-// (empty = show nothing). Grid rows are 1 .. rowCount() - 1 (row 0 is the heading).
+// (empty = show nothing). Grid rows are 1 .. rowCount() - 1 (row 0 is the heading). The
+// cells are compared with the library count (baht_tashkil_3am) under o.
 
 // Prompt of search and search2 (text input box).
 QString searchPrompt(const QString &itemWord);
@@ -266,23 +255,26 @@ QString searchNumberPrompt(const QString &itemWord, const QString &suffix);
 
 // True when a cell holds the searched text as a whole item: the same number of letters
 // (a wildcard standing for one) and at least one loose occurrence.
-bool cellHolds(const QString &cell, const QString &text);
+bool cellHolds(const QString &cell, const QString &text, const MatchOptions &o);
 
 // The first row whose cell in the column holds the answer; 0 when none (or cancelled).
-// The answer, empty or not, is kept in Unit1::baht_tabi3 for find-next, and cleared again
-// when nothing is found.
-int search(const StringGridData &grid, int col, const QString &answer, QString &message);
+// findNext is the text for find-next: the answer, empty or not, and empty again when
+// nothing is found. The window keeps it.
+int search(const StringGridData &grid, int col, const QString &answer, const MatchOptions &o,
+           QString &message, QString &findNext);
 // Find next: the first row after currentRow whose cell holds the text; 0 when none. An
 // empty text does nothing.
 int search_tabi3(const StringGridData &grid, int col, const QString &text, int currentRow,
-                 QString &message);
+                 const MatchOptions &o, QString &message);
 // The first row whose cell has the same digits (numberall) as the answer; 0 when none.
 int search_2(const StringGridData &grid, int col, const QString &answer, QString &message);
 // The index of the first list item that holds the answer; -1 when none (or cancelled).
-// Keeps the answer in Unit1::baht_tabi3 as search does. The window selects the item and
-// scrolls it into view.
-int search2(const QStringList &items, const QString &answer, QString &message);
+// Hands back the find-next text as search does. The window selects the item and scrolls it
+// into view.
+int search2(const QStringList &items, const QString &answer, const MatchOptions &o, QString &message,
+            QString &findNext);
 // Find next in a list: the first item after currentIndex that holds the text; -1 when none.
-int search2_tabi3(const QStringList &items, const QString &text, int currentIndex, QString &message);
+int search2_tabi3(const QStringList &items, const QString &text, int currentIndex, const MatchOptions &o,
+                  QString &message);
 
 } // namespace Tri

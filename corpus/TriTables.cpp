@@ -1,7 +1,5 @@
 #include "TriTables.h"
 
-#include "Globals.h"
-
 #include <algorithm>
 
 namespace {
@@ -22,11 +20,11 @@ QString fromView(std::u16string_view s)
 }
 
 // Long form "001 - الجزء"; short form the bare number, zero-padded to `shortWidth` digits.
-QString divisionLabel(int k, int shortWidth, const QString &word)
+QString divisionLabel(int k, bool shortForm, int shortWidth, const QString &word)
 {
     if (k == 0)
         return QString();
-    if (Unit1::kitaba_mokhtasara)
+    if (shortForm)
         return QStringLiteral("%1").arg(k, shortWidth, 10, QLatin1Char('0'));
     return QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0')) + QStringLiteral(" - ") + word;
 }
@@ -108,10 +106,15 @@ int hizbOfVerse(int v)
 
 QString name_surah(int v)
 {
+    // Every verse row carries one of these; they are made once and shared.
+    static const std::array<QString, kSurahs> labels = [] {
+        std::array<QString, kSurahs> out;
+        for (int k = 1; k <= kSurahs; ++k)
+            out[k - 1] = QStringLiteral("%1-").arg(k, 3, 10, QLatin1Char('0')) + fromView(kSurahNames[k - 1]);
+        return out;
+    }();
     const int k = surahOfVerse(v);
-    if (k == 0)
-        return QString();
-    return QStringLiteral("%1-").arg(k, 3, 10, QLatin1Char('0')) + fromView(kSurahNames[k - 1]);
+    return k == 0 ? QString() : labels[k - 1];
 }
 
 int number_aya(int v)
@@ -134,14 +137,14 @@ int surah(int k)
     return kSurahEnds[k - 1] + 1;
 }
 
-QString aljozaa(int v)
+QString aljozaa(int v, bool shortForm)
 {
-    return divisionLabel(juzOfVerse(v), 2, QStringLiteral("الجزء"));
+    return divisionLabel(juzOfVerse(v), shortForm, 2, QStringLiteral("الجزء"));
 }
 
-QString al7izb(int v)
+QString al7izb(int v, bool shortForm)
 {
-    return divisionLabel(hizbOfVerse(v), 2, QStringLiteral("الحزب"));
+    return divisionLabel(hizbOfVerse(v), shortForm, 2, QStringLiteral("الحزب"));
 }
 
 QString ayatayn(int n)
@@ -185,9 +188,9 @@ int pageOfVerse(int v)
     return divisionOf(pageEnds(modernPages), v);
 }
 
-QString asaf7a(int v)
+QString asaf7a(int v, bool shortForm)
 {
-    return divisionLabel(pageOfVerse(v), 0, QStringLiteral("الصفحة"));
+    return divisionLabel(pageOfVerse(v), shortForm, 0, QStringLiteral("الصفحة"));
 }
 
 } // namespace Tri2

@@ -235,8 +235,8 @@ QString name_surah(int v);       // "001-الفاتحة"; empty outside 1..6236
 int number_aya(int v);           // verse number within its surah; 0 outside
 QString adad_ayat(int k);        // verse count of surah k as text; empty outside 1..114
 int surah(int k);                // first global verse of surah k; 1 outside
-QString aljozaa(int v);          // short labels "01".."30", else "001 - الجزء"; empty outside
-QString al7izb(int v);           // short labels "01".."60", else "001 - الحزب"; empty outside
+QString aljozaa(int v, bool shortForm);   // short form "01".."30", else "001 - الجزء"; empty outside
+QString al7izb(int v, bool shortForm);    // short form "01".."60", else "001 - الحزب"; empty outside
 QString ayatayn(int n);          // count phrase for n verses (empty below 0 and above 6236)
 QString souratayn(int n);        // count phrase for n surahs (empty below 0 and above 114)
 QString kalimatayn(int n);       // count phrase for n words
@@ -380,6 +380,6 @@ const std::array<int, kPages + 1> &pageEnds(bool modern);   // the page table of
 
 void ayat_saf7a();               // fills f_saf7a for the numbering in force
 int pageOfVerse(int v);          // page of v under the numbering in force: 1..604, 0 outside
-QString asaf7a(int v);           // short labels "1".."604", else "001 - الصفحة"; empty outside
+QString asaf7a(int v, bool shortForm);    // short form "1".."604", else "001 - الصفحة"; empty outside
 
 } // namespace Tri2

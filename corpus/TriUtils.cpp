@@ -1,13 +1,10 @@
 #include "TriUtils.h"
 
 #include "Corpus.h"
-#include "Globals.h"
-#include "Options.h"
 #include "TextFile.h"
 #include "TriCodes.h"
 #include "TriLetters.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -21,13 +18,6 @@ namespace Tri {
 namespace {
 
 constexpr int kExtensionLength = 6;   // ".qaima", ".saf7a", ...
-
-// Lets the window repaint and take input between files.
-void letEventsRun()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
 
 // The files of a saved-item folder, in the order the file system returns them.
 QStringList listing(const QString &dir, const QString &mask)
@@ -70,6 +60,22 @@ void reverseRows(StringGridData &grid, int first, int last, int skip = -1)
 
 std::optional<qint64> wholeNumber(const QString &text)
 {
+    // Table cells hold plain digits: up to 18 of them are read here directly (they cannot
+    // overflow); anything else goes through the full conversion.
+    if (!text.isEmpty() && text.size() <= 18) {
+        qint64 v = 0;
+        bool digits = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < u'0' || u > u'9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + (u - u'0');
+        }
+        if (digits)
+            return v;
+    }
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok);
     if (!ok)
@@ -130,34 +136,28 @@ SaveName check_ism(const QString &name, const QStringList &savedNames)
 // ---------------------------------------------------------------------------------------
 // Saved files
 
-void files(const QString &dir, const QString &mask, QStringList &items)
+void files(const QString &dir, const QString &mask, QStringList &items, const FileStep &step)
 {
     for (const QString &path : listing(dir, mask)) {
         const QString name = QFileInfo(path).fileName();
         items.append(name.left(std::max<int>(0, name.size() - kExtensionLength)));
-        letEventsRun();
+        if (step)
+            step();
     }
 }
 
-bool files_try(const QString &dir, const QString &mask, const QString &text)
+bool files_try(const QString &dir, const QString &mask, const QString &text, const FileStep &step)
 {
-    const QStringList wanted = TextFile::splitLines(text);
-    for (const QString &path : listing(dir, mask)) {
-        QStringList lines;
-        const bool same = TextFile::readLines(path, lines) && lines == wanted;
-        letEventsRun();
-        if (same)
-            return false;
-    }
-    return true;
+    return files_try2(dir, mask, TextFile::splitLines(text), step);
 }
 
-bool files_try2(const QString &dir, const QString &mask, const QStringList &lines)
+bool files_try2(const QString &dir, const QString &mask, const QStringList &lines, const FileStep &step)
 {
     for (const QString &path : listing(dir, mask)) {
         QStringList saved;
         const bool same = TextFile::readLines(path, saved) && saved == lines;
-        letEventsRun();
+        if (step)
+            step();
         if (same)
             return false;
     }
@@ -276,27 +276,27 @@ QString nisba(qint64 numerator, qint64 denominator)
     if (denominator == 0)
         return QStringLiteral("000.00000");
     const double value = double(numerator) / double(denominator);
-    QString digits = QString::number(std::fabs(value), 'f', 5);
-    const int point = digits.indexOf(u'.');
-    if (point < 3)
-        digits.prepend(QString(3 - point, u'0'));
-    const bool zero = digits == QLatin1String("000.00000");
-    return (value < 0 && !zero) ? QStringLiteral("-") + digits : digits;
+    const QString digits = QString::number(std::fabs(value), 'f', 5);
+    // Every row of a table gets one: the sign and the zeros before the point are put in
+    // place in one go.
+    const qsizetype point = digits.indexOf(u'.');
+    const qsizetype zeros = point < 3 ? 3 - point : 0;
+    const bool sign = value < 0 && digits != QLatin1String("0.00000");
+    if (zeros == 0 && !sign)
+        return digits;
+    QString out(sign + zeros + digits.size(), Qt::Uninitialized);
+    QChar *at = out.data();
+    if (sign)
+        *at++ = u'-';
+    for (qsizetype i = 0; i < zeros; ++i)
+        *at++ = u'0';
+    std::copy(digits.cbegin(), digits.cend(), at);
+    return out;
 }
 
-int nisba_mokhtara()
+void nisba_3amoud(StringGridData &grid, const PercentOptions &p, const Corpus &c)
 {
-    if (Unit1::N289)
-        return 1;
-    if (Unit1::N290)
-        return 2;
-    if (Unit1::N291)
-        return 3;
-    return 0;
-}
-
-void nisba_3amoud(StringGridData &grid, int kind)
-{
+    const int kind = p.kind;
     const QString zero = nisba(0, 0);
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (kind < 1 || kind > 3) {
@@ -305,12 +305,12 @@ void nisba_3amoud(StringGridData &grid, int kind)
         }
         std::optional<qint64> letters;
         if (kind != 2) {
-            if (Options::N280) {
+            if (p.codeMode) {
                 QString text;
-                if (Unit1::ayat) {
+                if (p.verseMode) {
                     text = grid.cell(4, r);
                 } else if (const auto k = wholeNumber(grid.cell(1, r))) {
-                    const QStringList &souar = corpus().souar;
+                    const QStringList &souar = c.souar;
                     if (*k >= 1 && *k < souar.size())
                         text = souar[int(*k)];
                 }
@@ -330,13 +330,13 @@ void nisba_3amoud(StringGridData &grid, int kind)
     }
 }
 
-QString jam3_3amoud(StringGridData &grid, int col)
+QString jam3_3amoud(StringGridData &grid, int col, const PercentOptions &p, const Corpus &c)
 {
     qint64 total = 0;
     for (int r = 1; r < grid.rowCount(); ++r)
         total = addSaturated(total, numberall64(grid.cell(col, r)));
     if (col == 5)
-        nisba_3amoud(grid, nisba_mokhtara());
+        nisba_3amoud(grid, p, c);
     return QString::number(total);
 }
 

@@ -14,11 +14,15 @@
 #include <functional>
 #include <optional>
 
+class Corpus;
+
 namespace Tri {
 
-// The one reading of a number typed by the user or written in a cell: a whole number in
-// 64 bits, surrounding blanks allowed. Anything else ("12,5", ".", "", a number beyond the
-// 64-bit range) is none.
+// ---------------------------------------------------------------------------------------
+// Numbers typed by the user or written in cells
+
+// A whole number; surrounding blanks are allowed. Anything else ("12,5", ".", ",", "",
+// a number too large for 64 bits) is no whole number.
 std::optional<qint64> wholeNumber(const QString &text);
 
 // ---------------------------------------------------------------------------------------
@@ -60,20 +64,22 @@ SaveName check_ism(const QString &name, const QStringList &savedNames);
 // ---------------------------------------------------------------------------------------
 // Saved files. Each kind lives in one folder with a six-character extension (".qaima");
 // dir is the folder, mask a pattern such as "*.qaima". A missing folder lists nothing.
-// Pending events are processed after each file so the window stays responsive.
+// step, when given, is called after each file: the windows let pending events run there
+// so that they stay responsive.
+using FileStep = std::function<void()>;
 
 // Appends to items every entry of dir matching mask that is not a folder, as its name
 // without the last six characters, in the order the file system returns them. The list
 // is not cleared first. A trailing "\" or "/" of dir is dropped.
-void files(const QString &dir, const QString &mask, QStringList &items);
+void files(const QString &dir, const QString &mask, QStringList &items, const FileStep &step = {});
 
 // False as soon as a file of the listing holds exactly the text (compared line by line, so
 // the line-ending style does not matter); true when no saved file has that content.
-bool files_try(const QString &dir, const QString &mask, const QString &text);
+bool files_try(const QString &dir, const QString &mask, const QString &text, const FileStep &step = {});
 
 // False as soon as a file of the listing, read as lines, equals the lines item by item;
 // true when no saved file has that content.
-bool files_try2(const QString &dir, const QString &mask, const QStringList &lines);
+bool files_try2(const QString &dir, const QString &mask, const QStringList &lines, const FileStep &step = {});
 
 // ---------------------------------------------------------------------------------------
 // List-box reordering. The list box must have its sorting switched off before the result
@@ -131,23 +137,27 @@ int harf_bidaya_nihaya(const QString &selectedItem, const StringGridData &grid, 
 // gives "000.00000" (never INF or NaN).
 QString nisba(qint64 numerator, qint64 denominator);
 
-// Recomputes the percentage column 7 of the main table (rows 1 .. rowCount() - 1) with a
-// percentage kind: 1 repetition x 100 / letters, 2 repetition x 100 / words,
-// 3 words x 100 / letters, anything else 0. Words is column 5, repetition column 8, letters
-// column 6, or in code mode (Options::N280) the letter count of the row's text: column 4 in
-// verse mode (Unit1::ayat), the surah text of the number in column 1 in surah mode. A row
-// whose cells are no whole numbers (the empty no-result row) or whose denominator is 0
-// gets "000.00000".
-void nisba_3amoud(StringGridData &grid, int kind);
+// What the percentage column of the main table depends on besides its cells.
+struct PercentOptions {
+    // 1 repetition x 100 / letters, 2 repetition x 100 / words, 3 words x 100 / letters
+    // (the kind checked at start), anything else 0.
+    int kind = 3;
+    bool codeMode = false;   // column 6 holds code sums: the letters are counted from the text
+    bool verseMode = true;   // the verse table (text in column 4) or the surah table
+};
 
-// The percentage kind checked in the table menu (Unit1::N289 / N290 / N291), 0 for none.
-int nisba_mokhtara();
+// Recomputes the percentage column 7 of the main table (rows 1 .. rowCount() - 1) with the
+// percentage kind of p. Words is column 5, repetition column 8, letters column 6, or in code
+// mode the letter count of the row's text: column 4 in verse mode, the corpus's surah text
+// of the number in column 1 in surah mode. A row whose cells are no whole numbers (the
+// empty no-result row) or whose denominator is 0 gets "000.00000".
+void nisba_3amoud(StringGridData &grid, const PercentOptions &p, const Corpus &c);
 
 // Total of a column of the main table: the sum over the data rows of the integer written
 // by each cell's digits (numberall64: a leading "-" counts, no 32-bit limit), as decimal
 // text; the total stops at the 64-bit limits. Totalling column 5 also rewrites the
-// percentage column 7 with the checked kind (nisba_3amoud with nisba_mokhtara()).
-QString jam3_3amoud(StringGridData &grid, int col);
+// percentage column 7 (nisba_3amoud with p and c).
+QString jam3_3amoud(StringGridData &grid, int col, const PercentOptions &p, const Corpus &c);
 
 // The sum of the integers of a column over the data rows of the group table, as decimal
 // text. Cells that are no whole numbers add nothing; the sum stops at the 64-bit limits.

@@ -167,9 +167,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
 
         const QString tail = Tri::qat3_nihaya(text, data[1] % 8 - 1, data[0] % 8, o);
         check(text.endsWith(tail));
+
+        // The library count keeps only the optional shadda and the overlap.
+        Tri::MatchOptions loose = o;
+        loose.exact = loose.independent = loose.stepBack = false;
+        check(Tri::baht_tashkil_3am(pattern, text, o) == Tri::countMatches(text, pattern, loose));
     }
-    Tri::MatchOptions library = Tri::MatchOptions::library();
-    check(Tri::baht_tashkil_3am(pattern, text) == Tri::countMatches(text, pattern, library));
     for (int pos = -1; pos <= L + 4; ++pos)
         (void)Tri::mostakil_alnihaya(text, pos);
     return 0;

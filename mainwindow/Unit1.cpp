@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
+#include "Boxes.h"
 #include "Globals.h"
+#include "MenuItems.h"
 #include "Options.h"
 #include "Platform.h"
 #include "Settings.h"
@@ -8,8 +10,6 @@
 #include "TStringGrid.h"
 #include "TableRows.h"
 #include "Tri.h"
-#include "Unit10.h"
-#include "idkhal_1.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -59,6 +60,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    qDeleteAll(m_partFilters);
+    m_partFilters.clear();
 }
 
 void TForm1::buildUi()
@@ -175,7 +178,7 @@ void TForm1::buildMenus()
         a->setCheckable(true);
         a->setShortcut(key);
         m_orthoGroup->addAction(a);
-        connect(a, &QAction::triggered, this, [this, o] { orthographyClick(o); });
+        connectRadioItem(a, this, [this, o] { orthographyClick(o); });
         return a;
     };
     N4 = ortho("N4", QStringLiteral("القرآن الكريم حسب الرسم الأول"), QKeySequence(Qt::SHIFT | Qt::Key_F1), Orthography::First);
@@ -204,9 +207,9 @@ void TForm1::buildMenus()
     N268 = ma("N268", QStringLiteral("فصل ما الإستفهامية"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
     N270 = ma("N270", QStringLiteral("دمـج ما الإستفهامية الأربعة فقط"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
     N270->setChecked(true);
-    connect(N267, &QAction::triggered, this, &TForm1::N267Click);
-    connect(N268, &QAction::triggered, this, &TForm1::N268Click);
-    connect(N270, &QAction::triggered, this, &TForm1::N270Click);
+    connectRadioItem(N267, this, [this] { N267Click(); });
+    connectRadioItem(N268, this, [this] { N268Click(); });
+    connectRadioItem(N270, this, [this] { N270Click(); });
     N44->addSeparator();
     N286 = N44->addAction(QStringLiteral("إدراج البسملة في بداية كل سُورة ما عدا سورة التوبة"));
     N286->setObjectName(QStringLiteral("N286"));
@@ -233,8 +236,8 @@ void TForm1::buildMenus()
     }
     N189->setVisible(false);
     N103->setChecked(true);
-    connect(N103, &QAction::triggered, this, &TForm1::N103Click);
-    connect(N172, &QAction::triggered, this, &TForm1::N172Click);
+    connectRadioItem(N103, this, [this] { N103Click(); });
+    connectRadioItem(N172, this, [this] { N172Click(); });
     N271 = display->addAction(QStringLiteral("السماح بعرض السُورة المحددة في مربع العرض"));
     N271->setObjectName(QStringLiteral("N271"));
     N271->setCheckable(true);
@@ -243,26 +246,25 @@ void TForm1::buildMenus()
     // Statistics menus (their commands arrive with the windows that show them).
     N6 = menuBar()->addAction(QStringLiteral("إحصاء حروف الجدول"));
     N6->setObjectName(QStringLiteral("N6"));
-    N7 = new QAction(this);
+    buildWordMenus();
     N8 = new QAction(this);
     N20 = new QAction(this);
 
-    // Option items read by the counting routines.
-    auto option = [this](const char *name, const QString &caption, bool &target) {
+    // Option items whose checked state the option flags mirror (target null: no flag).
+    auto option = [this](const char *name, const QString &caption, bool *target) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QLatin1String(name));
         a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [&target](bool on) { target = on; });
+        if (target)
+            connect(a, &QAction::toggled, this, [target](bool on) { *target = on; });
         return a;
     };
-    N280 = option("N280", QStringLiteral("الشيفرة بدل عدد الحروف"), Options::N280);
-    N184 = option("N184", QStringLiteral("تفعيل تعداد الحروف دون تكرار  (يخص الآيات والسُور)"), Options::N184);
+    N280 = option("N280", QStringLiteral("الشيفرة بدل عدد الحروف"), &Options::N280);
+    N184 = option("N184", QStringLiteral("تفعيل تعداد الحروف دون تكرار  (يخص الآيات والسُور)"), &Options::N184);
     auto *schemes = new QActionGroup(this);
-    bool dummy = false;
-    N274 = option("N274", QStringLiteral("كل الحروف مـفـصـلـة"), dummy);
-    hija = option("hija", QStringLiteral("الحروف الهجائية الـ 29 ( لا تخص الرسم الأول )"), Options::hija);
-    abjad = option("abjad", QStringLiteral("الحروف الأبجدية الـ 28"), Options::abjad);
-    disconnect(N274, nullptr, this, nullptr);
+    N274 = option("N274", QStringLiteral("كل الحروف مـفـصـلـة"), nullptr);
+    hija = option("hija", QStringLiteral("الحروف الهجائية الـ 29 ( لا تخص الرسم الأول )"), &Options::hija);
+    abjad = option("abjad", QStringLiteral("الحروف الأبجدية الـ 28"), &Options::abjad);
     for (QAction *a : {N274, hija, abjad})
         schemes->addAction(a);
     N274->setChecked(true);
@@ -275,9 +277,9 @@ void TForm1::buildMenus()
     for (QAction *a : {N289, N290, N291}) {
         a->setCheckable(true);
         percent->addAction(a);
-        connect(a, &QAction::triggered, this, [this, kind] { mala_8(kind); });
-        bool &flag = kind == 1 ? Unit1::N289 : kind == 2 ? Unit1::N290 : Unit1::N291;
-        connect(a, &QAction::toggled, this, [&flag](bool on) { flag = on; });
+        connectRadioItem(a, this, [this, kind] { mala_8(kind); });
+        bool *flag = kind == 1 ? &Unit1::N289 : kind == 2 ? &Unit1::N290 : &Unit1::N291;
+        connect(a, &QAction::toggled, this, [flag](bool on) { *flag = on; });
         ++kind;
     }
     N291->setChecked(true);
@@ -413,8 +415,13 @@ void TForm1::FormCreate()
 void TForm1::applySettings()
 {
     bool ok = false;
-    const int height = bidaya2[Settings::DisplayHeight].toInt(&ok);
-    RichEdit1->setFixedHeight(ok ? height : 151);
+    // The stored height stays as it is; the box gets no more than the screen can show.
+    int height = bidaya2[Settings::DisplayHeight].toInt(&ok);
+    if (!ok)
+        height = 151;
+    if (const QScreen *s = screen())
+        height = qMin(height, s->availableGeometry().height());
+    RichEdit1->setFixedHeight(height);
     const int displaySize = bidaya2[Settings::DisplayFontSize].toInt(&ok);
     RichEdit1->setFont(QFont(QStringLiteral("KFGQPC Uthmanic Script HAFS"), ok && displaySize > 0 ? displaySize : 28));
     const int tableSize = bidaya2[Settings::TableFontSize].toInt(&ok);
@@ -466,19 +473,19 @@ int TForm1::rows() const { return StringGrid1->RowCount() - 1; }
 
 void TForm1::fillVerseRow(int row, int v)
 {
-    TableRows::writeVerseRow(StringGrid1->store(), row, v, corpus().verse(v), 0);
+    TableRows::writeVerseRow(StringGrid1->store(), row, v, corpus().verse(v), 0, Options::counting());
 }
 
 void TForm1::fillSurahRow(int row, int k)
 {
-    TableRows::writeSurahRow(StringGrid1->store(), row, k, corpus().souar.value(k), 0);
+    TableRows::writeSurahRow(StringGrid1->store(), row, k, corpus().souar.value(k), 0, Options::counting());
 }
 
 QString TForm1::columnTotal(int col)
 {
     // Totalling the words column also rewrites the percentage column.
     StringGrid1->beginUpdate();
-    const QString total = Tri::jam3_3amoud(StringGrid1->store(), col);
+    const QString total = Tri::jam3_3amoud(StringGrid1->store(), col, Options::percent(), corpus());
     StringGrid1->endUpdate();
     return total;
 }
@@ -505,7 +512,7 @@ QString TForm1::summaryLine(Summary::Form form, qint64 hits)
 void TForm1::mala_8(int kind)
 {
     StringGrid1->beginUpdate();
-    Tri::nisba_3amoud(StringGrid1->store(), kind);
+    Tri::nisba_3amoud(StringGrid1->store(), Options::percent(kind), corpus());
     StringGrid1->endUpdate();
     if (RadioGroup1->ItemIndex() == 6)
         RadioGroup1->setItemIndexSilently(-1);
@@ -533,6 +540,10 @@ void TForm1::zubrani()
 {
     Label2->clear();
     Unit1::ze.clear();
+    // Nothing of an earlier search is coloured in the full list.
+    Unit1::n = 0;
+    Unit1::j = 0;
+    Unit1::tantahi = false;
     letterBoxColumnsForScheme();
     StringGrid1->setFocus();
     RichEdit1->clear();
@@ -695,15 +706,14 @@ void TForm1::bit(bool found)
 
 QString TForm1::bayanat(int row) const
 {
-    Unit1::kitaba_mokhtasara = true;
     if (tableEmpty())
         return {};
     if (Unit1::ayat) {
         const int v = int(cellNumber(StringGrid1->Cells(0, row)));
         const int k = StringGrid1->Cells(2, row).left(3).toInt();
         return QStringLiteral("الآية ") + StringGrid1->Cells(3, row) + QStringLiteral(" من سورة ") + Tri::surahName(k)
-               + QStringLiteral("  الجزء ") + Tri::aljozaa(v) + QStringLiteral("  الحزب ") + Tri::al7izb(v)
-               + QStringLiteral("  الصفحة ") + Tri2::asaf7a(v) + QStringLiteral("  ترتيب الآية في المصحف الشريف ")
+               + QStringLiteral("  الجزء ") + Tri::aljozaa(v, true) + QStringLiteral("  الحزب ") + Tri::al7izb(v, true)
+               + QStringLiteral("  الصفحة ") + Tri2::asaf7a(v, true) + QStringLiteral("  ترتيب الآية في المصحف الشريف ")
                + StringGrid1->Cells(0, row);
     }
     const int k = int(cellNumber(StringGrid1->Cells(1, row)));
@@ -796,12 +806,13 @@ void TForm1::ayat_kma_hia()
 {
     dell();
     StringGrid1->beginUpdate();
+    const Tri::CountOptions counting = Options::counting();
     for (int r = 1; r < StringGrid1->RowCount(); ++r) {
         const int v = int(cellNumber(StringGrid1->Cells(0, r)));
         const QString text = corpus().verse(v);
         StringGrid1->setCells(4, r, text);
         StringGrid1->setCells(5, r, QString::number(Tri::nb_kalimat(text)));
-        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text, counting)));
         StringGrid1->setCells(8, r, QStringLiteral("0"));
     }
     StringGrid1->endUpdate();
@@ -819,11 +830,12 @@ void TForm1::souar_kma_hia()
     style();
     dell();
     StringGrid1->beginUpdate();
+    const Tri::CountOptions counting = Options::counting();
     for (int r = 1; r < StringGrid1->RowCount(); ++r) {
         const int k = int(cellNumber(StringGrid1->Cells(1, r)));
         const QString &text = corpus().souar.value(k);
         StringGrid1->setCells(5, r, QString::number(Tri::nb_kalimat(text)));
-        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text, counting)));
         StringGrid1->setCells(8, r, QStringLiteral("0"));
     }
     StringGrid1->endUpdate();
@@ -922,8 +934,10 @@ void TForm1::N270Click()
     Corpus &c = corpus();
     if (!c.setMaVariant(MaVariant::Stored) || Corpus::isModern(c.orthography))
         return;
-    // The orthography command runs again on the unchanged texts.
+    // The orthography command runs again on the unchanged texts, with its caption and
+    // alphabet (also after a start-up that installed no orthography).
     const Orthography o = c.orthography;
+    c.setchar = Corpus::alphabetOf(o);
     setCaptionFor(o);
     letterBoxColumnsForScheme();
     redisplay(tableEmpty());
@@ -974,6 +988,8 @@ void TForm1::closeEvent(QCloseEvent *e)
 
 bool TForm1::eventFilter(QObject *obj, QEvent *e)
 {
+    if (e->type() == QEvent::KeyRelease)
+        m_functionKey = nullptr;  // the next press is a new key, wherever it goes
     if (e->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(obj, e);
     // The window previews every key before the control that receives it.
@@ -981,12 +997,21 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
     if (!w || w->window() != this)
         return QMainWindow::eventFilter(obj, e);
     auto *k = static_cast<QKeyEvent *>(e);
-    switch (k->key()) {
-    case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); return true;
-    case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); return true;
-    case Qt::Key_F4: if (BitBtn2->isEnabled()) BitBtn2Click(); return true;
-    case Qt::Key_F5: if (BitBtn4->isEnabled()) BitBtn4Click(); return true;
-    default: break;
+    // The function keys run their button's command and still reach the control. A key the
+    // control ignores goes on to its parents, through here again: the command runs once.
+    if (k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F5) {
+        const bool passedOn = e == m_functionKey && m_functionKeyTarget && w->isAncestorOf(m_functionKeyTarget);
+        if (!passedOn) {
+            m_functionKey = e;
+            m_functionKeyTarget = w;
+            switch (k->key()) {
+            case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); break;
+            case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); break;
+            case Qt::Key_F4: if (BitBtn2->isEnabled()) BitBtn2Click(); break;
+            default: if (BitBtn4->isEnabled()) BitBtn4Click(); break;
+            }
+        }
+        return QMainWindow::eventFilter(obj, e);
     }
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

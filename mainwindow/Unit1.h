@@ -7,6 +7,7 @@
 #include "Windows.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
@@ -61,8 +62,7 @@ public:
 
     // --- private lists of the window ---
     QStringList bidaya2;                  // settings lines
-    QStringList val0;                     // scratch list of the exports
-    QStringList m6236, m114, f6236, f114; // temporary memory flags and saved-list buffers
+    QStringList m6236, m114;              // temporary memory flags of verses and surahs
 
     int lettersBoxColumns = 7;            // column count of the letters box
 
@@ -197,9 +197,6 @@ public:
     void k1141Click();
     void applyLettersColumns();           // lays the letters box out in lettersBoxColumns columns
     QString displaySource() const;        // the text behind the display box (before the dotless mapping)
-    bool m_orderChanged = false;          // an order item has just become checked
-    bool m_schemeChanged = false;         // a scheme item has just become checked
-    bool m_readoutChanged = false;        // a selection read-out item has just become checked
 
     // ===================================================================
     // Search commands and search options (Unit1_search.cpp)
@@ -280,6 +277,27 @@ public:
     void openNumberAnalysis(const QString &number) override;
     void openNotebook() override;
 
+    // ===================================================================
+    // Word tally and word-sort commands (Unit1_words.cpp)
+    void buildWordMenus();                // the word statistics menu; its menu action is N7
+    QMenu *wordStatistics = nullptr;      // "إحصاء الكلمات والحروف      "
+    QMenu *wordSortAll = nullptr;         // the words of every row of the table
+    QMenu *wordSortSelected = nullptr;    // the words of the selected rows
+    QAction *N134 = nullptr, *N135 = nullptr;  // all rows: tally (F11), word by word (Shift+F11)
+    QAction *N136 = nullptr, *N138 = nullptr;  // selected rows: tally (F12), word by word (Shift+F12)
+    // The letters box set-up the result windows' letters boxes follow (Host).
+    Letters::Context lettersBoxContext() const override;
+    void N7Click();                       // the menu decides what it offers
+    void N134Click();
+    void N135Click();
+    void N136Click();
+    void N138Click();
+    void N114Click();                     // the words of the display box's selection
+    // The words of the table rows (all of them or the selected ones), tallied or word by word.
+    void wordSortOfTable(bool selectedRows, bool wordByWord);
+    // Tallies the text (or lists it word by word) into the word-sort window and shows it.
+    void farz(const QString &caption, const QString &text, bool wordByWord, bool tableRows);
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -304,6 +322,12 @@ private:
     void setSortCaptions(bool verses);    // items 1-3 of the sort choice for verses or surahs
     void useTable(bool verses);           // switches the table between verses and surahs
     bool m_firstShow = true;
+    // Event filters that the window puts on its parts; the destructor removes them first,
+    // since the parts outlive it for a moment and must not call back into it.
+    QList<QObject *> m_partFilters;
+    // The function key last handled and the control it was sent to.
+    const QEvent *m_functionKey = nullptr;
+    QPointer<QWidget> m_functionKeyTarget;
     QActionGroup *m_orthoGroup = nullptr;
     QActionGroup *m_maGroup = nullptr;
     QActionGroup *m_fontGroup = nullptr;

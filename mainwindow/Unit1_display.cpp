@@ -30,8 +30,6 @@ namespace {
 
 const QString kUthmani = QStringLiteral("KFGQPC Uthmanic Script HAFS");
 const QString kSimplified = QStringLiteral("Simplified Arabic");
-// What the search box holds while it waits for a new search.
-const QString kIdleSearch = QStringLiteral("إضغط (+) لبحث جديد");
 
 QString displayHint()
 {
@@ -127,6 +125,7 @@ void TForm1::buildDisplayMenus()
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *events = new DisplayBoxEvents(this);
+    m_partFilters.append(events);
     RichEdit1->installEventFilter(events);
     RichEdit1->viewport()->installEventFilter(events);
     connect(RichEdit1, &QTextEdit::textChanged, this, &TForm1::RichEdit1Change);
@@ -161,6 +160,7 @@ void TForm1::buildDisplayMenus()
     N211 = item("N211", QStringLiteral("ضبط مساحة مربع العرض"));
     PopupMenu4->addSeparator();
     N114 = item("N114", QStringLiteral("فرز حروف وكلمات النص المحدد"));
+    connect(N114, &QAction::triggered, this, &TForm1::N114Click);
     PopupMenu4->addSeparator();
     N145 = item("N145", QStringLiteral("تحويل النص المحدد إلى صيغة وزن صرفي"));
     PopupMenu4->addSeparator();
@@ -211,9 +211,7 @@ void TForm1::style() { style(RichEdit1); }
 
 QColor TForm1::matchColour()
 {
-    // Unit1::colors holds 0x00BBGGRR.
-    const int c = Unit1::colors;
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return Platform::colourFromBgr(quint32(Unit1::colors));
 }
 
 void TForm1::talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern)
@@ -226,7 +224,7 @@ void TForm1::talween(int L, const QString &text, int start, QTextEdit *edit, con
     fmt.setForeground(matchColour());
     QTextCursor cur(edit->document());
     cur.beginEditBlock();
-    Tri::forEachMatch(walked, pattern, Tri::MatchOptions::colouring(), [&](const Tri::Match &m) {
+    Tri::forEachMatch(walked, pattern, Options::colouring(), [&](const Tri::Match &m) {
         colourRange(cur, map, m.start - 1, m.start - 1 + m.length, fmt);
     }, start + 1);
     cur.endEditBlock();
@@ -236,7 +234,7 @@ void TForm1::talween_nihaya(const QString &text, int letters, QTextEdit *edit, c
 {
     if (pattern.isEmpty())
         return;
-    const QString tail = Tri::qat3_nihaya(text, letters, int(pattern.size()), Tri::MatchOptions::colouring());
+    const QString tail = Tri::qat3_nihaya(text, letters, int(pattern.size()), Options::colouring());
     const int L = int(text.size());
     const int cut = L - int(tail.size());
     // The matches lying before the tail, then those that start inside it: a match aligned
@@ -250,7 +248,7 @@ void TForm1::talween_mo3ayan(int k, int L, QTextEdit *edit, const QString &patte
     if (!edit || pattern.isEmpty() || k < 1)
         return;
     const QStringView walked = QStringView(text).left(qBound(0, L, int(text.size())));
-    const std::optional<Tri::Match> m = Tri::nthMatch(walked, pattern, Tri::MatchOptions::colouring(), k);
+    const std::optional<Tri::Match> m = Tri::nthMatch(walked, pattern, Options::colouring(), k);
     if (!m)
         return;
     const int end = m->start - 1 + m->length;
@@ -293,7 +291,7 @@ void TForm1::zubrani_0(const QString &text, const QString &mask, bool flag)
             writeDisplay(*this, text);
         }
         zubrani_6(text, mask, ListBox1);
-        if (Unit1::ayat && !flag && Unit1::j >= 1 && Unit1::s != kIdleSearch)
+        if (Unit1::ayat && !flag && Unit1::j >= 1 && Unit1::s != SearchCommand::kIdleText)
             talween(int(text.size()), text, 0, RichEdit1, Unit1::s);
     }
     endDisplay(*this);
@@ -315,7 +313,7 @@ void TForm1::zubrani_2(const QString &text, const QString &mask, bool flag)
                         talween(int(text.size()), text, 0, RichEdit1, phrase);
                 };
                 if (!flag) {
-                    if (Unit1::j >= 1 && Unit1::s != kIdleSearch)
+                    if (Unit1::j >= 1 && Unit1::s != SearchCommand::kIdleText)
                         colour(Unit1::s, Unit1::tantahi);
                 } else {
                     colour(Unit1::a, false);

@@ -125,13 +125,14 @@ void TForm1::applyTableResult(const TableFill &fill)
     const int n = int(fill.ids.size());
     StringGrid1->beginUpdate();
     StringGridData &store = StringGrid1->store();
+    const Tri::CountOptions counting = Options::counting();
     for (int i = 0; i < n; ++i) {
         const int id = fill.ids[i];
         const qint64 count = fill.counts.value(i, 0);
         if (fill.verses)
-            TableRows::writeVerseRow(store, i + 1, id, corpus().verse(id), count);
+            TableRows::writeVerseRow(store, i + 1, id, corpus().verse(id), count, counting);
         else
-            TableRows::writeSurahRow(store, i + 1, id, corpus().souar.value(id), count);
+            TableRows::writeSurahRow(store, i + 1, id, corpus().souar.value(id), count, counting);
     }
     if (n > 0)
         StringGrid1->setRowCount(2);  // one data row: the sort choice below leaves it in place

@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "Letters.h"
 #include "Options.h"
+#include "Platform.h"
 #include "Summary.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
@@ -14,9 +15,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -24,7 +27,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include <utility>
 
 namespace {
 
@@ -47,12 +49,36 @@ protected:
                 m_form->Label2MouseEnter();
         } else if (obj == m_form->ListBox1 && e->type() == QEvent::Resize) {
             m_form->applyLettersColumns();
+        } else if (obj == m_form->ListBox1 && e->type() == QEvent::KeyPress && !m_moving
+                   && movesTheSelection(static_cast<QKeyEvent *>(e)->key())) {
+            // The box moves its selection first; a line reached with the keys is then
+            // taken as a click on it.
+            const int before = m_form->ListBox1->currentRow();
+            m_moving = true;
+            QCoreApplication::sendEvent(obj, e);
+            m_moving = false;
+            e->accept();
+            if (m_form->ListBox1->currentRow() != before && m_form->ListBox1->currentRow() >= 0)
+                m_form->ListBox1Click();
+            return true;
         }
         return false;
     }
 
 private:
+    static bool movesTheSelection(int key)
+    {
+        switch (key) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+        case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     TForm1 *m_form;
+    bool m_moving = false;  // the box is handling a key sent on by this filter
 };
 
 QStringList itemsOf(const QListWidget *box)
@@ -71,23 +97,12 @@ void fill(QListWidget *box, const QStringList &lines)
     box->addItems(lines);
 }
 
-// A colour stored as the platform stores it (0x00BBGGRR).
-QColor platformColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 bool checked(const QAction *a) { return a && a->isChecked(); }
 
-// Radio items run their command only when they become checked: choosing the checked item
-// changes nothing.
-void radioCommand(TForm1 *form, QAction *item, bool &changed, void (TForm1::*command)())
+// Radio items run their command only when the user chooses an unchecked item.
+void radioCommand(TForm1 *form, QAction *item, void (TForm1::*command)())
 {
-    QObject::connect(item, &QAction::toggled, form, [&changed](bool on) {
-        if (on)
-            changed = true;
-    });
-    QObject::connect(item, &QAction::triggered, form, [form, &changed, command] {
-        if (std::exchange(changed, false))
-            (form->*command)();
-    });
+    connectRadioItem(item, form, [form, command] { (form->*command)(); });
 }
 
 // The state of the menu items that the letters box lines depend on.
@@ -102,7 +117,7 @@ Letters::Context lettersContext(const TForm1 *f)
         ctx.order = Letters::Order::Alphabetical;
     else
         ctx.order = Letters::Order::Descending;
-    ctx.scheme = Letters::currentScheme();
+    ctx.scheme = Options::scheme();
     ctx.firstScript = Corpus::isFirstScript(corpus().orthography);
     ctx.setchar = corpus().setchar;
     ctx.codeComputation = f->codeComputationChecked();
@@ -110,6 +125,8 @@ Letters::Context lettersContext(const TForm1 *f)
 }
 
 } // namespace
+
+Letters::Context TForm1::lettersBoxContext() const { return lettersContext(this); }
 
 void TForm1::buildLettersMenus()
 {
@@ -145,6 +162,7 @@ void TForm1::buildLettersMenus()
     Label2->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto *events = new LettersEvents(this);
+    m_partFilters.append(events);
     Label2->installEventFilter(events);
     ListBox1->installEventFilter(events);
 
@@ -198,13 +216,13 @@ void TForm1::buildLettersMenus()
             [this](const QPoint &pos) { PopupMenu2->exec(ListBox1->viewport()->mapToGlobal(pos)); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(N80, &QAction::triggered, this, &TForm1::N80Click);
-    radioCommand(this, N87, m_orderChanged, &TForm1::N87Click);
-    radioCommand(this, N181, m_orderChanged, &TForm1::N181Click);
-    radioCommand(this, N182, m_orderChanged, &TForm1::N182Click);
-    radioCommand(this, N269, m_orderChanged, &TForm1::N269Click);
-    radioCommand(this, N274, m_schemeChanged, &TForm1::N274Click);
-    radioCommand(this, hija, m_schemeChanged, &TForm1::hijaClick);
-    radioCommand(this, abjad, m_schemeChanged, &TForm1::abjadClick);
+    radioCommand(this, N87, &TForm1::N87Click);
+    radioCommand(this, N181, &TForm1::N181Click);
+    radioCommand(this, N182, &TForm1::N182Click);
+    radioCommand(this, N269, &TForm1::N269Click);
+    radioCommand(this, N274, &TForm1::N274Click);
+    radioCommand(this, hija, &TForm1::hijaClick);
+    radioCommand(this, abjad, &TForm1::abjadClick);
     connect(N217, &QAction::triggered, this, &TForm1::N217Click);
     connect(N89, &QAction::triggered, this, &TForm1::N89Click);
     connect(N107, &QAction::triggered, this, &TForm1::N107Click);
@@ -216,11 +234,11 @@ void TForm1::buildLettersMenus()
 
     // Selection read-out choices of the display box menu.
     if (N258)
-        radioCommand(this, N258, m_readoutChanged, &TForm1::N258Click);
+        radioCommand(this, N258, &TForm1::N258Click);
     if (N298)
-        radioCommand(this, N298, m_readoutChanged, &TForm1::N298Click);
+        radioCommand(this, N298, &TForm1::N298Click);
     if (N299)
-        radioCommand(this, N299, m_readoutChanged, &TForm1::N299Click);
+        radioCommand(this, N299, &TForm1::N299Click);
 }
 
 void TForm1::applyLettersColumns()
@@ -248,7 +266,7 @@ void TForm1::zubrani_6(const QString &text, const QString &mask, QListWidget *bo
 
 void TForm1::hijai(QString &alphabet) const
 {
-    Letters::hijai(alphabet, Letters::currentScheme(), Corpus::isFirstScript(corpus().orthography));
+    Letters::hijai(alphabet, Options::scheme(), Corpus::isFirstScript(corpus().orthography));
 }
 
 // ---------------------------------------------------------------- whole table
@@ -259,7 +277,7 @@ void TForm1::kol_ayat_souar(int first, int last)
     if (tableEmpty())
         return;
     ListBox1->clear();
-    lettersBoxColumns = Letters::columnsForTable(Letters::currentScheme(),
+    lettersBoxColumns = Letters::columnsForTable(Options::scheme(),
                                                  Corpus::isFirstScript(corpus().orthography),
                                                  codeComputationChecked());
     if (Unit1::ayat)
@@ -312,7 +330,7 @@ void TForm1::N269Click() { naw3_atarteeb(); }
 void TForm1::hijai_mofasal()
 {
     // 1. Columns for one text.
-    lettersBoxColumns = Letters::columnsForText(Letters::currentScheme(), Corpus::isFirstScript(corpus().orthography));
+    lettersBoxColumns = Letters::columnsForText(Options::scheme(), Corpus::isFirstScript(corpus().orthography));
     applyLettersColumns();
     if (tableEmpty())
         return;
@@ -323,10 +341,11 @@ void TForm1::hijai_mofasal()
         zubrani_5(qMax(1, StringGrid1->selectionTop()));
     // 3. The letters column: letter count, code sum in code mode, or distinct letters.
     StringGrid1->beginUpdate();
+    const Tri::CountOptions counting = Options::counting();
     for (int r = 1; r <= rows(); ++r) {
         const QString text = Unit1::ayat ? StringGrid1->Cells(4, r)
                                          : corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, r)));
-        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text)));
+        StringGrid1->setCells(6, r, QString::number(Tri::nb_horouf(text, counting)));
     }
     StringGrid1->endUpdate();
     // 4. The summary line; the search text stays.
@@ -377,9 +396,9 @@ void TForm1::ListBox1Click()
         // Every occurrence of the letter in the display box, folded by the scheme.
         style();
         const QString text = displaySource();
-        const Letters::Scheme scheme = Letters::currentScheme();
+        const Letters::Scheme scheme = Options::scheme();
         QTextCharFormat fmt;
-        fmt.setForeground(platformColour(Unit1::colors));
+        fmt.setForeground(matchColour());
         QTextCursor cur(RichEdit1->document());
         cur.beginEditBlock();
         for (int i = 0; i < text.size();) {
@@ -471,12 +490,12 @@ void TForm1::selectrich()
     s.numeric = checked(N160);
     s.wordOrdinal = checked(N105);
     s.letterOrdinal = checked(N106);
-    s.distinct = N184->isChecked();
+    s.count = Options::counting();
     if (checked(N298) && !tableEmpty()) {
         const int top = StringGrid1->selectionTop();
         if (s.wordOrdinal)
             s.wordsAbove = Tri::a3dad_sabika(StringGrid1->store(), 5, top);
-        if (s.letterOrdinal && !s.distinct)
+        if (s.letterOrdinal && !s.count.distinct)
             s.lettersAbove = Tri::_a3dad_sabika(StringGrid1->store(), top, Unit1::ayat,
                                                 [](int k) { return corpus().souar.value(k); });
     }
@@ -492,7 +511,7 @@ void TForm1::matilatiha(const QString &text, const QString &sel, int selStart, Q
             above.append(Unit1::ayat ? StringGrid1->Cells(4, r)
                                      : corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, r))));
     }
-    const qint64 rank = Letters::rank(sel, QStringView(text).left(selStart), above, Tri::MatchOptions::search());
+    const qint64 rank = Letters::rank(sel, QStringView(text).left(selStart), above, Options::search());
     readout = Letters::rankReadout(sel, rank);
     Unit1::n = 0;
 }

@@ -2,6 +2,7 @@
 #include "Unit1.h"
 #include "MenuItems.h"
 
+#include "Boxes.h"
 #include "Corpus.h"
 #include "Globals.h"
 #include "Options.h"
@@ -9,7 +10,6 @@
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
 #include "Tri.h"
-#include "Unit10.h"
 #include "bayna_alayat.h"
 
 #include <QAction>
@@ -183,7 +183,9 @@ void TForm1::buildSearchMenus()
     pal.setColor(QPalette::Base, Qt::white);
     Edit1->setPalette(pal);
     Edit1->setText(SearchCommand::kIdleText);
-    Edit1->installEventFilter(new SearchBoxEvents(this));
+    auto *events = new SearchBoxEvents(this);
+    m_partFilters.append(events);
+    Edit1->installEventFilter(events);
 
     PopupMenu6 = new QMenu(Edit1);
     PopupMenu6->setObjectName(QStringLiteral("PopupMenu6"));
@@ -248,7 +250,7 @@ void TForm1::bahte(const QString &phrase)
 
     StringGrid1->beginUpdate();
     const SearchCommand::Result r = SearchCommand::scanCorpus(StringGrid1->store(), corpus(), phrase, Unit1::ayat,
-                                                              Tri::MatchOptions::search());
+                                                              Options::search(), Options::counting());
     if (r.hits > 0)
         StringGrid1->setRowCount(2);  // one data row: the sort choice below leaves it in place
     StringGrid1->endUpdate();
@@ -304,7 +306,7 @@ void TForm1::bahte_2(const QString &phrase)
 
     StringGrid1->beginUpdate();
     const SearchCommand::Result r = SearchCommand::scanTable(StringGrid1->store(), corpus(), phrase, Unit1::ayat,
-                                                             Tri::MatchOptions::search());
+                                                             Options::search(), Options::counting());
     if (r.hits > 0)
         StringGrid1->setRowCount(r.rows + 1);
     StringGrid1->endUpdate();
@@ -329,7 +331,7 @@ void TForm1::baht_tashkil_aya_wahda(const QString &phrase)
     TStringGrid *grid = windows.bayna_alayate->StringGrid1;
     grid->beginUpdate();
     Unit1::ti = SearchCommand::baht_tashkil_aya_wahda(grid->store(), corpus(), phrase, Unit1::ti, Unit1::ayat,
-                                                      Tri::MatchOptions::search());
+                                                      Options::search());
     grid->endUpdate();
 }
 

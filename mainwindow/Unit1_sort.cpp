@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "Globals.h"
+#include "Options.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
 #include "TableSort.h"
@@ -55,7 +56,7 @@ void TForm1::RadioGroup1Click(int item)
         progress = [this](int step, int) { Gauge1->setValue(step); };
     }
     StringGrid1->beginUpdate();
-    TableSort::sortTable(StringGrid1->store(), verses, item, N179->isChecked(), progress);
+    TableSort::sortTable(StringGrid1->store(), corpus(), verses, item, N179->isChecked(), Options::counting(), progress);
     StringGrid1->endUpdate();
     Gauge1->hide();
     showRowOrSurah(1);

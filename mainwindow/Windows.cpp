@@ -4,12 +4,14 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ayats.h"
+#include "Unit3.h"
 #include "bayna_alayat.h"
 
 void createWindows(TForm1 &main)
 {
     Windows &w = main.windows;
     w.Form2 = new TForm2(&main, &main);
+    w.form3 = new TForm3(&main, &main);
     w.Form8 = new TForm8(&main, &main);
     // The division chooser sets the page numbering of the settings file when it is made.
     w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);

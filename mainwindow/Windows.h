@@ -7,12 +7,14 @@ class TForm2;
 class TForm8;
 class TIkhtiyar_Souar;
 class Tbayna_alayate;
+class TForm3;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
     TForm8 *Form8 = nullptr;                  // verse chooser
     TIkhtiyar_Souar *Ikhtiyar_Souar = nullptr; // division chooser
     Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
+    TForm3 *form3 = nullptr;                  // word-sort window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

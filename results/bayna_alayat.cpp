@@ -2,6 +2,7 @@
 
 #include "Corpus.h"
 #include "Host.h"
+#include "Modeless.h"
 #include "TStringGrid.h"
 
 #include <QHBoxLayout>
@@ -101,7 +102,7 @@ void Tbayna_alayate::showResult(int count)
     if (isVisible())
         refresh();
     else
-        showMaximized();
+        showModeless(this, true);
     raise();
     activateWindow();
 }

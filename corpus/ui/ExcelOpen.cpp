@@ -37,10 +37,10 @@ bool ExcelOpen::openWorkbook(const Spreadsheet::Workbook &book, const std::funct
     if (!written.ok()) {
         // The writer's reason is for the log only; the user gets the message alone.
         qWarning("Spreadsheet not written: %s", qUtf8Printable(written.error));
-        Unit1::ShowMessa(QStringLiteral("تعذر إنشاء ملف إكسل"));
+        Unit10::showMessage(QStringLiteral("تعذر إنشاء ملف إكسل"));
     }
     else if (!opened)
-        Unit1::ShowMessa(QStringLiteral("تعذر فتح ملف إكسل") + QLatin1Char('\n')
-                         + ltr(QDir::toNativeSeparators(written.path)));
+        Unit10::showMessage(QStringLiteral("تعذر فتح ملف إكسل") + QLatin1Char('\n')
+                            + ltr(QDir::toNativeSeparators(written.path)));
     return opened;
 }

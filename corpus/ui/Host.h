@@ -2,7 +2,9 @@
 // What the result windows, choosers and tools may ask of the main window. The main window
 // implements it; every other window gets a Host at start-up and never sees the main window.
 // Grow it here, one section per family of windows, when a window needs more.
+#include "Letters.h"
 #include "TableFill.h"
+#include "TriSearch.h"
 
 #include <QColor>
 #include <QFont>
@@ -28,6 +30,19 @@ struct AppSnapshot {
     int lettersOrder = 0;           // letters box order: 0 first seen, 1 descending, 2 ascending, 3 alphabetical
     int letterScheme = 0;           // 0 every form, 1 29 letters, 2 abjad
 };
+
+// The matcher options of the search box's menu, and those of colouring (whole-word tests
+// following independent colouring).
+inline Tri::MatchOptions searchOptions(const AppSnapshot &s)
+{
+    return {s.exact, s.wholeWord, s.optionalShadda, s.overlap, true};
+}
+inline Tri::MatchOptions colouringOptions(const AppSnapshot &s)
+{
+    Tri::MatchOptions o = searchOptions(s);
+    o.independent = s.independentColouring;
+    return o;
+}
 
 // How the display boxes of every window look: the main display box's font and colours.
 struct DisplayStyle {
@@ -76,4 +91,9 @@ public:
     virtual void showComparison() = 0;
     virtual void openNumberAnalysis(const QString &number) = 0;
     virtual void openNotebook() = 0;
+
+    // --- word-sort and phrase-sort windows (results/ResultWindow) ---
+    // How the main window's letters box is set up (order, scheme, alphabet, code
+    // computation): the result windows' letters boxes follow it.
+    virtual Letters::Context lettersBoxContext() const = 0;
 };

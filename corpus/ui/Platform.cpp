@@ -58,9 +58,14 @@ QColor colourFromName(const QString &name)
         bool ok = false;
         const uint v = name.mid(1).toUInt(&ok, 16);
         if (ok)
-            return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+            return colourFromBgr(v);
     }
     return {};
+}
+
+QColor colourFromBgr(quint32 bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
 void activateArabicKeyboard() {}

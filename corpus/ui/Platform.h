@@ -12,6 +12,9 @@ void installFontSubstitutions();
 // the name is unknown.
 QColor colourFromName(const QString &name);
 
+// A colour as the platform stores it as a number: 0x00BBGGRR.
+QColor colourFromBgr(quint32 bgr);
+
 // Arabic keyboard layout for a text box that receives the focus: the desktop keeps the
 // user's own layout switching, so this does nothing here.
 void activateArabicKeyboard();

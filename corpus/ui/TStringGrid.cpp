@@ -38,9 +38,12 @@ void GridModel::setCell(int col, int row, const QString &text)
     m_data.setCell(col, row, text);
     if (m_bulk)
         return;
+    // Only cells the view shows are announced; the others show when their row or column does.
+    if (col >= m_data.colCount())
+        return;
     if (row == 0)
         emit headerDataChanged(Qt::Horizontal, col, col);
-    else if (row < m_data.rowCount() && col < m_data.colCount())
+    else if (row < m_data.rowCount())
         emit dataChanged(index(row - 1, col), index(row - 1, col));
 }
 
@@ -102,7 +105,8 @@ void GridModel::endBulk()
         m_bulk = 0;
         if (rowCount() > 0 && columnCount() > 0)
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-        emit headerDataChanged(Qt::Horizontal, 0, qMax(0, columnCount() - 1));
+        if (columnCount() > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
         return;
     }
     beginResetModel();

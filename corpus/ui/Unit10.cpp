@@ -1,5 +1,7 @@
 #include "Unit10.h"
 
+#include "QueuedAnswers.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -86,10 +88,12 @@ int Unit10::execBox(QDialog *box)
     return box->exec();
 }
 
-void Unit1::ShowMessa(const QString &text)
+void Unit10::showMessage(const QString &text)
 {
     TForm10 *box = Form10();
     box->setMessage(text);
+    if (QueuedAnswers::take(QueuedAnswers::Box::Message, text))
+        return;
     box->BitBtn1->setFocus();
     Unit10::execBox(box);
 }

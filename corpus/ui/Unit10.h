@@ -29,9 +29,7 @@ void styleLabel(QLabel *label, int pointSize);
 // Shows a box modally over the window the user is working in (centred on it) and returns
 // the dialog's result.
 int execBox(QDialog *box);
-} // namespace Unit10
 
-namespace Unit1 {
 // Shows the text in the message box and returns when the box is closed.
-void ShowMessa(const QString &text);
-} // namespace Unit1
+void showMessage(const QString &text);
+} // namespace Unit10

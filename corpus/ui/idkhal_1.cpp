@@ -1,6 +1,5 @@
 #include "idkhal_1.h"
 
-#include "Globals.h"
 #include "Unit10.h"
 
 #include <QHBoxLayout>
@@ -95,7 +94,7 @@ bool Tidkhal::acceptsChar(QChar ch) const
 
 void Tidkhal::BitBtn1Click()
 {
-    Unit1::idkh = Edit1->text();
+    m_answer = Edit1->text();
     accept();
 }
 
@@ -106,7 +105,7 @@ void Tidkhal::BitBtn2Click()
 
 void Tidkhal::reject()
 {
-    Unit1::idkh.clear();
+    m_answer.clear();
     QDialog::reject();
 }
 
@@ -151,12 +150,21 @@ Tidkhal *idkhal()
 QString Tidkhal::ask(const QString &prompt)
 {
     Label1->setText(prompt);
+    if (const auto queued = QueuedAnswers::take(answerKind(), prompt)) {
+        // As if typed over the selected text and confirmed: only what the keys would let
+        // through reaches the edit. An empty answer is a Cancel.
+        QString typed;
+        for (QChar ch : queued->text)
+            if (ch != QLatin1Char('+') && acceptsChar(ch))
+                typed.append(ch);
+        m_answer.clear();
+        if (!queued->text.isEmpty()) {
+            Edit1->setText(typed);
+            m_answer = typed;
+        }
+        return m_answer;
+    }
     if (Unit10::execBox(this) != QDialog::Accepted)
-        Unit1::idkh.clear();
-    return Unit1::idkh;
-}
-
-QString Unit1::idkhale(const QString &prompt)
-{
-    return idkhal()->ask(prompt);
+        m_answer.clear();
+    return m_answer;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The numeric input box: asks for a number; the answer is left in Unit1::idkh.
+// The numeric input box: asks for a number and hands back the answer.
+#include "QueuedAnswers.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -20,7 +22,8 @@ public:
     // leaves an empty answer.
     void reject() override;
 
-    // Shows the prompt modally and returns the answer, also left in Unit1::idkh.
+    // Shows the prompt modally and returns the answer: the edit's text after OK, empty
+    // after any other way of closing.
     QString ask(const QString &prompt);
 
 public slots:
@@ -32,13 +35,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;   // keys, seen before the controls
     // Whether a typed character may reach the edit.
     virtual bool acceptsChar(QChar ch) const;
+    // Which box this is for a queued answer (see QueuedAnswers.h).
+    virtual QueuedAnswers::Box answerKind() const { return QueuedAnswers::Box::Number; }
+
+private:
+    QString m_answer;   // the answer of the last showing
 };
 
 // The one numeric input box of the program, made on first use.
 Tidkhal *idkhal();
-
-namespace Unit1 {
-// Shows the prompt in the numeric input box modally; returns the answer, also left in
-// Unit1::idkh (empty when cancelled).
-QString idkhale(const QString &prompt);
-} // namespace Unit1

@@ -22,8 +22,3 @@ Tidkhal2 *idkhal2()
         box = new Tidkhal2;
     return box;
 }
-
-QString Unit1::idkhale2(const QString &prompt)
-{
-    return idkhal2()->ask(prompt);
-}

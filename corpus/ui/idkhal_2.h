@@ -9,13 +9,8 @@ public:
 
 protected:
     bool acceptsChar(QChar ch) const override;
+    QueuedAnswers::Box answerKind() const override { return QueuedAnswers::Box::Text; }
 };
 
 // The one text input box of the program, made on first use.
 Tidkhal2 *idkhal2();
-
-namespace Unit1 {
-// Shows the prompt in the text input box modally; returns the answer, also left in
-// Unit1::idkh (empty when cancelled).
-QString idkhale2(const QString &prompt);
-} // namespace Unit1

@@ -1,6 +1,4 @@
 #include "Corpus.h"
-#include "Globals.h"
-#include "Options.h"
 #include "Tri.h"
 
 #include <gtest/gtest.h>
@@ -132,8 +130,7 @@ class CorpusTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Options::reset();
-        Unit1::waw = false;
+        c = Corpus();
         c.loadStored();
         c.tahyiaa();
         Tri::surah_souar();
@@ -162,8 +159,7 @@ TEST_F(CorpusTest, StartUpInstallsTheOrthographyOfTheSettings)
         EXPECT_EQ(c.installAtStartup(k.line), k.result) << k.line.toStdString();
         EXPECT_EQ(c.setchar, k.alphabet);
         EXPECT_EQ(c.verse(1), k.verse1);
-        EXPECT_EQ(Options::N5, k.result == Orthography::Hafs);
-        EXPECT_EQ(Options::N140, k.result == Orthography::HafsPlain);
+        EXPECT_EQ(c.orthography, k.result == Orthography::None ? Orthography::First : k.result);
     }
 }
 
@@ -206,11 +202,11 @@ TEST_F(CorpusTest, SwitchingKeepsNothingOfThePreviousOrthography)
 TEST_F(CorpusTest, WawToggleChangesWordCountsByTheLoneWaws)
 {
     c.installAtStartup("2");
-    Unit1::waw = true;
+    c.waw = true;
     c.zubrani_show();
     const int mergedWords = Tri::nb_kalimat(c.alkol_aya_wahda);
     c.toggleWaw();
-    EXPECT_FALSE(Unit1::waw);
+    EXPECT_FALSE(c.waw);
     EXPECT_EQ(Tri::nb_kalimat(c.alkol_aya_wahda) - mergedWords, 9535);
 }
 
@@ -242,15 +238,15 @@ TEST_F(CorpusTest, InterrogativeMaRowsFollowTheOneBlankRule)
 TEST_F(CorpusTest, MaVariantsChangeWordCountsAndUndoEachOther)
 {
     c.installAtStartup("1");
-    Unit1::waw = true;
+    c.waw = true;
     const int stored253 = Tri::nb_kalimat(c.verse(253));
     const int stored571 = Tri::nb_kalimat(c.verse(571));
     ASSERT_TRUE(c.setMaVariant(MaVariant::Joined));
     EXPECT_TRUE(c.verse(253).contains(QStringLiteral("ومالنا")));
     EXPECT_EQ(Tri::nb_kalimat(c.verse(253)), stored253 - 1);
-    Unit1::waw = false;
+    c.waw = false;
     EXPECT_TRUE(c.verse(253).contains(QStringLiteral("و مالنا")));
-    Unit1::waw = true;
+    c.waw = true;
     ASSERT_TRUE(c.setMaVariant(MaVariant::Separated));
     EXPECT_EQ(Tri::nb_kalimat(c.verse(253)), stored253);
     EXPECT_TRUE(c.verse(571).contains(QStringLiteral("فما ل")));
@@ -267,7 +263,7 @@ TEST_F(CorpusTest, MaVariantsChangeWordCountsAndUndoEachOther)
 TEST_F(CorpusTest, BasmalaIsInsertedOnceAndRemovedExactly)
 {
     c.installAtStartup("2");
-    Unit1::waw = true;
+    c.waw = true;
     const QStringList before1 = c.ValueListEditor1, before2 = c.ValueListEditor2;
     ASSERT_TRUE(c.setBasmala(true));
     c.damj_albasmala();  // a second insertion changes nothing

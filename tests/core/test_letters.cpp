@@ -1,4 +1,3 @@
-#include "Options.h"
 #include "TextFile.h"
 #include "TriCodes.h"
 #include "TriLetters.h"
@@ -13,18 +12,23 @@ void zilmoraInitResources();
 
 namespace {
 
-// Every test starts and ends with the options unchecked and a zero code table.
+// Every test starts and ends with a zero code table.
 class Letters : public ::testing::Test
 {
 protected:
     void SetUp() override { clear(); }
     void TearDown() override { clear(); }
-    static void clear()
-    {
-        Options::reset();
-        Tri::shif.fill(0);
-    }
+    static void clear() { Tri::shif.fill(0); }
 };
+
+// The counting options of the scheme items and the two Hafs orthography items.
+Tri::CountOptions countOptions(bool hija, bool abjad, bool n5, bool n140)
+{
+    Tri::CountOptions o;
+    o.scheme = abjad ? Tri::LetterScheme::Abjad : hija ? Tri::LetterScheme::Hija : Tri::LetterScheme::Detailed;
+    o.hafs = n5 || n140;
+    return o;
+}
 
 struct TextInt
 {
@@ -105,11 +109,7 @@ TEST_F(Letters, DistinctLettersUnderSchemes)
         {u"", true, true, true, true, 0},
     };
     for (const auto &c : cases) {
-        Options::hija = c.hija;
-        Options::abjad = c.abjad;
-        Options::N5 = c.n5;
-        Options::N140 = c.n140;
-        EXPECT_EQ(Tri::nb_harf_abjadi(q(c.text)), c.expected)
+        EXPECT_EQ(Tri::nb_harf_abjadi(q(c.text), countOptions(c.hija, c.abjad, c.n5, c.n140)), c.expected)
             << q(c.text).toStdString() << " hija=" << c.hija << " abjad=" << c.abjad
             << " N5=" << c.n5 << " N140=" << c.n140;
     }
@@ -129,11 +129,12 @@ TEST_F(Letters, CountingDispatchers)
         {true, true, 5, 5, 2},
     };
     for (const auto &c : cases) {
-        Options::N280 = c.code;
-        Options::N184 = c.distinct;
-        EXPECT_EQ(Tri::nb_horouf(bab), c.horouf) << c.code << c.distinct;
-        EXPECT_EQ(Tri::_nb_harf(bab), c.harf) << c.code << c.distinct;
-        EXPECT_EQ(Tri::_nb_horouf(bab), c.horoufSel) << c.code << c.distinct;
+        Tri::CountOptions o;
+        o.code = c.code;
+        o.distinct = c.distinct;
+        EXPECT_EQ(Tri::nb_horouf(bab, o), c.horouf) << c.code << c.distinct;
+        EXPECT_EQ(Tri::_nb_harf(bab, o), c.harf) << c.code << c.distinct;
+        EXPECT_EQ(Tri::_nb_horouf(bab, o), c.horoufSel) << c.code << c.distinct;
     }
 }
 
@@ -147,19 +148,15 @@ TEST_F(Letters, FoldingAndHijaia)
         {0x0628, 0x0628, 0x0628}, {0x064E, 0x064E, 0x064E}, {u' ', u' ', u' '},
     };
     for (const auto &c : cases) {
-        Options::abjad = false;
-        EXPECT_EQ(Tri::fold(QChar(c.in)).unicode(), c.out) << int(c.in);
-        Options::abjad = true;
-        EXPECT_EQ(Tri::fold(QChar(c.in)).unicode(), c.outAbjad) << int(c.in);
+        EXPECT_EQ(Tri::fold(QChar(c.in), false).unicode(), c.out) << int(c.in);
+        EXPECT_EQ(Tri::fold(QChar(c.in), true).unicode(), c.outAbjad) << int(c.in);
     }
-    Options::abjad = false;
     const QString t = q(u"بى ء");
-    EXPECT_EQ(Tri::hijaia(t, 2), QChar(0x064A));
-    EXPECT_EQ(Tri::hijaia(t, 4), QChar(0x0621));
-    EXPECT_TRUE(Tri::hijaia(t, 0).isNull());
-    EXPECT_TRUE(Tri::hijaia(t, 5).isNull());
-    Options::abjad = true;
-    EXPECT_EQ(Tri::hijaia(t, 4), QChar(0x0627));
+    EXPECT_EQ(Tri::hijaia(t, 2, false), QChar(0x064A));
+    EXPECT_EQ(Tri::hijaia(t, 4, false), QChar(0x0621));
+    EXPECT_TRUE(Tri::hijaia(t, 0, false).isNull());
+    EXPECT_TRUE(Tri::hijaia(t, 5, false).isNull());
+    EXPECT_EQ(Tri::hijaia(t, 4, true), QChar(0x0627));
 }
 
 TEST_F(Letters, Predicates)

@@ -1,9 +1,7 @@
 // The letters box: letter lines of a text under each scheme, orders, whole-table
 // statistics, clicks and summing, and the selection read-outs.
 #include "Corpus.h"
-#include "Globals.h"
 #include "Letters.h"
-#include "Options.h"
 #include "StringGrid.h"
 #include "TriCodes.h"
 
@@ -23,12 +21,7 @@ protected:
     void TearDown() override { clear(); }
     static void clear()
     {
-        Options::reset();
         Tri::shif.fill(0);
-        Unit1::motabik = false;
-        Unit1::baht_mostakil = false;
-        Unit1::talwee = true;
-        Unit1::tadakhul = false;
     }
 };
 
@@ -228,8 +221,6 @@ TEST_F(LettersBox, FoldingFollowsTheScheme)
     EXPECT_EQ(Letters::fold(QChar(u'ء'), Scheme::Hija), QChar(u'ء'));
     EXPECT_EQ(Letters::fold(QChar(u'ء'), Scheme::Abjad), QChar(u'ا'));
     EXPECT_EQ(Letters::fold(QChar(u'ة'), Scheme::Abjad), QChar(u'ه'));
-    Options::abjad = true;
-    EXPECT_EQ(Letters::currentScheme(), Scheme::Abjad);
 }
 
 TEST_F(LettersBox, ClicksAndSumming)
@@ -281,7 +272,7 @@ TEST_F(LettersBox, SelectionReadout)
               QStringLiteral("الكلمات 1    الحروف 4    الكلمة رقم 9 = 3.3    الحرف رقم 36 = 2.2.3.3"));
 
     // Without repetition: distinct letters, and no letter ordinal.
-    s.distinct = true;
+    s.count.distinct = true;
     EXPECT_EQ(Letters::selectionReadout(s), QStringLiteral("الكلمات 1    الحروف 3    الكلمة رقم 9 = 3.3"));
 
     // Code computation: the code sum and its factorisation, or the numeric ordering.
@@ -302,7 +293,7 @@ TEST_F(LettersBox, SelectionReadout)
 
 TEST_F(LettersBox, RankAmongOccurrences)
 {
-    const Tri::MatchOptions o = Tri::MatchOptions::search();
+    const Tri::MatchOptions o;   // the search options as the program starts
     // The second lam of "الله", no row above.
     EXPECT_EQ(Letters::rank(QStringLiteral("ل"), QStringView(u"ال"), {}, o), 2);
     // Occurrences in the rows above count too.

@@ -1,4 +1,3 @@
-#include "Globals.h"
 #include "StringGrid.h"
 #include "TriSearch.h"
 
@@ -19,21 +18,10 @@ using Tri::MatchOptions;
 
 QString q(const char16_t *s) { return QString::fromUtf16(s); }
 
-// Every test starts and ends with the search options at their start values.
 class Search : public ::testing::Test
 {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset()
-    {
-        Unit1::motabik = false;
-        Unit1::talwee = true;
-        Unit1::talween_mostakil = false;
-        Unit1::baht_mostakil = false;
-        Unit1::tadakhul = false;
-        Unit1::baht_tabi3.clear();
-    }
+    const MatchOptions start;   // the search menu's options as the program starts
 };
 
 enum Flags { Loose = 0, Exact = 1, Whole = 2, NoShadda = 4, Overlap = 8 };
@@ -194,46 +182,19 @@ TEST_F(Search, EmptyPatternOrTextFindsNothing)
         EXPECT_EQ(Tri::baht_tashkil(q(u"بسم"), QString(), opts(f)), 0);
         EXPECT_EQ(Tri::baht_bidaya(QString(), q(u"بسم"), opts(f)), 0);
     }
-    EXPECT_EQ(Tri::baht_tashkil_3am(QString(), q(u"بسم")), 0);
-}
-
-TEST_F(Search, OptionsComeFromTheGlobals)
-{
-    const QString t = q(u"منهم من");
-    EXPECT_EQ(Tri::baht_tashkil(q(u"من"), t), 2);
-    Unit1::baht_mostakil = true;
-    EXPECT_EQ(Tri::baht_tashkil(q(u"من"), t), 1);
-    // Colouring follows independent colouring, not independent search.
-    EXPECT_EQ(Tri::countMatches(t, q(u"من"), MatchOptions::colouring()), 2);
-    Unit1::baht_mostakil = false;
-    Unit1::talween_mostakil = true;
-    EXPECT_EQ(Tri::countMatches(t, q(u"من"), MatchOptions::colouring()), 1);
-    Unit1::motabik = true;
-    EXPECT_EQ(Tri::baht_tashkil(q(u"م" FA), q(u"م" SH FA)), 0);
-    Unit1::motabik = false;
-    Unit1::talwee = false;
-    EXPECT_EQ(Tri::baht_tashkil(q(u"م" FA), q(u"م" SH FA)), 0);
-    Unit1::talwee = true;
-    Unit1::tadakhul = true;
-    EXPECT_EQ(Tri::baht_tashkil(q(u"؟؟ ؟؟"), q(u"بس كل من")), 2);
+    EXPECT_EQ(Tri::baht_tashkil_3am(QString(), q(u"بسم"), start), 0);
 }
 
 TEST_F(Search, LibraryCountIgnoresExactAndIndependent)
 {
-    Unit1::motabik = true;
-    Unit1::baht_mostakil = true;
-    EXPECT_EQ(Tri::baht_tashkil_3am(q(u"من"), q(u"م" FA u"ن" KA u"هم")), 1);
+    EXPECT_EQ(Tri::baht_tashkil_3am(q(u"من"), q(u"م" FA u"ن" KA u"هم"), opts(Exact | Whole)), 1);
     // No step back: "aa" occurs once in "aaa", twice for the counting routine.
-    Unit1::motabik = false;
-    Unit1::baht_mostakil = false;
-    EXPECT_EQ(Tri::baht_tashkil_3am(q(u"بب"), q(u"ببب")), 1);
-    EXPECT_EQ(Tri::baht_tashkil(q(u"بب"), q(u"ببب")), 2);
-    EXPECT_EQ(Tri::baht_tashkil_3am(q(u"ببت"), q(u"بببت")), 1);
+    EXPECT_EQ(Tri::baht_tashkil_3am(q(u"بب"), q(u"ببب"), start), 1);
+    EXPECT_EQ(Tri::baht_tashkil(q(u"بب"), q(u"ببب"), start), 2);
+    EXPECT_EQ(Tri::baht_tashkil_3am(q(u"ببت"), q(u"بببت"), start), 1);
     // It honours optional shadda and overlap.
-    Unit1::talwee = false;
-    EXPECT_EQ(Tri::baht_tashkil_3am(q(u"م" FA), q(u"م" SH FA)), 0);
-    Unit1::tadakhul = true;
-    EXPECT_EQ(Tri::baht_tashkil_3am(q(u"؟؟ ؟؟"), q(u"بس كل من")), 2);
+    EXPECT_EQ(Tri::baht_tashkil_3am(q(u"م" FA), q(u"م" SH FA), opts(NoShadda)), 0);
+    EXPECT_EQ(Tri::baht_tashkil_3am(q(u"؟؟ ؟؟"), q(u"بس كل من"), opts(NoShadda | Overlap)), 2);
 }
 
 TEST_F(Search, BeginsWith)
@@ -321,27 +282,28 @@ TEST_F(Search, GridSearchAndFindNext)
         grid.setCell(2, r, q(words[r]));
     grid.setRowCount(6);  // the last stored row is hidden and must not be found
     QString message;
+    QString next;   // the find-next text
 
-    EXPECT_EQ(Tri::search(grid, 2, q(u"الله"), message), 2);
+    EXPECT_EQ(Tri::search(grid, 2, q(u"الله"), start, message, next), 2);
     EXPECT_TRUE(message.isEmpty());
-    EXPECT_EQ(Unit1::baht_tabi3, q(u"الله"));
-    EXPECT_EQ(Tri::search_tabi3(grid, 2, Unit1::baht_tabi3, 2, message), 4);
-    EXPECT_EQ(Tri::search_tabi3(grid, 2, Unit1::baht_tabi3, 4, message), 0);
+    EXPECT_EQ(next, q(u"الله"));
+    EXPECT_EQ(Tri::search_tabi3(grid, 2, next, 2, start, message), 4);
+    EXPECT_EQ(Tri::search_tabi3(grid, 2, next, 4, start, message), 0);
     EXPECT_EQ(message, q(u"إنتهت عملية البحث"));
 
     // A wildcard stands for one letter of the cell.
-    EXPECT_EQ(Tri::search(grid, 2, q(u"ال؟ه"), message), 2);
+    EXPECT_EQ(Tri::search(grid, 2, q(u"ال؟ه"), start, message, next), 2);
 
-    EXPECT_EQ(Tri::search(grid, 2, q(u"سماء"), message), 0);
+    EXPECT_EQ(Tri::search(grid, 2, q(u"سماء"), start, message, next), 0);
     EXPECT_EQ(message, q(u"لا يوجد ما تبحث عنه في هذا الجدول"));
-    EXPECT_TRUE(Unit1::baht_tabi3.isEmpty());
+    EXPECT_TRUE(next.isEmpty());
 
     // Cancelled: nothing found, nothing said, and find-next then does nothing.
-    Unit1::baht_tabi3 = q(u"الله");
-    EXPECT_EQ(Tri::search(grid, 2, QString(), message), 0);
+    next = q(u"الله");
+    EXPECT_EQ(Tri::search(grid, 2, QString(), start, message, next), 0);
     EXPECT_TRUE(message.isEmpty());
-    EXPECT_TRUE(Unit1::baht_tabi3.isEmpty());
-    EXPECT_EQ(Tri::search_tabi3(grid, 2, Unit1::baht_tabi3, 0, message), 0);
+    EXPECT_TRUE(next.isEmpty());
+    EXPECT_EQ(Tri::search_tabi3(grid, 2, next, 0, start, message), 0);
     EXPECT_TRUE(message.isEmpty());
 }
 
@@ -369,16 +331,17 @@ TEST_F(Search, ListSearchAndFindNext)
 {
     const QStringList items = {q(u"قال"), q(u"الل" SH FA u"ه" KA), q(u"اللهم"), q(u"الله")};
     QString message;
-    EXPECT_EQ(Tri::search2(items, q(u"الله"), message), 1);
-    EXPECT_EQ(Unit1::baht_tabi3, q(u"الله"));
-    EXPECT_EQ(Tri::search2_tabi3(items, Unit1::baht_tabi3, 1, message), 3);
-    EXPECT_EQ(Tri::search2_tabi3(items, Unit1::baht_tabi3, 3, message), -1);
+    QString next;   // the find-next text
+    EXPECT_EQ(Tri::search2(items, q(u"الله"), start, message, next), 1);
+    EXPECT_EQ(next, q(u"الله"));
+    EXPECT_EQ(Tri::search2_tabi3(items, next, 1, start, message), 3);
+    EXPECT_EQ(Tri::search2_tabi3(items, next, 3, start, message), -1);
     EXPECT_EQ(message, q(u"إنتهت عملية البحث"));
-    EXPECT_EQ(Tri::search2(items, q(u"سماء"), message), -1);
+    EXPECT_EQ(Tri::search2(items, q(u"سماء"), start, message, next), -1);
     EXPECT_EQ(message, q(u"لا يوجد ما تبحث عنه في هذه القائمة"));
-    EXPECT_TRUE(Unit1::baht_tabi3.isEmpty());
-    EXPECT_EQ(Tri::search2(items, QString(), message), -1);
+    EXPECT_TRUE(next.isEmpty());
+    EXPECT_EQ(Tri::search2(items, QString(), start, message, next), -1);
     EXPECT_TRUE(message.isEmpty());
-    EXPECT_EQ(Tri::search2_tabi3(items, QString(), -1, message), -1);
+    EXPECT_EQ(Tri::search2_tabi3(items, QString(), -1, start, message), -1);
     EXPECT_TRUE(message.isEmpty());
 }

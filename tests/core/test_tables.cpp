@@ -1,5 +1,4 @@
 #include "TriTables.h"
-#include "Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +35,11 @@ class Tables : public ::testing::Test
 protected:
     void SetUp() override
     {
-        savedShort = Unit1::kitaba_mokhtasara;
         savedModern = Tri2::modernPages;
-        Unit1::kitaba_mokhtasara = false;
         Tri2::modernPages = true;
     }
     void TearDown() override
     {
-        Unit1::kitaba_mokhtasara = savedShort;
         Tri2::modernPages = savedModern;
         Tri::surah_souar();
         Tri::ism_soura();
@@ -51,7 +47,6 @@ protected:
         Tri::ayat_7isb();
         Tri2::ayat_saf7a();
     }
-    bool savedShort = false;
     bool savedModern = true;
 };
 
@@ -154,9 +149,9 @@ TEST_F(Tables, LookupsAnswerWithoutTheFilledArrays)
     EXPECT_EQ(Tri::number_aya(293), 286);
     EXPECT_EQ(Tri::surah(3), 294);
     EXPECT_EQ(Tri::adad_ayat(2), QStringLiteral("286"));
-    EXPECT_EQ(Tri::aljozaa(149), QStringLiteral("002 - الجزء"));
-    EXPECT_EQ(Tri::al7izb(82), QStringLiteral("002 - الحزب"));
-    EXPECT_EQ(Tri2::asaf7a(13), QStringLiteral("003 - الصفحة"));
+    EXPECT_EQ(Tri::aljozaa(149, false), QStringLiteral("002 - الجزء"));
+    EXPECT_EQ(Tri::al7izb(82, false), QStringLiteral("002 - الحزب"));
+    EXPECT_EQ(Tri2::asaf7a(13, false), QStringLiteral("003 - الصفحة"));
 }
 
 TEST_F(Tables, FillRoutinesCopyTheTablesAndPagesFollowTheNumbering)
@@ -174,14 +169,13 @@ TEST_F(Tables, FillRoutinesCopyTheTablesAndPagesFollowTheNumbering)
     EXPECT_EQ(Tri::f_7isb, Tri::kHizbEnds);
 
     // f_saf7a and asaf7a agree for every verse, whichever numbering is in force.
-    Unit1::kitaba_mokhtasara = true;
     for (bool modern : {true, false, true}) {
         Tri2::modernPages = modern;
         Tri2::ayat_saf7a();
         EXPECT_EQ(Tri2::f_saf7a, Tri2::pageEnds(modern));
         for (int k = 1; k <= Tri2::kPages; ++k)
             for (int v = Tri2::f_saf7a[k - 1] + 1; v <= Tri2::f_saf7a[k]; ++v)
-                ASSERT_EQ(Tri2::asaf7a(v), QString::number(k)) << v << " modern " << modern;
+                ASSERT_EQ(Tri2::asaf7a(v, true), QString::number(k)) << v << " modern " << modern;
     }
 }
 
@@ -219,7 +213,7 @@ TEST_F(Tables, SurahLookups)
 
 TEST_F(Tables, JuzHizbAndPageLabels)
 {
-    using Fn = std::function<QString(int)>;
+    using Fn = std::function<QString(int, bool)>;
     const Fn juz = Tri::aljozaa, hizb = Tri::al7izb, page = Tri2::asaf7a;
     struct Case {
         const char *what;
@@ -262,9 +256,8 @@ TEST_F(Tables, JuzHizbAndPageLabels)
         {"page", page, true, false, 6237, u""},
     };
     for (const Case &c : cases) {
-        Unit1::kitaba_mokhtasara = c.shortLabels;
         Tri2::modernPages = c.modern;
-        EXPECT_EQ(c.fn(c.v), QString::fromUtf16(c.label))
+        EXPECT_EQ(c.fn(c.v, c.shortLabels), QString::fromUtf16(c.label))
             << c.what << " " << c.v << (c.shortLabels ? " short" : " long") << (c.modern ? " modern" : " older");
     }
 }

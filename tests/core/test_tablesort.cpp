@@ -1,8 +1,6 @@
 // Sorting the main table: the order of every item in both directions and both table modes,
 // ties, values wider than the old fixed-width keys, and the rows rebuilt from the keys.
 #include "Corpus.h"
-#include "Globals.h"
-#include "Options.h"
 #include "TableRows.h"
 #include "TableSort.h"
 #include "TriCodes.h"
@@ -12,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QLocale>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <tuple>
 
 namespace {
@@ -32,47 +34,47 @@ class TableSortTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_saved = new Corpus(corpus());
-        Options::reset();
-        Unit1::waw = false;
-        Corpus &c = corpus();
-        c.loadStored();
-        c.installAtStartup(QStringLiteral("1"));   // first script, waw separated
+        s_texts = new Corpus;
+        s_texts->loadStored();
+        s_texts->installAtStartup(QStringLiteral("1"));   // first script, waw separated
         Tri::surah_souar();
-        c.zubrani_show();
+        s_texts->zubrani_show();
     }
     static void TearDownTestSuite()
     {
-        corpus() = *s_saved;
-        delete s_saved;
-        s_saved = nullptr;
+        delete s_texts;
+        s_texts = nullptr;
     }
     void TearDown() override
     {
-        Options::reset();
+        s_counting = {};
         Tri::codes.fill(0);
-        Unit1::ayat = true;
     }
+
+    static const Corpus &texts() { return *s_texts; }
 
     // A verse table (verseMode) or surah table of the rows, with percentages of kind 3
     // (words x 100 / letters) unless a row brings its own, and a marker in columns 9, 10.
-    static StringGridData table(bool verseMode, const std::vector<Row> &rows)
+    static StringGridData table(bool verseMode, const std::vector<Row> &rows, const Corpus &from = texts())
     {
-        Unit1::ayat = verseMode;
         StringGridData g;
         g.setColCount(9);
         g.setRowCount(int(rows.size()) + 1);
         for (int r = 1; r <= int(rows.size()); ++r) {
             const int k = rows[r - 1].key;
             if (verseMode)
-                TableRows::writeVerseRow(g, r, k, corpus().verse(k), 0);
+                TableRows::writeVerseRow(g, r, k, from.verse(k), 0, s_counting);
             else
-                TableRows::writeSurahRow(g, r, k, corpus().souar.value(k), 0);
+                TableRows::writeSurahRow(g, r, k, from.souar.value(k), 0, s_counting);
             g.setCell(8, r, QString::number(rows[r - 1].rep));
             g.setCell(9, r, QStringLiteral("x%1").arg(r));
             g.setCell(10, r, QStringLiteral("y%1").arg(r));
         }
-        Tri::nisba_3amoud(g, 3);
+        Tri::PercentOptions percent;
+        percent.kind = 3;
+        percent.codeMode = s_counting.code;
+        percent.verseMode = verseMode;
+        Tri::nisba_3amoud(g, percent, from);
         for (int r = 1; r <= int(rows.size()); ++r)
             if (!rows[r - 1].pct.isNull())
                 g.setCell(7, r, rows[r - 1].pct);
@@ -103,7 +105,7 @@ protected:
     {
         for (int r = 1; r < g.rowCount(); ++r) {
             const int k = g.cell(verseMode ? 0 : 1, r).toInt();
-            const QString text = verseMode ? corpus().verse(k) : corpus().souar.value(k);
+            const QString text = verseMode ? texts().verse(k) : texts().souar.value(k);
             EXPECT_EQ(g.cell(verseMode ? 1 : 0, r), QString::number(r));
             if (verseMode) {
                 EXPECT_EQ(g.cell(2, r), Tri::name_surah(k));
@@ -115,7 +117,7 @@ protected:
                 EXPECT_EQ(g.cell(4, r), Tri::adad_ayat(k));
             }
             EXPECT_EQ(g.cell(5, r), QString::number(Tri::nb_kalimat(text)));
-            EXPECT_EQ(g.cell(6, r), QString::number(Tri::nb_horouf(text)));
+            EXPECT_EQ(g.cell(6, r), QString::number(Tri::nb_horouf(text, s_counting)));
             EXPECT_EQ(g.cell(9, r), QStringLiteral("x%1").arg(r));
             EXPECT_EQ(g.cell(10, r), QStringLiteral("y%1").arg(r));
         }
@@ -127,10 +129,12 @@ protected:
         return v;
     }
 
-    static Corpus *s_saved;
+    static Corpus *s_texts;
+    static Tri::CountOptions s_counting;   // how the letters column is counted
 };
 
-Corpus *TableSortTest::s_saved = nullptr;
+Corpus *TableSortTest::s_texts = nullptr;
+Tri::CountOptions TableSortTest::s_counting;
 
 // Verses of the first script (waw separated):
 //   1 "بسم الله الرحمن الرحيم" 4 words 19 letters, verse 1     2 "الحمد لله رب العلمين" 4/17, verse 2
@@ -201,7 +205,7 @@ TEST_F(TableSortTest, EveryItemOrdersRowsWithTiesInBothDirections)
             const Ids expected = descending && c.directed ? reversed(c.ascending) : c.ascending;
             EXPECT_EQ(TableSort::usesDirection(c.verseMode, c.item), c.directed);
             EXPECT_EQ(TableSort::order(g, c.verseMode, c.item, descending).size(), expected.size());
-            ASSERT_TRUE(TableSort::sortTable(g, c.verseMode, c.item, descending));
+            ASSERT_TRUE(TableSort::sortTable(g, texts(), c.verseMode, c.item, descending, s_counting));
             EXPECT_EQ(keys(g, c.verseMode), expected);
             EXPECT_EQ(carried(g, c.verseMode), before);
             expectRebuilt(g, c.verseMode);
@@ -225,52 +229,52 @@ TEST_F(TableSortTest, FewerThanTwoRowsOrAnUnknownItemChangeNothing)
         std::vector<Row> some(kVerses.begin(), kVerses.begin() + rows);
         StringGridData g = table(true, some);
         g.setCell(4, 1, QStringLiteral("كما هو"));   // would be rewritten by a sort
-        EXPECT_FALSE(TableSort::sortTable(g, true, 4, true));
+        EXPECT_FALSE(TableSort::sortTable(g, texts(), true, 4, true, s_counting));
         EXPECT_EQ(g.cell(4, 1), QStringLiteral("كما هو"));
     }
     StringGridData g = table(true, kVerses);
     const Ids before = keys(g, true);
-    EXPECT_FALSE(TableSort::sortTable(g, true, 8, false));
-    EXPECT_FALSE(TableSort::sortTable(g, true, -1, false));
+    EXPECT_FALSE(TableSort::sortTable(g, texts(), true, 8, false, s_counting));
+    EXPECT_FALSE(TableSort::sortTable(g, texts(), true, -1, false, s_counting));
     EXPECT_EQ(keys(g, true), before);
 }
 
 TEST_F(TableSortTest, WideValuesKeepTheirRowsAndSortAsNumbers)
 {
     // Code mode with large user codes: every verse's code sum has seven digits or more.
-    Options::N280 = true;
+    s_counting.code = true;
     Tri::codes.fill(1000000);
     {
         StringGridData g = table(true, kVerses);
         ASSERT_GE(g.cell(6, 1).size(), 7);
         const auto before = carried(g, true);
         for (const bool descending : {false, true}) {
-            ASSERT_TRUE(TableSort::sortTable(g, true, 5, descending));
+            ASSERT_TRUE(TableSort::sortTable(g, texts(), true, 5, descending, s_counting));
             const Ids ascending = {8, 294, 6232, 6233, 3, 2, 1};
             EXPECT_EQ(keys(g, true), descending ? reversed(ascending) : ascending);
             EXPECT_EQ(carried(g, true), before);
             expectRebuilt(g, true);
-            EXPECT_EQ(g.cell(6, 1), QString::number(Tri::jomal(corpus().verse(descending ? 1 : 8))));
+            EXPECT_EQ(g.cell(6, 1), QString::number(Tri::jomal(texts().verse(descending ? 1 : 8))));
         }
     }
-    Options::N280 = false;
+    s_counting.code = false;
     Tri::codes.fill(0);
 
     // Repetitions of four digits and more: among equal beginnings 200 comes before 1500,
     // and the repetition sort puts 100000 last.
     StringGridData g = table(true, {{8, 1500, {}}, {294, 200, {}}, {3470, 100000, {}}, {2, 7, {}}});
-    ASSERT_TRUE(TableSort::sortTable(g, true, 2, false));
+    ASSERT_TRUE(TableSort::sortTable(g, texts(), true, 2, false, s_counting));
     EXPECT_EQ(keys(g, true), (Ids{2, 294, 8, 3470}));
     EXPECT_EQ(g.cell(8, 2), QStringLiteral("200"));
     EXPECT_EQ(g.cell(8, 3), QStringLiteral("1500"));
     EXPECT_EQ(g.cell(8, 4), QStringLiteral("100000"));
-    ASSERT_TRUE(TableSort::sortTable(g, true, 7, true));
+    ASSERT_TRUE(TableSort::sortTable(g, texts(), true, 7, true, s_counting));
     EXPECT_EQ(keys(g, true), (Ids{3470, 8, 294, 2}));
     expectRebuilt(g, true);
 
     // Percentages of 1000 and more sort as numbers and move unchanged.
     StringGridData p = table(true, {{1, 0, "1500.00000"}, {2, 0, "999.00000"}, {3, 0, "10000.25000"}});
-    ASSERT_TRUE(TableSort::sortTable(p, true, 6, false));
+    ASSERT_TRUE(TableSort::sortTable(p, texts(), true, 6, false, s_counting));
     EXPECT_EQ(keys(p, true), (Ids{2, 1, 3}));
     EXPECT_EQ(p.cell(7, 3), QStringLiteral("10000.25000"));
 }
@@ -281,14 +285,14 @@ TEST_F(TableSortTest, RowsAreReadFromTheWorkingTextOfTheWawMode)
     StringGridData g = table(true, kVerses);
     for (int r = 1; r < g.rowCount(); ++r)
         g.setCell(4, r, g.cell(4, r) + QStringLiteral(" قديم"));
-    ASSERT_TRUE(TableSort::sortTable(g, true, 0, false));
+    ASSERT_TRUE(TableSort::sortTable(g, texts(), true, 0, false, s_counting));
     expectRebuilt(g, true);
 
-    Unit1::waw = true;   // merged: "و لا" becomes "ولا" in verse 7
+    s_texts->waw = true;   // merged: "و لا" becomes "ولا" in verse 7
     StringGridData m = table(true, {{7, 0, {}}, {5, 0, {}}});
-    Unit1::waw = false;
-    ASSERT_TRUE(TableSort::sortTable(m, true, 0, false));
-    EXPECT_EQ(m.cell(4, 1), corpus().verse(5));
+    s_texts->waw = false;
+    ASSERT_TRUE(TableSort::sortTable(m, texts(), true, 0, false, s_counting));
+    EXPECT_EQ(m.cell(4, 1), texts().verse(5));
     EXPECT_EQ(m.cell(5, 2), QStringLiteral("10"));
 }
 
@@ -299,7 +303,7 @@ TEST_F(TableSortTest, ProgressRunsToTwiceTheRowCount)
         rows.push_back({v, 0, {}});
     StringGridData g = table(true, rows);
     std::vector<int> steps;
-    ASSERT_TRUE(TableSort::sortTable(g, true, 4, true, [&](int step, int total) {
+    ASSERT_TRUE(TableSort::sortTable(g, texts(), true, 4, true, s_counting, [&](int step, int total) {
         EXPECT_EQ(total, 600);
         steps.push_back(step);
     }));
@@ -308,4 +312,56 @@ TEST_F(TableSortTest, ProgressRunsToTwiceTheRowCount)
     EXPECT_EQ(steps.back(), 600);
     EXPECT_LE(steps.size(), 110u);
     EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](int s) { return s > 0 && s <= 300; }));
+}
+
+TEST_F(TableSortTest, TextOrdersFollowTheWorkingTextAfterItChanges)
+{
+    // Verses 1..400 in their own text, sorted by beginnings and by endings before and after
+    // the working text changes, the table refilled from the new text in between as the window
+    // does. The expected order compares the texts themselves with an Arabic collator, ties by
+    // verse number (every repetition is 0).
+    Corpus base = texts();
+    base.tahyiaa();
+    std::vector<Row> rows;
+    for (int v = 1; v <= 400; ++v)
+        rows.push_back({v, 0, {}});
+    auto expected = [](const Corpus &c, bool fromEnd) {
+        QCollator collator{QLocale(QLocale::Arabic)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        Ids ids(400);
+        std::iota(ids.begin(), ids.end(), 1);
+        auto text = [&](int v) { return fromEnd ? Tri::invers(c.verse(v)) : c.verse(v); };
+        std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) { return collator.compare(text(a), text(b)) < 0; });
+        return ids;
+    };
+    struct Case {
+        const char *change;
+        std::function<void(Corpus &)> apply;
+    };
+    const Case cases[] = {
+        {"orthography", [](Corpus &c) { ASSERT_TRUE(c.switchOrthography(Orthography::Hafs)); }},
+        {"waw mode", [](Corpus &c) { c.toggleWaw(); }},
+        // a verse made to read first from both ends
+        {"a line written directly", [](Corpus &c) { c.ValueListEditor2[199] = QStringLiteral("ا"); }},
+    };
+    for (const Case &change : cases) {
+        SCOPED_TRACE(change.change);
+        Corpus c = base;
+        for (const int item : {2, 3}) {
+            StringGridData g = table(true, rows, c);
+            ASSERT_TRUE(TableSort::sortTable(g, c, true, item, false, s_counting));
+            ASSERT_EQ(keys(g, true), expected(c, item == 3));
+        }
+        const Ids before[2] = {expected(c, false), expected(c, true)};
+        change.apply(c);
+        for (const int item : {2, 3}) {
+            SCOPED_TRACE(item == 2 ? "beginnings" : "endings");
+            const Ids after = expected(c, item == 3);
+            ASSERT_NE(after, before[item - 2]);   // the change reorders the verses
+            StringGridData g = table(true, rows, c);
+            EXPECT_EQ(TableSort::order(g, true, item, false), after);   // row r holds verse r
+            ASSERT_TRUE(TableSort::sortTable(g, c, true, item, false, s_counting));
+            EXPECT_EQ(keys(g, true), after);
+        }
+    }
 }

@@ -1,6 +1,4 @@
 #include "Corpus.h"
-#include "Globals.h"
-#include "Options.h"
 #include "TextFile.h"
 #include "TriUtils.h"
 
@@ -32,24 +30,6 @@ QStringList column(const StringGridData &g, int col)
         out << g.cell(col, r);
     return out;
 }
-
-// Restores the options and globals the percentage routines read.
-class TriUtilsState : public ::testing::Test
-{
-protected:
-    void SetUp() override { m_souar = corpus().souar; }
-    void TearDown() override
-    {
-        Options::reset();
-        Unit1::ayat = true;
-        Unit1::N289 = Unit1::N290 = false;
-        Unit1::N291 = true;
-        corpus().souar = m_souar;
-    }
-
-private:
-    QStringList m_souar;
-};
 
 } // namespace
 
@@ -125,8 +105,10 @@ TEST(TriUtils, ListingStripsTheExtensionAndSkipsFolders)
     ASSERT_TRUE(TextFile::writeLines(dir + "/w.ayate", {"4"}));
 
     QStringList names{"kept"};   // the list is not cleared first
-    Tri::files(dir + "/", "*.qaima", names);
+    int steps = 0;               // the caller's step runs once per listed file
+    Tri::files(dir + "/", "*.qaima", names, [&] { ++steps; });
     ASSERT_EQ(names.size(), 3);
+    EXPECT_EQ(steps, 2);
     EXPECT_EQ(names.first(), "kept");
     QStringList listed = names.mid(1);
     listed.sort();
@@ -162,6 +144,11 @@ TEST(TriUtils, SameContentIsFoundInAnySavedFile)
     EXPECT_FALSE(Tri::files_try(dir, "*.saf7a", QStringLiteral("سطر أول\nسطر ثان")));
     EXPECT_TRUE(Tri::files_try(dir, "*.saf7a", QStringLiteral("سطر أول")));
     EXPECT_TRUE(Tri::files_try(dir + "/missing", "*.saf7a", QStringLiteral("سطر أول")));
+
+    // The caller's step runs after each file compared, up to the one found.
+    int steps = 0;
+    EXPECT_TRUE(Tri::files_try2(dir, "*.qaima", {"الرحيم"}, [&] { ++steps; }));
+    EXPECT_EQ(steps, 2);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -293,8 +280,9 @@ TEST(TriUtils, PercentFormat)
         EXPECT_EQ(Tri::nisba(c.num, c.den), c.text) << c.num << "/" << c.den;
 }
 
-TEST_F(TriUtilsState, TotalsAndPercentagesByKind)
+TEST(TriUtilsTotals, TotalsAndPercentagesByKind)
 {
+    const Corpus noText;   // outside code mode no text is read
     // Verse rows: words 5, letters 6, repetition 8; the last row is an empty no-result row
     // and one row has no letters, so zero and missing denominators are both covered.
     auto table = [] {
@@ -304,48 +292,50 @@ TEST_F(TriUtilsState, TotalsAndPercentagesByKind)
                        {"3", "3", "", "", "", "0", "10", "x", "1"},
                        {"4", "4", "", "", "", "", "", "x", ""}});
     };
-    struct { bool n289, n290, n291; QStringList percents; } kinds[] = {
-        {false, false, true, {"020.00000", "000.00000", "000.00000", "000.00000"}},  // words / letters
-        {false, true, false, {"050.00000", "100.00000", "000.00000", "000.00000"}},  // repetition / words
-        {true, false, false, {"010.00000", "000.00000", "010.00000", "000.00000"}},  // repetition / letters
-        {false, false, false, {"000.00000", "000.00000", "000.00000", "000.00000"}}, // none checked
+    struct { int kind; QStringList percents; } kinds[] = {
+        {3, {"020.00000", "000.00000", "000.00000", "000.00000"}},  // words / letters
+        {2, {"050.00000", "100.00000", "000.00000", "000.00000"}},  // repetition / words
+        {1, {"010.00000", "000.00000", "010.00000", "000.00000"}},  // repetition / letters
+        {0, {"000.00000", "000.00000", "000.00000", "000.00000"}},  // none checked
     };
     for (const auto &k : kinds) {
-        Unit1::N289 = k.n289;
-        Unit1::N290 = k.n290;
-        Unit1::N291 = k.n291;
+        Tri::PercentOptions p;
+        p.kind = k.kind;
         StringGridData g = table();
-        EXPECT_EQ(Tri::jam3_3amoud(g, 5), "7");
+        EXPECT_EQ(Tri::jam3_3amoud(g, 5, p, noText), "7");
         EXPECT_EQ(column(g, 7), k.percents);
     }
 
     // Column 6 totals without touching the percentages; digits are read from labels.
     StringGridData g = table();
-    EXPECT_EQ(Tri::jam3_3amoud(g, 6), "30");
+    EXPECT_EQ(Tri::jam3_3amoud(g, 6, {}, noText), "30");
     EXPECT_EQ(column(g, 7), (QStringList{"x", "x", "x", "x"}));
     g.setCell(2, 1, QStringLiteral("003-آل عمران"));
     g.setCell(2, 2, QStringLiteral("114-الناس"));
-    EXPECT_EQ(Tri::jam3_3amoud(g, 2), "117");
+    EXPECT_EQ(Tri::jam3_3amoud(g, 2, {}, noText), "117");
 }
 
-TEST_F(TriUtilsState, CodeModeDividesByTheLetterCountOfTheText)
+TEST(TriUtilsTotals, CodeModeDividesByTheLetterCountOfTheText)
 {
-    Options::N280 = true;   // column 6 holds code sums, not letters
+    Tri::PercentOptions p;
+    p.codeMode = true;   // column 6 holds code sums, not letters
+    Corpus c;
     StringGridData verses = gridOf({{}, {"1", "1", "", "", QStringLiteral("بسم الله"), "2", "999", "", "0"},
                                     {"2", "2", "", "", QStringLiteral(""), "1", "5", "", "0"}});
-    Tri::jam3_3amoud(verses, 5);
+    Tri::jam3_3amoud(verses, 5, p, c);
     EXPECT_EQ(column(verses, 7), (QStringList{"028.57143", "000.00000"}));   // 2 words / 7 letters
 
-    Unit1::ayat = false;
-    corpus().souar = QStringList{QString(), QStringLiteral("قل هو")};
+    p.verseMode = false;
+    c.souar = QStringList{QString(), QStringLiteral("قل هو")};
     StringGridData surahs = gridOf({{}, {"1", "1", "", "", "", "2", "999", "", ""},
                                     {"2", "115", "", "", "", "2", "999", "", ""}});
-    Tri::jam3_3amoud(surahs, 5);
+    Tri::jam3_3amoud(surahs, 5, p, c);
     EXPECT_EQ(column(surahs, 7), (QStringList{"050.00000", "000.00000"}));  // 2 words / 4 letters
 }
 
-TEST_F(TriUtilsState, ColumnTotalsKeepSignsAndLargeValues)
+TEST(TriUtilsTotals, ColumnTotalsKeepSignsAndLargeValues)
 {
+    const Corpus noText;
     // Code sums in the letters column may be negative or beyond 32 bits.
     const QString max = QString::number(std::numeric_limits<qint64>::max());
     const QString min = QString::number(std::numeric_limits<qint64>::min());
@@ -362,7 +352,7 @@ TEST_F(TriUtilsState, ColumnTotalsKeepSignsAndLargeValues)
         for (const QString &cell : c.cells)
             rows.append({"", "", "", "", "", "", cell, "", ""});
         StringGridData g = gridOf(rows);
-        EXPECT_EQ(Tri::jam3_3amoud(g, 6), c.total) << c.cells.join(' ').toStdString();
+        EXPECT_EQ(Tri::jam3_3amoud(g, 6, {}, noText), c.total) << c.cells.join(' ').toStdString();
         EXPECT_EQ(Tri::_jam3_3amoud(g, 6), c.total) << c.cells.join(' ').toStdString();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the window tests: each test gets a fresh home folder (optionally with a settings
-// file) and a new main window, shown offscreen.
+// file), every global back at its start value and a new main window, shown offscreen.
+#include "Globals.h"
 #include "Options.h"
 #include "Settings.h"
 #include "TStringGrid.h"
@@ -27,7 +28,7 @@ protected:
         form.reset();
         home = std::make_unique<QTemporaryDir>();
         qputenv("HOME", home->path().toLocal8Bit());
-        Options::reset();
+        resetState();
         if (!settings.isEmpty()) {
             QVERIFY(Settings::ensureDataFolder());
             QVERIFY(TextFile::writeLines(Settings::filePath(), settings));
@@ -41,4 +42,14 @@ protected:
     }
 
     TStringGrid *grid() const { return form->StringGrid1; }
+
+    // The sequence column reads 1, 2, 3 ... from the top.
+    bool sequenceIntact() const
+    {
+        const int col = Unit1::ayat ? 1 : 0;
+        for (int r = 1; r < grid()->RowCount(); ++r)
+            if (grid()->Cells(col, r) != QString::number(r))
+                return false;
+        return true;
+    }
 };

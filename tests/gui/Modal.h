@@ -1,9 +1,17 @@
 #pragma once
-// Acting on a modal box from a test: the boxes run their own event loop, so the test
-// schedules what to do once the box is shown.
+// Answering modal windows from a test.
+//
+// The program's own boxes (message box, input boxes, question box, save dialog) are answered
+// through their seam, QueuedAnswers: queue the answers, run the command, compare what the
+// boxes showed. onModal() is for the other modal windows, and for tests of the boxes
+// themselves: the window runs its own event loop, so the test schedules what to do once it
+// is shown.
+#include "QueuedAnswers.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 
 #include <functional>
 
@@ -17,3 +25,12 @@ inline void onModal(const std::function<void(QWidget *)> &act, int tries = 1000)
             onModal(act, tries - 1);
     });
 }
+
+namespace QueuedAnswers {
+// Readable failures of QCOMPARE over what the boxes showed.
+inline char *toString(const Shown &s)
+{
+    static const char *const kinds[] = {"message", "number", "text", "question", "save"};
+    return QTest::toString(QString::fromLatin1(kinds[int(s.box)]) + QStringLiteral(": ") + s.text);
+}
+} // namespace QueuedAnswers

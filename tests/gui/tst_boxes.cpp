@@ -1,4 +1,6 @@
+#include "Boxes.h"
 #include "ExcelOpen.h"
+#include "QuestionBox.h"
 #include "Globals.h"
 #include "Unit10.h"
 #include "idkhal_1.h"
@@ -15,27 +17,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "Keys.h"
 #include "Modal.h"
 
 #include <functional>
 
 namespace {
-
-// Types the text one character at a time, as key presses carrying that character.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar ch : text) {
-        int key = 0;
-        if (ch == QLatin1Char('+'))
-            key = Qt::Key_Plus;
-        else if (ch.unicode() < 0x80)
-            key = ch.toUpper().unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-}
 
 Tidkhal *boxOf(int kind)
 {
@@ -58,6 +45,7 @@ void removeFolderOf(const QString &file)
 class TestBoxes : public QObject {
     Q_OBJECT
 private slots:
+    void init() { QueuedAnswers::clear(); resetState(); }
     void messageBoxShowsTheMessageAndCloses_data();
     void messageBoxShowsTheMessageAndCloses();
     void answerDependsOnHowTheBoxCloses_data();
@@ -67,6 +55,9 @@ private slots:
     void numericBoxKeepsOnlyDigitsCommaAndPoint();
     void plusSelectsAllInBothBoxes_data();
     void plusSelectsAllInBothBoxes();
+    void questionBoxSaysYesOnlyOnPurpose_data();
+    void questionBoxSaysYesOnlyOnPurpose();
+    void queuedAnswersAnswerTheBoxesInOrder();
     void spreadsheetIsOpenedOrTheFailureShown();
 };
 
@@ -259,6 +250,129 @@ void TestBoxes::plusSelectsAllInBothBoxes()
     QCOMPARE(afterTyping, QStringLiteral("4"));
 }
 
+void TestBoxes::questionBoxSaysYesOnlyOnPurpose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << "yes" << true;
+    QTest::newRow("no") << "no" << false;
+    QTest::newRow("enter") << "enter" << false;
+    QTest::newRow("escape") << "escape" << false;
+}
+
+void TestBoxes::questionBoxSaysYesOnlyOnPurpose()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, yes);
+    const QString question = QStringLiteral("هذا الملف موجود سابقا\nهل تريد استبداله ؟");
+    QString shown;
+    onModal([&](QWidget *w) {
+        auto *box = qobject_cast<QuestionBox *>(w);
+        QVERIFY(box);
+        shown = box->Label1->text();
+        QCOMPARE(box->windowTitle(), QStringLiteral("Zilmora"));
+        QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(box->BitBtn1->text(), QStringLiteral("نعم"));
+        QCOMPARE(box->BitBtn2->text(), QStringLiteral("لا"));
+        if (how == QLatin1String("yes"))
+            box->BitBtn1->click();
+        else if (how == QLatin1String("no"))
+            box->BitBtn2->click();
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                            how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QCOMPARE(questionBox()->ask(question), yes);
+    QCOMPARE(shown, question);
+    QVERIFY(!questionBox()->isVisible());
+}
+
+void TestBoxes::queuedAnswersAnswerTheBoxesInOrder()
+{
+    using QueuedAnswers::Box;
+    struct Ask {
+        Box box;
+        QString prompt;
+        QString answer;   // what the call returns and leaves in Unit1::idkh (input boxes)
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> queue;
+        QList<Ask> asks;
+        QList<QueuedAnswers::Shown> shown;
+        QString numericEdit, textEdit;   // the two edits afterwards; they held "1,5" and "قبل"
+    };
+    const QString p = QStringLiteral("أدخل رقم السطر");
+    const QString m = QStringLiteral("لا يوجد هذا السطر في الجدول");
+    const QList<Case> cases = {
+        {"a number, then a message",
+         [] { QueuedAnswers::number(QStringLiteral("7000")); QueuedAnswers::message(); },
+         {{Box::Number, p, QStringLiteral("7000")}, {Box::Message, m, {}}},
+         {{Box::Number, p}, {Box::Message, m}},
+         QStringLiteral("7000"), QStringLiteral("قبل")},
+        // Only what the numeric box's keys let through: digits, "," and "."; "+" never.
+        {"the numeric box keeps its characters",
+         [] { QueuedAnswers::number(QStringLiteral("a1b٣2 x.,-؟5+")); },
+         {{Box::Number, p, QStringLiteral("12.,5")}},
+         {{Box::Number, p}},
+         QStringLiteral("12.,5"), QStringLiteral("قبل")},
+        {"the text box takes all but the plus",
+         [] { QueuedAnswers::text(QStringLiteral("سورة +البقرة 2")); },
+         {{Box::Text, p, QStringLiteral("سورة البقرة 2")}},
+         {{Box::Text, p}},
+         QStringLiteral("1,5"), QStringLiteral("سورة البقرة 2")},
+        // An empty answer is Cancel: the edit keeps what it had.
+        {"cancelled",
+         [] { QueuedAnswers::number(QString()); },
+         {{Box::Number, p, QString()}},
+         {{Box::Number, p}},
+         QStringLiteral("1,5"), QStringLiteral("قبل")},
+        // An answer meant for another box is used up by the box that came, as a cancel.
+        {"a text answer taken by the numeric box",
+         [] { QueuedAnswers::text(QStringLiteral("55")); },
+         {{Box::Number, p, QString()}},
+         {{Box::Number, p}},
+         QStringLiteral("1,5"), QStringLiteral("قبل")},
+        {"an input answer taken by the message box",
+         [] { QueuedAnswers::number(QStringLiteral("5")); },
+         {{Box::Message, m, {}}},
+         {{Box::Message, m}},
+         QStringLiteral("1,5"), QStringLiteral("قبل")},
+        // Told to, the boxes with nothing queued answer as cancelled instead of showing.
+        {"nothing queued, unqueued boxes cancelled",
+         [] { QueuedAnswers::setCancelUnqueued(true); },
+         {{Box::Text, p, QString()}, {Box::Message, m, {}}, {Box::Number, p, QString()}},
+         {{Box::Text, p}, {Box::Message, m}, {Box::Number, p}},
+         QStringLiteral("1,5"), QStringLiteral("قبل")},
+    };
+    for (const Case &c : cases) {
+        QueuedAnswers::clear();
+        idkhal()->Edit1->setText(QStringLiteral("1,5"));
+        idkhal2()->Edit1->setText(QStringLiteral("قبل"));
+        c.queue();
+        for (const Ask &a : c.asks) {
+            Unit1::idkh = QStringLiteral("before");
+            if (a.box == Box::Message) {
+                Unit1::ShowMessa(a.prompt);
+                QVERIFY2(Unit1::idkh == QStringLiteral("before"), c.name);
+                QVERIFY2(Form10()->Label1->text() == a.prompt, c.name);
+            } else {
+                const QString got = ask(a.box == Box::Number ? 0 : 1, a.prompt);
+                QVERIFY2(got == a.answer, c.name);
+                QVERIFY2(Unit1::idkh == a.answer, c.name);
+                QVERIFY2(boxOf(a.box == Box::Number ? 0 : 1)->Label1->text() == a.prompt, c.name);
+            }
+        }
+        QVERIFY2(!QueuedAnswers::pending(), c.name);
+        QVERIFY2(QueuedAnswers::takeShown() == c.shown, c.name);
+        QVERIFY2(QueuedAnswers::takeShown().isEmpty(), c.name);   // taking empties the record
+        QVERIFY2(idkhal()->Edit1->text() == c.numericEdit, c.name);
+        QVERIFY2(idkhal2()->Edit1->text() == c.textEdit, c.name);
+        QVERIFY2(!Form10()->isVisible() && !idkhal()->isVisible() && !idkhal2()->isVisible(), c.name);
+        QueuedAnswers::setCancelUnqueued(false);
+    }
+}
+
 void TestBoxes::spreadsheetIsOpenedOrTheFailureShown()
 {
     Spreadsheet::Workbook book;
@@ -286,21 +400,22 @@ void TestBoxes::spreadsheetIsOpenedOrTheFailureShown()
             return run.openerResult;
         });
         int restored = 0;
-        int restoredBeforeMessage = -1;
-        QString shown;
-        if (!run.message.isEmpty()) {
-            onModal([&](QWidget *w) {
-                auto *box = qobject_cast<TForm10 *>(w);
-                QVERIFY(box);
-                shown = box->Label1->text();
-                restoredBeforeMessage = restored;
-                box->BitBtn1->click();
-            });
-        }
+        if (!run.message.isEmpty())
+            QueuedAnswers::message();
         Spreadsheet::Workbook b = book;
         if (run.badCell)
             b.columns.append({QStringLiteral("3b"), {QStringLiteral("x")}});
-        const bool ok = ExcelOpen::openWorkbook(b, [&] { ++restored; });
+        // The clipboard is given back before the message is shown: its answer is still queued.
+        bool messageStillQueued = false;
+        const bool ok = ExcelOpen::openWorkbook(b, [&] {
+            ++restored;
+            messageStillQueued = QueuedAnswers::pending();
+        });
+        QCOMPARE(messageStillQueued, !run.message.isEmpty());
+        const QList<QueuedAnswers::Shown> boxes = QueuedAnswers::takeShown();
+        QVERIFY(!QueuedAnswers::pending());
+        QCOMPARE(boxes.size(), run.message.isEmpty() ? 0 : 1);
+        const QString shown = boxes.isEmpty() ? QString() : boxes[0].text;
 
         QCOMPARE(ok, run.message.isEmpty());
         QCOMPARE(restored, 1);
@@ -316,13 +431,11 @@ void TestBoxes::spreadsheetIsOpenedOrTheFailureShown()
         } else if (run.badCell) {
             // The writer's own (English) reason is not shown: the message is Arabic alone.
             QCOMPARE(shown, run.message);
-            QCOMPARE(restoredBeforeMessage, 1);
         } else {
             // The file that could not be opened is named, left to right, so that the user can
             // open it by hand.
             QCOMPARE(shown, run.message + QStringLiteral("\n\u2066") + QDir::toNativeSeparators(opened[0].toLocalFile())
                                 + QChar(0x2069));
-            QCOMPARE(restoredBeforeMessage, 1);
         }
         QCOMPARE(QApplication::clipboard()->text(), clipboardBefore);
     }

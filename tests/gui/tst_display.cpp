@@ -46,7 +46,7 @@ Positions coloured(QTextEdit *edit)
 Positions covered(QStringView text, const QString &pattern, int from = 1)
 {
     Positions out;
-    for (const Tri::Match &m : Tri::matches(text, pattern, Tri::MatchOptions::colouring(), from))
+    for (const Tri::Match &m : Tri::matches(text, pattern, Options::colouring(), from))
         for (int p = m.start - 1; p < m.start - 1 + m.length; ++p)
             if (!out.contains(p))
                 out.append(p);
@@ -62,25 +62,6 @@ Positions range(int first, int length)
     return out;
 }
 
-void resetColouring()
-{
-    Unit1::s.clear();
-    Unit1::j = 0;
-    Unit1::a.clear();
-    Unit1::b.clear();
-    Unit1::na3am = false;
-    Unit1::tantahi = false;
-    Unit1::zi = 0;
-    Unit1::n = 0;
-    Unit1::ar3ibara2.clear();
-    Unit1::motabik = false;
-    Unit1::talwee = true;
-    Unit1::talween_mostakil = false;
-    Unit1::baht_mostakil = false;
-    Unit1::tadakhul = false;
-    Unit1::colors = 255;
-}
-
 void searchFor(const QString &phrase)
 {
     Unit1::s = phrase;
@@ -92,14 +73,6 @@ void searchFor(const QString &phrase)
 class TestDisplay : public MainWindowTest
 {
     Q_OBJECT
-
-    void beforeWindow() override { resetColouring(); }
-
-    void start()
-    {
-        MainWindowTest::start();
-        resetColouring();
-    }
 
     void show(const QString &text) { form->zubrani_4(text, QStringLiteral("000"), false); }
 
@@ -164,7 +137,7 @@ private slots:
         const QString text = QStringLiteral("من منهم ومن من");
         searchFor(QStringLiteral("من"));
         show(text);
-        QCOMPARE(Tri::baht_tashkil(Unit1::s, text), 4);
+        QCOMPARE(Tri::baht_tashkil(Unit1::s, text, Options::search()), 4);
         QCOMPARE(coloured(form->RichEdit1), range(0, 2) + range(12, 2));
     }
 
@@ -197,7 +170,7 @@ private slots:
         const int L = int(text.size());
         QVERIFY(got.contains(L - 1) && got.contains(L - 2));
         // The matches of the head, then those that start inside the tail.
-        const int cut = L - int(Tri::qat3_nihaya(text, letters, int(pattern.size()), Tri::MatchOptions::colouring()).size());
+        const int cut = L - int(Tri::qat3_nihaya(text, letters, int(pattern.size()), Options::colouring()).size());
         Positions walks = covered(QStringView(text).left(cut), pattern) + covered(text, pattern, cut + 1);
         std::sort(walks.begin(), walks.end());
         walks.erase(std::unique(walks.begin(), walks.end()), walks.end());

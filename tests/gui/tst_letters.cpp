@@ -28,15 +28,6 @@ class TestLetters : public MainWindowTest
 {
     Q_OBJECT
 
-    void beforeWindow() override
-    {
-        Tri::shif.fill(0);
-        Unit1::p9 = 0;
-        Unit1::t.clear();
-        Unit1::all = false;
-        Unit1::ze.clear();
-    }
-
     QStringList box() const
     {
         QStringList items;
@@ -242,6 +233,41 @@ private slots:
         QCOMPARE(form->Label2->text(), Unit1::ze);
     }
 
+    void arrowKeysClickTheLineTheyReach()
+    {
+        start();
+        form->StringGrid1->setRow(1);
+        form->zubrani_5(1);  // "بسم الله الرحمن الرحيم"
+        const QString shown = form->RichEdit1->toPlainText();
+        QCOMPARE(box().mid(0, 4), (QStringList{QStringLiteral("الحروف 10"), QStringLiteral("----------------"),
+                                              QStringLiteral(" 004 = ل"), QStringLiteral(" 003 = م")}));
+        QListWidget *list = form->ListBox1;
+        list->setFocus();
+        list->setCurrentRow(0);        // from code: no click
+        form->Label2->setText(QStringLiteral("before"));
+        QTest::keyClick(list, Qt::Key_Up);   // nothing above the first line: no click
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(form->Label2->text(), QStringLiteral("before"));
+
+        QTest::keyClick(list, Qt::Key_Down); // the rule: no letter, no count
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(form->Label2->text(), Unit1::ze);
+        QTest::keyClick(list, Qt::Key_Down); // lam, four times: 4 = 2.2
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(form->Label2->text(), QStringLiteral("2.2  =  4") + QString(13, QLatin1Char(' ')));
+        const QColor red(255, 0, 0);
+        for (int i = 0; i < shown.size(); ++i)
+            QCOMPARE(colourAt(i) == red, shown.at(i) == QChar(u'ل'));
+        // With summing on the keys add the lines they reach, as clicks do: 3 + 4.
+        form->N89->trigger();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(Unit1::p9, 3);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(Unit1::p9, 7);
+        QCOMPARE(form->Label2->text(), QStringLiteral("7  =  7") + QString(13, QLatin1Char(' ')) + QStringLiteral(" م ل"));
+        form->N89->trigger();
+    }
+
     void selectionReadouts()
     {
         start();
@@ -264,7 +290,7 @@ private slots:
         QVERIFY(form->Label2->text().startsWith(
             QStringLiteral("     عبارة   ' ل '   ترتيبها بين مثيلاتها في الجدول  ")));
         const int rank = 1 + Tri::countMatches(form->StringGrid1->Cells(4, 1), QStringLiteral("ل"),
-                                               Tri::MatchOptions::search())
+                                               Options::search())
                          + 2;  // the lams of "الحمد" and the first of "لله"
         QVERIFY(form->Label2->text().contains(QStringLiteral("  ") + QString::number(rank) + QStringLiteral(" = ")));
         QCOMPARE(Unit1::n, 0);

@@ -8,23 +8,54 @@
 #include "TextFile.h"
 #include "Tri.h"
 #include "Unit1.h"
-#include "Unit10.h"
-#include "idkhal_1.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
 #include "MainWindowTest.h"
+#include "Modal.h"
 
 #include <memory>
+
+namespace {
+
+// A widget that runs a check while it is being destroyed.
+class DestructionProbe : public QWidget
+{
+public:
+    std::function<void()> atDestruction;
+    ~DestructionProbe() override
+    {
+        if (atDestruction)
+            atDestruction();
+    }
+};
+
+// Notes the keys pressed on the widget it watches, as they reach it.
+class KeysReaching : public QObject
+{
+public:
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            keys << static_cast<QKeyEvent *>(e)->key();
+        return QObject::eventFilter(obj, e);
+    }
+};
+
+} // namespace
 
 class TestMainWindow : public MainWindowTest
 {
@@ -98,6 +129,61 @@ private slots:
         QVERIFY(corpus().setchar.isEmpty());
     }
 
+    void storedMaFormInstallsTheFirstScriptAfterNoOrthography()
+    {
+        QStringList s = Settings::defaults();
+        s[Settings::Orthography] = "7";
+        s[Settings::MaVariant] = "1";
+        start(s);
+        QVERIFY(form->N267->isChecked());
+        QVERIFY(corpus().setchar.isEmpty());
+        auto absentLine = [this] {
+            for (int i = 0; i < form->ListBox1->count(); ++i)
+                if (form->ListBox1->item(i)->text().startsWith(QStringLiteral("حروف لم تذكر ")))
+                    return form->ListBox1->item(i)->text();
+            return QString();
+        };
+        QCOMPARE(absentLine(), QStringLiteral("حروف لم تذكر 0"));
+        // The stored form runs the first script's command again: its caption and its 28
+        // letters, of which verse 1 (ا ب ح ر س ل م ن ه ي) leaves 18 absent.
+        form->N270->trigger();
+        QVERIFY(form->N270->isChecked());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Zilmora - حسب الرسم الأول - الإصدار 3.5"));
+        QCOMPARE(corpus().setchar.size(), 28);
+        QCOMPARE(form->RichEdit1->toPlainText(), QStringLiteral("بسم الله الرحمن الرحيم"));
+        QCOMPARE(absentLine(), QStringLiteral("حروف لم تذكر 18"));
+    }
+
+    void displayHeightIsStoredAsGivenAndShownWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("fits");   // the screen has room for that height
+        QTest::newRow("default") << "151" << true;
+        QTest::newRow("taller") << "400" << true;
+        QTest::newRow("hundred thousand") << "100000" << false;
+        QTest::newRow("five million") << "5000000" << false;
+    }
+
+    void displayHeightIsStoredAsGivenAndShownWithinTheScreen()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, fits);
+        start(settingsWith(Settings::DisplayHeight, line));
+        const int room = form->screen()->availableGeometry().height();
+        QVERIFY(room >= 400 && room < 100000);
+        QCOMPARE(form->RichEdit1->height(), fits ? line.toInt() : room);
+        QCOMPARE(form->bidaya2[Settings::DisplayHeight], line);
+        // The box paints a search result, and the line is saved as it was.
+        form->Edit1->setText(QStringLiteral("الله"));
+        form->BitBtn1Click();
+        QVERIFY(!form->RichEdit1->toPlainText().isEmpty());
+        QVERIFY(!form->grab().isNull());
+        form->close();
+        QStringList saved;
+        QVERIFY(TextFile::readLines(Settings::filePath(), saved));
+        QCOMPARE(saved[Settings::DisplayHeight], line);
+    }
+
     void switchingOrthographyKeepsTheRowsShown()
     {
         start();
@@ -166,6 +252,43 @@ private slots:
         QVERIFY(!form->BitBtn3->isEnabled());
         QTest::keyClick(form->RichEdit1, Qt::Key_F3);
         QCOMPARE(form->StringGrid1->RowCount(), 6237);
+    }
+
+    void functionKeysRunTheirCommandOnceAndReachTheControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *c : {"table", "display box", "search box", "letters box", "sort choice"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+
+    void functionKeysRunTheirCommandOnceAndReachTheControl()
+    {
+        QFETCH(QString, control);
+        start();
+        const QHash<QString, QWidget *> controls = {
+            {"table", grid()}, {"display box", form->RichEdit1}, {"search box", form->Edit1},
+            {"letters box", form->ListBox1}, {"sort choice", form->RadioGroup1->findChildren<QRadioButton *>().value(1)}};
+        QPointer<QWidget> target = controls[control];
+        QVERIFY(target);
+        target->setFocus();
+        KeysReaching reaching;
+        target->installEventFilter(&reaching);
+        const int separated = grid()->Cells(5, 5).toInt();  // verse 1:5 holds a separated waw
+
+        QTest::keyClick(target, Qt::Key_F2);                // waw merged, once
+        QVERIFY(Unit1::waw);
+        QCOMPARE(grid()->Cells(5, 5).toInt(), separated - 1);
+        QTest::keyClick(target, Qt::Key_F4);                // all surahs
+        QCOMPARE(grid()->RowCount(), 115);
+        QVERIFY(!form->BitBtn2->isEnabled());
+        QTest::keyClick(target, Qt::Key_F4);                // its button is disabled: nothing
+        QCOMPARE(grid()->RowCount(), 115);
+        QTest::keyClick(target, Qt::Key_F3);                // all verses
+        QCOMPARE(grid()->RowCount(), Corpus::kVerses + 1);
+        QCOMPARE(grid()->Cells(5, 5).toInt(), separated - 1);
+        QTest::keyClick(target, Qt::Key_F5);
+        QVERIFY(target);
+        QCOMPARE(reaching.keys, (QList<int>{Qt::Key_F2, Qt::Key_F4, Qt::Key_F4, Qt::Key_F3, Qt::Key_F5}));
     }
 
     void closeStoresTheLastRowsAndTheMarker()
@@ -265,44 +388,133 @@ private slots:
         QVERIFY(form->N288->menuAction()->isVisible());
     }
 
-    // Runs act once the message box is the modal window in front (polling, as the box comes
-    // up only after the box before it has closed).
-    static void whenMessageShown(const std::function<void()> &act, int tries = 2000)
+    // What the radio items of the window act on: caption, information bar, display box,
+    // letters box, percentages and sort choice.
+    QStringList windowState() const
     {
-        QTimer::singleShot(5, [act, tries] {
-            if (qobject_cast<TForm10 *>(QApplication::activeModalWidget()))
-                act();
-            else if (tries > 0)
-                whenMessageShown(act, tries - 1);
-        });
+        QStringList state{form->windowTitle(), form->Label2->text(), form->RichEdit1->toPlainText(),
+                          form->RichEdit1->font().family(), QString::number(form->RadioGroup1->ItemIndex())};
+        for (int i = 0; i < form->ListBox1->count(); ++i)
+            state << form->ListBox1->item(i)->text();
+        for (int r = 1; r <= 5; ++r)
+            state << grid()->Cells(7, r);
+        return state;
+    }
+
+    void radioItemsRunOnlyWhenChosenUnchecked_data()
+    {
+        QTest::addColumn<QString>("group");
+        for (const char *g : {"orthography", "ma", "display font", "percentage", "letter order", "letter scheme",
+                              "ordinals"})
+            QTest::newRow(g) << QString::fromLatin1(g);
+    }
+
+    void radioItemsRunOnlyWhenChosenUnchecked()
+    {
+        QFETCH(QString, group);
+        start(settingsWith(Settings::Orthography, "2"));   // Hafs: the letter schemes fold hamza seats
+        // The item checked at start, and another item whose command changes what is shown.
+        const QHash<QString, QPair<QAction *, QAction *>> items = {
+            {"orthography", {form->N5, form->N4}},    {"ma", {form->N270, form->N267}},
+            {"display font", {form->N103, form->N172}}, {"percentage", {form->N291, form->N290}},
+            {"letter order", {form->N87, form->N181}},  {"letter scheme", {form->N274, form->hija}},
+            {"ordinals", {form->N298, form->N299}}};
+        QAction *first = items[group].first;
+        QAction *other = items[group].second;
+        QVERIFY(first->isChecked() && !other->isChecked());
+        // Verse 1:5 (it holds hamza seats) with its first word selected, sorted by percentage.
+        grid()->setRow(5);
+        const QString verse = form->RichEdit1->toPlainText();
+        QCOMPARE(verse, corpus().verse(5));
+        QCOMPARE(verse.at(0), QChar(u'\u0625'));  // alef with hamza below
+        form->displayShowsSelection = true;
+        QTextCursor cur = form->RichEdit1->textCursor();
+        cur.setPosition(0);
+        cur.setPosition(int(verse.indexOf(QLatin1Char(' '))), QTextCursor::KeepAnchor);
+        form->RichEdit1->setTextCursor(cur);
+        QVERIFY(form->Label2->text().startsWith(QStringLiteral("الكلمات 1")));
+        form->RadioGroup1->setItemIndexSilently(6);
+
+        const QStringList atStart = windowState();
+        first->trigger();                       // the checked item: nothing changes
+        QVERIFY(first->isChecked());
+        QCOMPARE(windowState(), atStart);
+
+        other->trigger();                       // an unchecked item runs its command
+        QVERIFY(other->isChecked() && !first->isChecked());
+        const QStringList chosen = windowState();
+        QVERIFY(chosen != atStart);
+
+        first->setChecked(true);                // from code: nothing runs
+        QVERIFY(first->isChecked() && !other->isChecked());
+        QCOMPARE(windowState(), chosen);
+        first->trigger();                       // now the checked item: still nothing
+        QVERIFY(first->isChecked());
+        QCOMPARE(windowState(), chosen);
     }
 
     void doubleClickGoesToATypedRow()
     {
         start();
-        // Answers the input box; `then` runs in the event loop of whatever box comes next.
-        auto answer = [](const QString &text, const std::function<void()> &then = {}) {
-            QTimer::singleShot(0, [text, then] {
-                auto *box = qobject_cast<Tidkhal *>(QApplication::activeModalWidget());
-                QVERIFY(box);
-                box->Edit1->setText(text);
-                if (then)
-                    whenMessageShown(then);
-                box->BitBtn1Click();
-            });
-        };
-        answer(QStringLiteral("300"));
+        using QueuedAnswers::Box;
+        const QString prompt = QStringLiteral("أدخل رقم السطر الذي تريد تحديده");
+        QueuedAnswers::number(QStringLiteral("300"));
         form->StringGrid1DblClick();
         QCOMPARE(grid()->Row(), 300);
         // A row that does not exist is reported and nothing moves.
-        answer(QStringLiteral("7000"), [] {
-            auto *box = qobject_cast<TForm10 *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->Label1->text(), QStringLiteral("لا يوجد هذا السطر في الجدول"));
-            box->BitBtn1Click();
-        });
+        QueuedAnswers::number(QStringLiteral("7000"));
+        QueuedAnswers::message();
         form->StringGrid1DblClick();
         QCOMPARE(grid()->Row(), 300);
+        const QList<QueuedAnswers::Shown> expected = {
+            {Box::Number, prompt},
+            {Box::Number, prompt},
+            {Box::Message, QStringLiteral("لا يوجد هذا السطر في الجدول")},
+        };
+        QCOMPARE(QueuedAnswers::takeShown(), expected);
+        QVERIFY(!QueuedAnswers::pending());
+    }
+
+    // While the window is destroyed its parts still get events for a moment (here from a
+    // widget destroyed before them); none of them may reach the window any more.
+    void partsCallNothingOnceTheWindowIsGone()
+    {
+        start();
+        // The parts, taken while the window is whole.
+        QLabel *bar = form->Label2;
+        QTextEdit *display = form->RichEdit1;
+        QLineEdit *searchBox = form->Edit1;
+        QListWidget *letters = form->ListBox1;
+        bar->setToolTip(QStringLiteral("probe"));
+        display->setToolTip(QStringLiteral("probe"));
+        const QString voweled = QStringLiteral("بِسْمِ");
+        searchBox->setText(voweled);
+        letters->setGridSize(QSize(1, 1));
+        QStringList reached;
+        auto *probe = new DestructionProbe;
+        probe->setParent(form->centralWidget());
+        probe->lower();  // destroyed before the other parts
+        probe->atDestruction = [=, &reached] {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(bar, &enter);
+            if (bar->toolTip() != QLatin1String("probe"))
+                reached << QStringLiteral("information bar");
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(display, &key);
+            if (display->toolTip() != QLatin1String("probe"))
+                reached << QStringLiteral("display box");
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+            QCoreApplication::sendEvent(searchBox, &dbl);
+            if (searchBox->text() != voweled)
+                reached << QStringLiteral("search box");
+            QResizeEvent resize(QSize(300, 100), letters->size());
+            QCoreApplication::sendEvent(letters, &resize);
+            if (letters->gridSize() != QSize(1, 1))
+                reached << QStringLiteral("letters box");
+        };
+        form.reset();
+        QCOMPARE(reached, QStringList());
     }
 
     void cleanupTestCase() { form.reset(); }

@@ -18,11 +18,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include "Keys.h"
 #include "Modal.h"
 
 #include "MainWindowTest.h"
@@ -42,18 +44,6 @@ int literalCount(const QString &text, const QString &pattern)
     return n;
 }
 
-// Types the text one character at a time, as key presses carrying that character.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar ch : text) {
-        const int key = ch.unicode() < 0x80 ? ch.toUpper().unicode() : 0;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-}
-
 } // namespace
 
 class TestSearch : public MainWindowTest
@@ -70,13 +60,23 @@ class TestSearch : public MainWindowTest
     // Runs a command that must show the message box; returns its message.
     QString messageOf(const std::function<void()> &command)
     {
-        QString shown;
-        onModal([&shown](QWidget *w) {
-            shown = Form10()->Label1->text();
-            w->close();
-        });
+        QueuedAnswers::message();
         command();
-        return shown;
+        const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
+        QueuedAnswers::clear();   // no message shown: the answer is still queued
+        if (shown.size() != 1 || shown[0].box != QueuedAnswers::Box::Message)
+            return QString();
+        return shown[0].text;
+    }
+
+    // Whether any character of the display box shows the match colour.
+    bool anyColoured() const
+    {
+        for (QTextBlock b = form->RichEdit1->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().foreground().color() == QColor(255, 0, 0))
+                    return true;
+        return false;
     }
 
     // The summary line of form S3 over the rows now in the table.
@@ -281,6 +281,56 @@ private slots:
         start();
         QVERIFY(Unit1::talwee && !Unit1::motabik && !Unit1::baht_mostakil && !Unit1::tadakhul);
         QVERIFY(!Unit1::talween_mostakil);
+    }
+
+    // The full lists of F3 and F4 show nothing of the last search coloured: neither the
+    // search text, nor a phrase list, nor an end-anchored phrase.
+    void fullFillsForgetTheColouringOfTheLastSearch_data()
+    {
+        QTest::addColumn<int>("state");  // 0 search text, 1 phrase list, 2 end-anchored
+        QTest::newRow("search text") << 0;
+        QTest::newRow("phrase list") << 1;
+        QTest::newRow("end anchored") << 2;
+    }
+
+    void fullFillsForgetTheColouringOfTheLastSearch()
+    {
+        QFETCH(int, state);
+        start();
+        const QString word = QStringLiteral("الله");
+        search(word);
+        QCOMPARE(grid()->Cells(0, 1), QStringLiteral("1"));  // "بسم الله الرحمن الرحيم"
+        if (state == 1) {
+            Unit1::ar3ibara2 = QStringList{QString(), word};
+            Unit1::n = 1;
+        } else if (state == 2) {
+            Unit1::tantahi = true;
+            Unit1::zi = 4;
+        }
+        form->zubrani_5(1);
+        QVERIFY(anyColoured());
+
+        QTest::keyClick(grid(), Qt::Key_F3);
+        QCOMPARE(grid()->RowCount(), Corpus::kVerses + 1);
+        QCOMPARE(form->RichEdit1->toPlainText(), corpus().verse(1));
+        QVERIFY(!anyColoured());
+        // Nor any later verse that holds the word.
+        int later = 2;
+        while (!corpus().verse(later).contains(word))
+            ++later;
+        grid()->setRow(later);
+        QCOMPARE(form->RichEdit1->toPlainText(), corpus().verse(later));
+        QVERIFY(!anyColoured());
+
+        // F4 leaves no colouring state behind either, whatever the search left.
+        search(word);
+        Unit1::n = state == 1 ? 1 : 0;
+        Unit1::tantahi = state == 2;
+        QTest::keyClick(grid(), Qt::Key_F4);
+        QCOMPARE(grid()->RowCount(), 115);
+        QCOMPARE(Unit1::j, 0);
+        QCOMPARE(Unit1::n, 0);
+        QVERIFY(!Unit1::tantahi);
     }
 
     void optionsOpenFromTheArrowBesideTheSearchButton()

@@ -2,6 +2,7 @@
 // consistent (sequence column, summary line, row counts) whatever the user does next.
 #include "Corpus.h"
 #include "Globals.h"
+#include "QueuedAnswers.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
 
@@ -10,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "MainWindowTest.h"
@@ -18,15 +19,6 @@
 class TestSmoke : public MainWindowTest
 {
     Q_OBJECT
-
-    bool sequenceIntact() const
-    {
-        const int seqCol = Unit1::ayat ? 1 : 0;
-        for (int r = 1; r < grid()->RowCount(); ++r)
-            if (grid()->Cells(seqCol, r) != QString::number(r))
-                return false;
-        return true;
-    }
 
     bool keysValid() const
     {
@@ -48,13 +40,9 @@ private slots:
     void mixedCommandsKeepTheTableConsistent()
     {
         start();
-        // Messages that a command shows are closed as soon as they appear.
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-        });
-        closer.start(10);
+        // The boxes that a command shows are answered as cancelled without being shown.
+        QueuedAnswers::setCancelUnqueued(true);
+        const auto restore = qScopeGuard([] { QueuedAnswers::setCancelUnqueued(false); });
         QRandomGenerator rng(20261212);
         const QStringList phrases = {QStringLiteral("الله"), QStringLiteral("من"), QStringLiteral("ق؟ل"),
                                      QStringLiteral("رب العلمين"), QStringLiteral("زززز"), QStringLiteral("و")};
@@ -98,6 +86,7 @@ private slots:
             QVERIFY2(sequenceIntact(), qPrintable(QStringLiteral("step %1 command %2").arg(step).arg(what)));
             QVERIFY2(keysValid(), qPrintable(QStringLiteral("step %1 command %2").arg(step).arg(what)));
             QVERIFY2(!Unit1::ze.isEmpty(), qPrintable(QString::number(step)));
+            QueuedAnswers::clear();
         }
     }
 

@@ -33,16 +33,6 @@ class TestSort : public MainWindowTest
         return out;
     }
 
-    // The sequence column reads 1, 2, 3 ... from the top.
-    bool sequenceIntact() const
-    {
-        const int col = Unit1::ayat ? 1 : 0;
-        for (int r = 1; r < grid()->RowCount(); ++r)
-            if (grid()->Cells(col, r) != QString::number(r))
-                return false;
-        return true;
-    }
-
     // Rows sorted by a numeric column, ties by the key, in one direction.
     bool orderedBy(int col, bool descending) const
     {

@@ -1,12 +1,16 @@
 #pragma once
-// Unit-level state shared between the windows and the library routines.
+// Unit-level state shared between the windows. The library never reads it: the windows
+// pass what it needs as values (Options.h builds them). resetState() in Globals.cpp puts
+// every variable here back to its start value; a new variable gets its line there too.
+#include "Corpus.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace Unit1 {
 
 inline bool ayat = true;          // the main table shows verses (true) or surahs (false)
-inline bool waw = false;          // waw mode: true = conjunction waw merged, false = separated
+inline bool &waw = corpus().waw;  // waw mode: true = conjunction waw merged, false = separated
 inline bool clos = false;         // the main window is live (end of its creation until close)
 
 inline QString ze;                // summary line shown in the information bar
@@ -25,14 +29,12 @@ inline bool talween_mostakil = false;   // independent (whole-word) search and c
 
 inline int colors = 255;                // colour of matches (0x00BBGGRR, as the platform stores it)
 inline QString clkhat;                  // display box text colour name
-inline bool la_yahom_alistiklal = false;
-inline bool farzi = false;
+inline bool farzi = false;              // the word-sort window holds the words of table rows
 
 inline QString idkh;                    // answer of the last input box, empty when cancelled
-inline bool kitaba_mokhtasara = false;  // short labels for juz, hizb and page lookups
 inline QString baht_tabi3;              // text of the last grid or list search (find-next)
 
-// Search-menu items that the matcher reads directly (the main window keeps them in step).
+// Search-menu items the matcher options are built from (the main window keeps them in step).
 inline bool baht_mostakil = false;      // independent (whole-word) search, item N104
 inline bool tadakhul = false;           // overlap after a wildcard phrase, item h1
 
@@ -64,3 +66,9 @@ inline qint64 p9 = 0;                   // running sum of the letters clicked
 inline QString t;                       // the letters summed, each after a blank
 
 } // namespace Unit1
+
+// Puts every global of the program (the variables above, the option flags of Options.h, the
+// corpus with its waw mode, the code table and the reference arrays) back to its value at
+// program start, before the main window is made. The window tests call it before each
+// window they make.
+void resetState();

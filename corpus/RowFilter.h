@@ -1,0 +1,41 @@
+#pragma once
+// Row filters on a number read from each row: between two bounds, outside them, divisible
+// by a number, not divisible by it, prime. Plain functions of their arguments, for every
+// table that thins its rows by a typed number.
+#include <QString>
+#include <QVector>
+
+namespace RowFilter {
+
+inline const QString kInvalidNumber = QStringLiteral("هناك خطأ في كتابة الرقم");
+inline const QString kZeroDivisor = QStringLiteral("أدخل عددا طبيعيا أكبر من الصفر");
+
+enum class Kind {
+    Between,       // lo <= v <= hi (nothing passes when lo > hi)
+    Outside,       // v < lo or v > hi (everything passes when lo > hi)
+    Divisible,     // v divisible by the divisor
+    NotDivisible,  // v not divisible by it
+    Prime          // v prime (2 is prime, numbers below 2 are not)
+};
+
+struct Filter {
+    Kind kind = Kind::Between;
+    qint64 lo = 0;
+    qint64 hi = 0;
+    qint64 divisor = 1;  // never 0: the command refuses it before filtering
+};
+
+bool passes(const Filter &f, qint64 v);
+
+// Indexes (0-based, in order) of the values that pass.
+QVector<int> passing(const QVector<qint64> &values, const Filter &f);
+
+// A typed answer read as a whole number.
+enum class Read {
+    Number,     // value holds it
+    Cancelled,  // the empty answer
+    Invalid     // not a whole number ("12,5", ".", ","), or too large for 64 bits: kInvalidNumber
+};
+Read readNumber(const QString &answer, qint64 &value);
+
+} // namespace RowFilter

@@ -1,0 +1,24 @@
+#include "Unit3.h"
+
+TForm3::TForm3(Host *host, QWidget *parent) : ResultWindow(host, words(), parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+}
+
+ResultWording TForm3::words()
+{
+    ResultWording w;
+    w.caption = QStringLiteral("فرز الكلمات والحروف");
+    w.itemHeader = QStringLiteral("الكلمة");
+    w.itemsWord = QStringLiteral("الكلمات ");
+    w.beginItem = QStringLiteral(" بداية الكلمة");
+    w.endItem = QStringLiteral(" نهاية الكلمة");
+    w.lettersItem = QStringLiteral("عدد حروف الكلمة");
+    w.codeItem = QStringLiteral("شيفرة الكلمة");
+    w.repetitionItem = QStringLiteral("تكرار الكلمة");
+    w.dropSelected = QStringLiteral("استثناء الكلمات المحددة");
+    w.keepSelected = QStringLiteral("اختيار الكلمات المحددة");
+    w.addAllToList = QStringLiteral("إضافة كل الكلمات إلى القائمة");
+    w.searchWord = QStringLiteral("الكلمة");
+    return w;
+}
