@@ -338,7 +338,7 @@ void TIkhtiyar_Souar::Edit1Change(const QString &text)
     case Choosers::Entry::BadNumber:
     case Choosers::Entry::NoSuchName:
         // The selection the user had stays.
-        Unit1::ShowMessa(e.outcome == Choosers::Entry::NoSuchName ? Choosers::kNoSuchSurah : Choosers::kBadNumber);
+        Unit10::showMessage(e.outcome == Choosers::Entry::NoSuchName ? Choosers::kNoSuchSurah : Choosers::kBadNumber);
         Edit1->setFocus();
         Edit1->selectAll();
         kitaba();
@@ -393,12 +393,12 @@ void TIkhtiyar_Souar::N2Click()
 
 void TIkhtiyar_Souar::N3Click()
 {
-    const QString answer = Unit1::idkhale(Choosers::kMultiplesPrompt);
+    const QString answer = idkhal()->ask(Choosers::kMultiplesPrompt);
     if (answer.isEmpty())
         return;
     const qint64 n = Choosers::naturalAnswer(answer);
     if (n == 0) {
-        Unit1::ShowMessa(Choosers::kNotNatural);
+        Unit10::showMessage(Choosers::kNotNatural);
         return;
     }
     select(Choosers::multiples(ListBox1->count(), n));
@@ -460,7 +460,7 @@ void TIkhtiyar_Souar::BitBtn1Click()
                                                          items, mode(), Tri2::modernPages);
     if (!a.ok && !a.message.isEmpty()) {
         // Nothing would be kept: the table stays and so does the chooser.
-        Unit1::ShowMessa(a.message);
+        Unit10::showMessage(a.message);
         return;
     }
     if (a.ok)

@@ -127,7 +127,7 @@ void TForm2::Edit1Change(const QString &text)
     }
     case Choosers::Entry::BadNumber:
     case Choosers::Entry::NoSuchName:
-        Unit1::ShowMessa(e.outcome == Choosers::Entry::NoSuchName ? Choosers::kNoSuchSurah : Choosers::kBadNumber);
+        Unit10::showMessage(e.outcome == Choosers::Entry::NoSuchName ? Choosers::kNoSuchSurah : Choosers::kBadNumber);
         Edit1->setFocus();
         Edit1->selectAll();
         return;
@@ -138,7 +138,7 @@ void TForm2::Button1Click()
 {
     g = Choosers::verseAt(a, b);
     if (Choosers::rowOfVerse(m_host->tableRows(), g) == 0) {
-        Unit1::ShowMessa(kNotListed);
+        Unit10::showMessage(kNotListed);
         return;
     }
     m_host->goToVerse(g);

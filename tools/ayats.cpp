@@ -221,7 +221,7 @@ void TForm8::BitBtn2Click()
 {
     const Choosers::Applied a = Choosers::applyVerses(m_host->tableRows(), m_chosen.verses(), mode());
     if (!a.ok) {
-        Unit1::ShowMessa(a.message);
+        Unit10::showMessage(a.message);
         return;
     }
     m_host->applyTableResult(a.fill);

@@ -9,11 +9,9 @@
 #include "TStringGrid.h"
 #include "Tri.h"
 #include "Unit1.h"
-#include "Unit10.h"
 #include "Unit2.h"
 #include "Windows.h"
 #include "ayats.h"
-#include "idkhal_1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,20 +149,26 @@ class TestChoosers : public MainWindowTest
         QTest::mouseClick(c->BitBtn1, Qt::LeftButton);
     }
 
-    // Runs a step that must show the message box; returns the message.
+    // Runs a step that must show the message box once; returns the message.
     static QString messageOf(const std::function<void()> &step)
     {
-        QString shown;
-        onModalWindow(Form10(), [&shown] {
-            shown = Form10()->Label1->text();
-            Form10()->accept();
-        });
+        QueuedAnswers::message();
         step();
-        return shown;
+        const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
+        if (shown.size() != 1 || shown.first().box != QueuedAnswers::Box::Message)
+            return QStringLiteral("(%1 boxes shown)").arg(shown.size());
+        return shown.first().text;
     }
 
 private slots:
-    void init() { start(); }
+    // A box the test does not expect answers as cancelled and shows in the record.
+    void initTestCase() { QueuedAnswers::setCancelUnqueued(true); }
+    void init()
+    {
+        QueuedAnswers::clear();
+        start();
+    }
+    void cleanup() { QCOMPARE(QueuedAnswers::takeShown(), QList<QueuedAnswers::Shown>()); }
 
     void openedDivisionsCarryTheirTexts()
     {
@@ -407,19 +411,19 @@ private slots:
             c->PopupMenu1Popup();
             QVERIFY(!c->N7->isVisible() && !c->N8->isVisible());
             // Multiples of 7 among the pages, answered in the numeric input box.
-            onModalWindow(idkhal(), [] {
-                idkhal()->Edit1->setText(QStringLiteral("7"));
-                idkhal()->BitBtn1Click();
-            });
+            QueuedAnswers::number(QStringLiteral("7"));
             c->N3Click();
+            QCOMPARE(QueuedAnswers::takeShown(), (QList<QueuedAnswers::Shown>{
+                                                     {QueuedAnswers::Box::Number, QStringLiteral("قابلية القسمة على ")}}));
             QCOMPARE(c->chosen().size(), 86);
             QCOMPARE(c->chosen().last(), 602);
             // An answer that is no natural number is refused and changes nothing.
-            onModalWindow(idkhal(), [] {
-                idkhal()->Edit1->setText(QStringLiteral("2.5"));
-                idkhal()->BitBtn1Click();
-            });
-            const QString shown = messageOf([c] { c->N3Click(); });
+            QueuedAnswers::number(QStringLiteral("2.5"));
+            QueuedAnswers::message();
+            c->N3Click();
+            const QList<QueuedAnswers::Shown> asked = QueuedAnswers::takeShown();
+            QCOMPARE(asked.size(), 2);
+            const QString shown = asked.last().text;
             QCOMPARE(shown, QStringLiteral("أدخل عددا طبيعيا أكبر من الصفر"));
             QCOMPARE(c->chosen().size(), 86);
             c->N4Click();
