@@ -9,6 +9,8 @@
 #include "Unit3.h"
 #include "WordTally.h"
 
+#include "WidgetsBenchMain.h"
+
 #include <QApplication>
 #include <QHash>
 
@@ -151,12 +153,4 @@ BENCHMARK(BM_WordSortWindowShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZILMORA_WIDGETS_BENCHMARK_MAIN()

@@ -224,31 +224,17 @@ qint64 value(const Rows &rows, int i, Column column)
 
 Rows filtered(const Rows &rows, Column column, const RowFilter::Filter &filter)
 {
-    Rows out;
-    for (int i = 0; i < rows.size(); ++i)
-        if (RowFilter::passes(filter, value(rows, i, column)))
-            out.append(rows.at(i));
-    return out;
+    return RowFilter::kept(rows, filter, [column](const Rows &r, int i) { return value(r, i, column); });
 }
 
 Rows selectionEdit(const Rows &rows, int first, int last, bool keep)
 {
-    if (first > last)
-        std::swap(first, last);
-    Rows out;
-    for (int i = 0; i < rows.size(); ++i)
-        if ((i >= first && i <= last) == keep)
-            out.append(rows.at(i));
-    return out;
+    return RowFilter::selectionEdit(rows, first, last, keep);
 }
 
 int rowAfterDrop(int first, int kept)
 {
-    if (kept < 1)
-        return 0;
-    if (first <= 1)
-        return 1;
-    return first <= kept ? first - 1 : kept;
+    return RowFilter::rowAfterDrop(first, kept);
 }
 
 } // namespace Results

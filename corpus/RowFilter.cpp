@@ -39,6 +39,15 @@ QVector<int> passing(const QVector<qint64> &values, const Filter &f)
     return out;
 }
 
+int rowAfterDrop(int first, int kept)
+{
+    if (kept < 1)
+        return 0;
+    if (first <= 1)
+        return 1;
+    return first <= kept ? first - 1 : kept;
+}
+
 Read readNumber(const QString &answer, qint64 &value)
 {
     if (answer.isEmpty())

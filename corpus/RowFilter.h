@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <utility>
+
 namespace RowFilter {
 
 inline const QString kInvalidNumber = QStringLiteral("هناك خطأ في كتابة الرقم");
@@ -29,6 +31,35 @@ bool passes(const Filter &f, qint64 v);
 
 // Indexes (0-based, in order) of the values that pass.
 QVector<int> passing(const QVector<qint64> &values, const Filter &f);
+
+// The rows whose value passes the filter, in their order; value(rows, i) reads row i.
+template <class Rows, class Value>
+Rows kept(const Rows &rows, const Filter &f, Value value)
+{
+    Rows out;
+    for (int i = 0; i < int(rows.size()); ++i)
+        if (passes(f, value(rows, i)))
+            out.append(rows.at(i));
+    return out;
+}
+
+// Keeps (keep = true) or drops rows first .. last (0-based, inclusive; either order).
+template <class Rows>
+Rows selectionEdit(const Rows &rows, int first, int last, bool keep)
+{
+    if (first > last)
+        std::swap(first, last);
+    Rows out;
+    for (int i = 0; i < int(rows.size()); ++i)
+        if ((i >= first && i <= last) == keep)
+            out.append(rows.at(i));
+    return out;
+}
+
+// The row (1-based) to select after dropping a block that began at row first (1-based) and
+// left kept rows: the row before the block, the new last row when the block reached the end,
+// row 1 when the block began at row 1. 0 when nothing is left.
+int rowAfterDrop(int first, int kept);
 
 // A typed answer read as a whole number.
 enum class Read {

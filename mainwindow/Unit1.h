@@ -2,6 +2,7 @@
 // The main window: verse and surah table, display box, letters box, information bar,
 // search box and the command buttons.
 #include "Corpus.h"
+#include "GroupRows.h"
 #include "Host.h"
 #include "Summary.h"
 #include "Windows.h"
@@ -65,6 +66,7 @@ public:
     QStringList m6236, m114;              // temporary memory flags of verses and surahs
 
     int lettersBoxColumns = 7;            // column count of the letters box
+    static constexpr int kLettersBoxHeight = 126;  // the letters box's height before its first lines
 
     // ===================================================================
     // Verse and surah table (Unit1.cpp)
@@ -84,6 +86,7 @@ public:
     void StringGrid1SelectCell(int row);
     void StringGrid1DblClick();           // go to a row by its number
     void PopupMenu1Popup();               // the table menu decides what it offers
+    void N271Click();                     // surah display on or off
     QMenu *PopupMenu1 = nullptr;          // the table's context menu
     QMenu *N288 = nullptr;                // percentage kinds
     bool tableEmpty() const;              // cell 4 of row 1 is empty
@@ -262,6 +265,10 @@ public:
     // The table result protocol: rows, sort choice, row count, row 1 in the display box,
     // summary line, repetition column, then the end of every table command.
     void applyTableResult(const TableFill &fill) override;
+    // The table result protocol after the rows are written: the sort choice, the row count,
+    // the repetition column, the summary line and row 1 in the display box (the corpus
+    // search shows it with its own routine); with no rows, the no-result state.
+    void finishTableResult(const TableFill &fill, int rows, bool corpusSearch = false);
     void goToVerse(int globalVerse) override;
     void showInDisplay(const QString &text) override;
     void setSummaryLine(const QString &line) override;
@@ -297,6 +304,18 @@ public:
     void wordSortOfTable(bool selectedRows, bool wordByWord);
     // Tallies the text (or lists it word by word) into the word-sort window and shows it.
     void farz(const QString &caption, const QString &text, bool wordByWord, bool tableRows);
+
+    // ===================================================================
+    // Grouping commands (Unit1_groups.cpp)
+    void buildGroupMenus();               // the table menu's grouping submenu N197
+    QMenu *N197 = nullptr;                // "تجميع جدول الآيات على شكل"
+    QAction *N115 = nullptr, *N167 = nullptr, *N168 = nullptr, *N169 = nullptr;  // surahs, juz, hizb, pages
+    // Verse mode, two rows or more, letters counted with their repetitions.
+    bool groupingOffered() const;
+    // Groups the verse table's rows by the kind into the group-table window and shows it.
+    void groupTable(Groups::Kind kind);
+    // The repetition of repetition of a table's column (Host).
+    void showColumnStatistics(const StringGridData &table, int col) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

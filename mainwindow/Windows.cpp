@@ -5,11 +5,13 @@
 #include "Unit2.h"
 #include "ayats.h"
 #include "Unit3.h"
+#include "Unitt.h"
 #include "bayna_alayat.h"
 
 void createWindows(TForm1 &main)
 {
     Windows &w = main.windows;
+    w.formunit = new TFormunit(&main, &main);
     w.Form2 = new TForm2(&main, &main);
     w.form3 = new TForm3(&main, &main);
     w.Form8 = new TForm8(&main, &main);

@@ -8,6 +8,7 @@ class TForm8;
 class TIkhtiyar_Souar;
 class Tbayna_alayate;
 class TForm3;
+class TFormunit;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -15,6 +16,7 @@ struct Windows {
     TIkhtiyar_Souar *Ikhtiyar_Souar = nullptr; // division chooser
     Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
     TForm3 *form3 = nullptr;                  // word-sort window
+    TFormunit *formunit = nullptr;            // group-table window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

@@ -1,8 +1,11 @@
 #include "ResultWindow.h"
 
 #include "Corpus.h"
+#include "DisplayBox.h"
 #include "Host.h"
 #include "Letters.h"
+#include "LettersBox.h"
+#include "ResultParts.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
 #include "Unit10.h"
@@ -109,8 +112,8 @@ void ResultView::selectRows(int first, int last)
 {
     if (!model() || first < 1 || last > model()->rowCount())
         return;
-    const QModelIndex a = model()->index(first - 1, ResultModel::Sequence);
-    const QModelIndex b = model()->index(last - 1, ResultModel::Sequence);
+    const QModelIndex a = model()->index(first - 1, m_anchor);
+    const QModelIndex b = model()->index(last - 1, m_anchor);
     const bool same = Row() == last;
     selectionModel()->setCurrentIndex(b, QItemSelectionModel::NoUpdate);
     selectionModel()->select(QItemSelection(a, b), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -173,12 +176,6 @@ QAction *item(QMenu *menu, const char *name, const QString &caption)
     return a;
 }
 
-void fillList(QListWidget *box, const QStringList &lines)
-{
-    box->clear();
-    box->addItems(lines);
-}
-
 } // namespace
 
 ResultWindow::ResultWindow(Host *host, const ResultWording &wording, QWidget *parent)
@@ -217,39 +214,18 @@ void ResultWindow::buildUi()
     }
     outer->addWidget(RichEdit1);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFixedHeight(27);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setLayoutDirection(Qt::LeftToRight);
+    Label2 = ResultParts::statusLine(this, 24, 27);
     Label2->setToolTip(QStringLiteral("شريط المعلومات"));
-    {
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setPixelSize(24);
-        Label2->setFont(f);
-        Label2->setStyleSheet(QStringLiteral("color: maroon;"));
-    }
     Label2->installEventFilter(this);
     outer->addWidget(Label2);
 
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setFixedHeight(15);
-    Gauge1->setTextVisible(false);
-    Gauge1->setRange(0, 1);
-    Gauge1->setValue(0);
+    Gauge1 = ResultParts::gauge(this);
     outer->addWidget(Gauge1);
 
     auto *body = new QHBoxLayout;
     body->setSpacing(3);
     // Right to left: the sort choice on the right, then the table, then the two letters boxes.
-    RadioGroup1 = new TRadioGroup(QStringLiteral("  الترتيب حسب  "), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setFixedWidth(139);
-    auto *sortColumn = new QVBoxLayout;
-    sortColumn->addWidget(RadioGroup1);
-    sortColumn->addStretch(1);
-    body->addLayout(sortColumn);
+    RadioGroup1 = ResultParts::sortChoice(this, body, 139);
 
     StringGrid1 = new ResultView(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -443,13 +419,8 @@ void ResultWindow::buildMenus()
         PopupMenu3->popup(RichEdit1->viewport()->mapToGlobal(p));
     });
 
-    PopupMenu4 = new QMenu(this);
-    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    N54 = item(PopupMenu4, "N54", QStringLiteral("نسخ"));
-    connect(N54, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(Label2->text()); });
-    Label2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Label2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { PopupMenu4->popup(Label2->mapToGlobal(p)); });
+    PopupMenu4 = ResultParts::copyMenu(Label2, "PopupMenu4", "N54");
+    N54 = PopupMenu4->actions().first();
 }
 
 // ------------------------------------------------------------------------ helpers
@@ -514,34 +485,15 @@ void ResultWindow::colour(const QString &text)
     o.optionalShadda = snap.optionalShadda;
     o.overlap = snap.overlap;
     o.stepBack = true;
-    QTextCharFormat fmt;
-    fmt.setForeground(style.match.isValid() ? style.match : QColor(Qt::red));
-    QTextCursor cur(RichEdit1->document());
-    cur.beginEditBlock();
-    const int docEnd = RichEdit1->document()->characterCount() - 1;
-    auto paint = [&](const Tri::Match &m) {
-        const int a = qBound(0, m.start - 1, docEnd);
-        const int b = qBound(0, m.start - 1 + m.length, docEnd);
-        if (b <= a)
-            return;
-        cur.setPosition(a);
-        cur.setPosition(b, QTextCursor::KeepAnchor);
-        cur.mergeCharFormat(fmt);
-    };
-    const int len = int(text.size());
+    const QColor match = style.match.isValid() ? style.match : QColor(Qt::red);
     for (const QString &item : m_colour) {
         if (item.isEmpty())
             continue;
-        if (m_endAnchored) {
-            // The matches before the tail, then those that start inside it.
-            const int t = int(Tri::qat3_nihaya(text, m_endLetters, int(item.size()), o).size());
-            Tri::forEachMatch(QStringView(text).left(len - t), item, o, paint);
-            Tri::forEachMatch(QStringView(text), item, o, paint, len - t + 1);
-        } else {
-            Tri::forEachMatch(QStringView(text), item, o, paint);
-        }
+        if (m_endAnchored)
+            DisplayBox::talween_nihaya(text, m_endLetters, RichEdit1, item, o, match);
+        else
+            DisplayBox::talween(int(text.size()), text, 0, RichEdit1, item, o, match);
     }
-    cur.endEditBlock();
 }
 
 // ----------------------------------------------------------------------- fill and show
@@ -584,11 +536,7 @@ QString ResultWindow::sourceCaption() const
 void ResultWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    if (QWidget *main = m_host ? m_host->mainWidget() : nullptr) {
-        const QRect avail = main->screen() ? main->screen()->availableGeometry() : QRect(0, 0, 819, 670);
-        resize(width(), std::max(400, avail.height() - 30));
-        move(main->geometry().center() - rect().center());
-    }
+    ResultParts::placeOver(this, m_host ? m_host->mainWidget() : nullptr);
     m_awal = true;
     const QString ah = codeMode() ? QStringLiteral("الشيفرة") : QStringLiteral("عدد الحروف");
     model->setHeader(ResultModel::Letters, ah);
@@ -650,13 +598,10 @@ void ResultWindow::tilvaro(const QString &item)
     const QString shown = m_host ? m_host->displayText(item) : item;
     RichEdit1->setPlainText(shown);
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
-    fillList(ListBox1, item.isEmpty() ? QStringList() : Results::letterFrequency(item, QStringLiteral("0"), ctx.order, ctx.scheme));
-    QTextCharFormat plain;
+    LettersBox::setLines(ListBox1, item.isEmpty() ? QStringList()
+                                                  : Results::letterFrequency(item, QStringLiteral("0"), ctx.order, ctx.scheme));
     const DisplayStyle style = m_host ? m_host->displayStyle() : DisplayStyle{};
-    plain.setForeground(style.text.isValid() ? style.text : QColor(Qt::black));
-    QTextCursor all(RichEdit1->document());
-    all.select(QTextCursor::Document);
-    all.mergeCharFormat(plain);
+    DisplayBox::style(RichEdit1, style.text.isValid() ? style.text : QColor(Qt::black));
     colour(item);
     QTextCursor start(RichEdit1->document());
     RichEdit1->setTextCursor(start);
@@ -670,7 +615,7 @@ void ResultWindow::rebuildAllRowsBox()
     if (text.isEmpty())
         return;
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
-    fillList(ListBox2, Letters::singleText(text, QStringLiteral("00000"), ctx));
+    LettersBox::showText(ListBox2, text, QStringLiteral("00000"), ctx);
 }
 
 void ResultWindow::StringGrid1SelectCell(int row)
@@ -689,8 +634,8 @@ void ResultWindow::tahdide()
         return;
     Label2->setText(Results::selectionLine(rows(), top - 1, bottom - 1, m_listing, codeMode(), lettersWord()));
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
-    fillList(ListBox1, Results::letterFrequency(Results::joinedItems(rows(), top - 1, bottom - 1),
-                                                QStringLiteral("00000"), ctx.order, ctx.scheme));
+    LettersBox::setLines(ListBox1, Results::letterFrequency(Results::joinedItems(rows(), top - 1, bottom - 1),
+                                                            QStringLiteral("00000"), ctx.order, ctx.scheme));
 }
 
 // ----------------------------------------------------------------------- sorting
@@ -727,12 +672,7 @@ void ResultWindow::N1Click()
 
 bool ResultWindow::ask(const QString &prompt, qint64 &value)
 {
-    switch (RowFilter::readNumber(idkhal()->ask(prompt), value)) {
-    case RowFilter::Read::Number: return true;
-    case RowFilter::Read::Cancelled: return false;
-    case RowFilter::Read::Invalid: Unit10::showMessage(RowFilter::kInvalidNumber); return false;
-    }
-    return false;
+    return ResultParts::askNumber(prompt, value, RowFilter::kInvalidNumber);
 }
 
 void ResultWindow::rangeFilter(Results::Column column, bool outside)
@@ -755,12 +695,8 @@ void ResultWindow::divisibilityFilter(Results::Column column, bool notDivisible)
 {
     RowFilter::Filter f;
     f.kind = notDivisible ? RowFilter::Kind::NotDivisible : RowFilter::Kind::Divisible;
-    if (!ask(QStringLiteral("قابلية القسمة على "), f.divisor))
+    if (!ResultParts::askDivisor(f.divisor, RowFilter::kInvalidNumber))
         return;
-    if (f.divisor == 0) {
-        Unit10::showMessage(RowFilter::kZeroDivisor);
-        return;
-    }
     afterEdit(Results::filtered(rows(), column, f), 1);
 }
 

@@ -65,6 +65,8 @@ public:
     void selectRows(int first, int last);
     int selectionTop() const;        // first and last selected rows (both Row() when none)
     int selectionBottom() const;
+    // The column whose cell is made current when a row is selected (a column always shown).
+    void setAnchorColumn(int col) { m_anchor = col; }
 
 signals:
     void currentRowChanged(int row);
@@ -73,6 +75,9 @@ signals:
 protected:
     void keyReleaseEvent(QKeyEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    int m_anchor = 1;
 };
 
 // The words a result window uses for its items.

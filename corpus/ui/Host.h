@@ -29,6 +29,7 @@ struct AppSnapshot {
     QString lettersWord;            // "    الحروف " or "    الشيفرة "
     int lettersOrder = 0;           // letters box order: 0 first seen, 1 descending, 2 ascending, 3 alphabetical
     int letterScheme = 0;           // 0 every form, 1 29 letters, 2 abjad
+    bool descendingNumbers = true;  // columns of numbers sort descending (the sort choice's direction item)
 };
 
 // The matcher options of the search box's menu, and those of colouring (whole-word tests
@@ -96,4 +97,8 @@ public:
     // How the main window's letters box is set up (order, scheme, alphabet, code
     // computation): the result windows' letters boxes follow it.
     virtual Letters::Context lettersBoxContext() const = 0;
+
+    // --- group table (results/Unitt) ---
+    // The repetition of repetition of column col of a table, shown in its window.
+    virtual void showColumnStatistics(const StringGridData &table, int col) = 0;
 };

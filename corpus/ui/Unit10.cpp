@@ -81,8 +81,12 @@ int Unit10::execBox(QDialog *box)
         owner = nullptr;
     if (owner) {
         box->winId();   // the native window, to tie it to its owner
-        if (box->windowHandle() && owner->windowHandle())
-            box->windowHandle()->setTransientParent(owner->windowHandle());
+        QWindow *own = box->windowHandle();
+        QWindow *over = owner->windowHandle();
+        // A window the box owns (a message box shown over it, still active while it closes)
+        // does not become its owner: the two would own each other.
+        if (own && over && !own->isAncestorOf(over, QWindow::IncludeTransients))
+            own->setTransientParent(over);
         box->move(owner->geometry().center() - QPoint(box->width() / 2, box->height() / 2));
     }
     return box->exec();

@@ -291,6 +291,10 @@ TEST(Spreadsheet, BadDescriptionsAreRefusedWithoutLeavingFiles)
         list << b;
         return list;
     }();
+    // A temporary folder of this test alone: other tests write workbooks at the same time.
+    QTemporaryDir privateTemp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", privateTemp.path().toLocal8Bit());
     const QStringList before = QDir::temp().entryList({QStringLiteral("zilmora-xlsx-*")}, QDir::Dirs);
     for (int i = 0; i < bad.size(); ++i) {
         const Spreadsheet::Result r = Spreadsheet::writeTemporary(bad[i]);
@@ -298,6 +302,7 @@ TEST(Spreadsheet, BadDescriptionsAreRefusedWithoutLeavingFiles)
         EXPECT_TRUE(r.path.isEmpty()) << i;
     }
     EXPECT_EQ(QDir::temp().entryList({QStringLiteral("zilmora-xlsx-*")}, QDir::Dirs), before);
+    qputenv("TMPDIR", oldTemp);
 
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("no/such/folder/t.xlsx"));

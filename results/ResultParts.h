@@ -1,0 +1,42 @@
+#pragma once
+// Parts every result window is made of, whatever its table: the status line with its copy
+// menu, the gauge, the sort choice, and the reading of a number typed for a filter.
+#include <QString>
+
+class QBoxLayout;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QWidget;
+class TRadioGroup;
+
+namespace ResultParts {
+
+// The status line: centred, maroon Times New Roman of the given pixel size, read left to
+// right whatever the window's direction.
+QLabel *statusLine(QWidget *parent, int pixelSize, int height);
+
+// The status line's menu with its one item "نسخ", which copies the line to the clipboard;
+// opened by the right mouse button on the line.
+QMenu *copyMenu(QLabel *line, const char *menuName, const char *itemName);
+
+// The gauge of the long commands: no text, empty at start.
+QProgressBar *gauge(QWidget *parent);
+
+// The sort choice "  الترتيب حسب  " of the given width, at the top of a column of its own
+// added to the row.
+TRadioGroup *sortChoice(QWidget *parent, QBoxLayout *row, int width);
+
+// A result window as it is shown: as high as the screen of the main window less 30 pixels
+// (at least 400), centred on the main window. Nothing without a main window.
+void placeOver(QWidget *window, QWidget *main);
+
+// Asks a number in the numeric input box. False when the answer was cancelled, or was no
+// whole number or too large, which invalidMessage then tells in the message box.
+bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessage);
+
+// Asks the divisor of the divisibility filters ("قابلية القسمة على "). False when cancelled,
+// not a number (invalidMessage told) or 0 (refused with RowFilter::kZeroDivisor).
+bool askDivisor(qint64 &divisor, const QString &invalidMessage);
+
+} // namespace ResultParts
