@@ -321,6 +321,7 @@ void TForm1::buildMenus()
     N288 = PopupMenu1->addMenu(QStringLiteral("اختيار نوع النسبة المئوية"));
     N288->setObjectName(QStringLiteral("N288"));
     N288->addActions({N289, N290, N291});
+    buildChooserMenus();
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         PopupMenu1Popup();
@@ -764,6 +765,7 @@ void TForm1::PopupMenu1Popup()
 {
     N271->setVisible(!Unit1::ayat);
     N288->menuAction()->setVisible(!tableEmpty());
+    choosersPopup();
 }
 
 void TForm1::N271Click()
@@ -1002,7 +1004,6 @@ void TForm1::N286Click()
     redisplay(tableEmpty());
 }
 
-void TForm1::BitBtn4Click() {}
 
 bool TForm1::codeComputationChecked() const { return false; }
 

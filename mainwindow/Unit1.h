@@ -242,6 +242,19 @@ public:
     QAction *N180 = nullptr;              // ascending
 
     // ===================================================================
+    // Division chooser, verse chooser and go-to-verse openers (Unit1_choosers.cpp)
+    QAction *N91 = nullptr, *N186 = nullptr, *N185 = nullptr, *N187 = nullptr;  // surahs, juz, hizb, pages
+    QAction *N96 = nullptr;               // single verses
+    void buildChooserMenus();             // their items in the table menu
+    void choosersPopup();                 // their state when the table menu opens
+    void openDivisionChooser(int kind);   // 0 surahs, 1 juz, 2 hizb, 3 pages
+    void N91Click();
+    void N186Click();
+    void N185Click();
+    void N187Click();
+    void N96Click();
+
+    // ===================================================================
     // What the other windows ask of the main window (Unit1_host.cpp)
     QWidget *mainWidget() override;
     const Corpus &corpusRef() const override;

@@ -121,7 +121,8 @@ void TForm1::useTable(bool verses)
 void TForm1::applyTableResult(const TableFill &fill)
 {
     useTable(fill.verses);
-    colourAfterFill(fill);
+    if (!fill.keepColouring)
+        colourAfterFill(fill);
     const int n = int(fill.ids.size());
     StringGrid1->beginUpdate();
     StringGridData &store = StringGrid1->store();
@@ -154,10 +155,12 @@ void TForm1::finishTableResult(const TableFill &fill, int rows, bool corpusSearc
     case TableFill::SortChoice::Unchanged: break;
     }
     StringGrid1->setRowCount(rows + 1);
-    if (fill.repetitionColumn)
-        addd();
-    else
-        dell();
+    if (!fill.keepRepetitionColumn) {
+        if (fill.repetitionColumn)
+            addd();
+        else
+            dell();
+    }
     Unit1::ze = fill.summary.isEmpty() ? summaryLine(fill.form, fill.hits) : fill.summary;
     if (Unit1::ayat && corpusSearch)
         zubrani_0(StringGrid1->Cells(4, 1), QStringLiteral("000"), false);
