@@ -51,6 +51,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildLettersMenus();
     buildSearchMenus();
     buildSortMenus();
+    buildWindowMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }

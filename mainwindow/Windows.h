@@ -5,10 +5,14 @@
 class TForm1;
 class Tbayna_alayate;
 class TForm3;
+class TForm4;
+class Tmo9raana;
 
 struct Windows {
     Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
     TForm3 *form3 = nullptr;                  // word-sort window
+    TForm4 *form4 = nullptr;                  // item-list window
+    Tmo9raana *mo9raana = nullptr;            // comparison window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.
