@@ -147,6 +147,7 @@ void TForm4::buildMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setLayoutDirection(Qt::RightToLeft);
     auto item = [this](const char *name, const QString &caption) { return addMenuItem(PopupMenu1, name, caption); };
     auto submenu = [this](const char *name, const QString &caption) {
         QMenu *m = PopupMenu1->addMenu(caption);
@@ -336,6 +337,8 @@ void TForm4::RadioButton2Click(bool on)
 
 void TForm4::showEvent(QShowEvent *e)
 {
+    if (QWidget *main = parentWidget())
+        move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(e);
     FormShow();
 }

@@ -103,6 +103,7 @@ Tmo9raana::Tmo9raana(Host *host, QWidget *parent) : QDialog(parent), m_host(host
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setLayoutDirection(Qt::RightToLeft);
     N1 = addMenuItem(PopupMenu1, "N1", QStringLiteral("تعويض المجموعة 1 بهذه المجموعة"));
     N21 = addMenuItem(PopupMenu1, "N21", QStringLiteral("تعويض المجموعة 2 بهذه المجموعة"));
     PopupMenu1->addSeparator();
