@@ -385,21 +385,24 @@ void TForm4::N17Click()
                                                                                    : QStringLiteral("الكلمة");
     const QString answer = idkhal2()->ask(Tri::searchPrompt(subject));
     QString message;
-    const Tri::MatchOptions o = searchOptions(m_host ? m_host->snapshot() : AppSnapshot{});
-    const int at = Tri::search2(list, answer, o, message, m_findNext);
-    if (!message.isEmpty())
-        Unit10::showMessage(message);
-    if (at >= 0) {
-        ListBox1->setCurrentRow(at, QItemSelectionModel::ClearAndSelect);
-        ListBox1->scrollToItem(ListBox1->item(at));
-    }
+    const int at = Tri::search2(list, answer, matchOptions(), message, m_findNext);
+    showFound(at, message);
 }
 
 void TForm4::findNext()
 {
     QString message;
-    const Tri::MatchOptions o = searchOptions(m_host ? m_host->snapshot() : AppSnapshot{});
-    const int at = Tri::search2_tabi3(items(), m_findNext, ListBox1->currentRow(), o, message);
+    const int at = Tri::search2_tabi3(items(), m_findNext, ListBox1->currentRow(), matchOptions(), message);
+    showFound(at, message);
+}
+
+Tri::MatchOptions TForm4::matchOptions() const
+{
+    return searchOptions(m_host ? m_host->snapshot() : AppSnapshot{});
+}
+
+void TForm4::showFound(int at, const QString &message)
+{
     if (!message.isEmpty())
         Unit10::showMessage(message);
     if (at >= 0) {

@@ -4,6 +4,8 @@
 // list unique and of one kind, trims, searches and strips it, saves it under a name in the
 // data folder, loads, deletes, imports and exports lists, and hands it to the comparison
 // window.
+#include "TriSearch.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -91,6 +93,8 @@ private:
     void showCount();
     void overlapFollows();      // the overlap box after the list changed
     void refillNames();
+    Tri::MatchOptions matchOptions() const;          // the search box's options
+    void showFound(int at, const QString &message);  // a list search's outcome
     void CheckBox2Click(bool on);
     void RadioButton2Click(bool on);
     Host *m_host;

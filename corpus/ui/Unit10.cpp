@@ -81,8 +81,11 @@ int Unit10::execBox(QDialog *box)
         owner = nullptr;
     if (owner) {
         box->winId();   // the native window, to tie it to its owner
-        if (box->windowHandle() && owner->windowHandle())
-            box->windowHandle()->setTransientParent(owner->windowHandle());
+        QWindow *own = box->windowHandle(), *over = owner->windowHandle();
+        // An owner that is itself tied to this box (a message shown over an input box that is
+        // now asked again) would close a loop of owners: the box then stays on its own.
+        if (own && over && !own->isAncestorOf(over, QWindow::IncludeTransients))
+            own->setTransientParent(over);
         box->move(owner->geometry().center() - QPoint(box->width() / 2, box->height() / 2));
     }
     return box->exec();
