@@ -352,6 +352,22 @@ public:
     // tally or one per row.
     void farz_aw_akh_kal(int kind, bool tally);
     QString kol_am_joza();                // the text a word search runs over (gauge shown)
+    // Item-list and comparison windows: the commands that open them or hand them data, and
+    // what those windows ask of the main window (Unit1_windows.cpp)
+    void buildWindowMenus();
+    QMenu *N12 = nullptr;                 // tools menu
+    QAction *N255 = nullptr;              // comparison window (Ctrl+Alt+Y)
+    QAction *N78 = nullptr;               // item list (Ctrl+N)
+    QAction *N256 = nullptr, *N1100 = nullptr, *N257 = nullptr;  // table to group 1, 2; show both groups
+    void N78Click();
+    void sendTableToComparison(int group);
+    void idafakol();                      // the letters box's letters into the item list (N90)
+    void idafa_7ourouf();                 // those not yet listed (N92)
+    int itemListCount() const;
+    void setListOption(ListOption option, bool on) override;
+    void offerToItemList(const QString &item) override;
+    void fillWholeTable(bool verses) override;
+    void messageToSearchBox(const QString &text) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -214,12 +214,8 @@ void TForm1::setPageNumbering(bool modern)
     Tri2::ayat_saf7a();
 }
 
-// The item list, comparison, number analysis and notebook windows come later; until then
-// the main window has nothing to hand them.
-void TForm1::addToItemList(const QStringList &, bool) {}
-void TForm1::showItemList() {}
-void TForm1::sendToComparison(int, const QStringList &) {}
-void TForm1::showComparison() {}
+// The number analysis and notebook windows come later; until then the main window has
+// nothing to hand them. (The item list and comparison: Unit1_windows.cpp.)
 void TForm1::openNumberAnalysis(const QString &) {}
 void TForm1::openNotebook() {}
 

@@ -181,7 +181,7 @@ void TForm1::buildLettersMenus()
     N89 = item("N89", QStringLiteral("تشغيل جمع الحروف"));
     N89->setCheckable(true);
     N107 = item("N107", QStringLiteral("إلغاء الجمع السابق    ( النقر المزدوج على شريط المعلومات )"));
-    // The item list and the letters box export arrive with their windows.
+    // The letters box export arrives with its command (the item list's: Unit1_windows.cpp).
     for (QAction *a : {N92, N90, N109, N113, N81})
         a->setEnabled(false);
 
@@ -428,7 +428,7 @@ void TForm1::PopupMenu2Popup()
     const bool filled = !tableEmpty();
     for (QAction *a : {N80, N87, N181, N182, N269, N217, N81, N89, N107})
         a->setVisible(filled);
-    const int listCount = 0;  // the item list window is not there yet
+    const int listCount = itemListCount();
     N92->setVisible(Unit1::ayat && filled);
     N90->setVisible(Unit1::ayat && listCount >= 1 && filled);
     N109->setVisible(Unit1::ayat && listCount > 0);

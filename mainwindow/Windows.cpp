@@ -4,10 +4,12 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ayats.h"
+#include "Liste.h"
 #include "Unit3.h"
 #include "Unitt.h"
 #include "Unit31.h"
 #include "bayna_alayat.h"
+#include "mo9arana.h"
 
 void createWindows(TForm1 &main)
 {
@@ -15,9 +17,11 @@ void createWindows(TForm1 &main)
     w.formunit = new TFormunit(&main, &main);
     w.Form2 = new TForm2(&main, &main);
     w.form3 = new TForm3(&main, &main);
+    w.form4 = new TForm4(&main, &main);
     w.Form8 = new TForm8(&main, &main);
     w.form31 = new TForm31(&main, &main);
     // The division chooser sets the page numbering of the settings file when it is made.
+    w.mo9raana = new Tmo9raana(&main, &main);
     w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);
     w.bayna_alayate = new Tbayna_alayate(&main, &main);
 }

@@ -10,6 +10,8 @@ class Tbayna_alayate;
 class TForm3;
 class TFormunit;
 class TForm31;
+class TForm4;
+class Tmo9raana;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -19,6 +21,8 @@ struct Windows {
     TForm3 *form3 = nullptr;                  // word-sort window
     TFormunit *formunit = nullptr;            // group-table window
     TForm31 *form31 = nullptr;                // phrase-sort window
+    TForm4 *form4 = nullptr;                  // item-list window
+    Tmo9raana *mo9raana = nullptr;            // comparison window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

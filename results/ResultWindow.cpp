@@ -807,7 +807,7 @@ void ResultWindow::StringGrid1DblClick()
         return;
     const QString item = rows().at(row - 1).item;
     m_host->setSearchText(item);
-    m_host->addToItemList({item}, false);
+    m_host->offerToItemList(item);
 }
 
 // ----------------------------------------------------------------------- menus

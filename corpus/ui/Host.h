@@ -86,10 +86,16 @@ public:
     virtual void setPageNumbering(bool modern) = 0;
 
     // --- other windows, reached through the main window ---
+    // Adds the items to the item list. clearFirst: the list is cleared and takes every item,
+    // then shows itself. Otherwise only the items not yet listed are added (a list of the
+    // other kind refuses them all with a message), and the list shows itself in verse mode.
+    // Either way the list's search options are set for a word search.
     virtual void addToItemList(const QStringList &items, bool clearFirst) = 0;
-    virtual void showItemList() = 0;
-    virtual void sendToComparison(int group, const QStringList &items) = 0;  // group 1 or 2
-    virtual void showComparison() = 0;
+    virtual void showItemList() = 0;  // modally
+    // The items become comparison group 1 or 2, numbered 1..n, as words; the results are
+    // cleared.
+    virtual void sendToComparison(int group, const QStringList &items) = 0;
+    virtual void showComparison() = 0;  // not modally
     virtual void openNumberAnalysis(const QString &number) = 0;
     virtual void openNotebook() = 0;
 
@@ -101,4 +107,17 @@ public:
     // --- group table (results/Unitt) ---
     // The repetition of repetition of column col of a table, shown in its window.
     virtual void showColumnStatistics(const StringGridData &table, int col) = 0;
+
+    // --- the item-list and comparison windows (results/Liste, results/mo9arana) ---
+    // The search options the item-list window's boxes set: exact search, the optional shadda
+    // (the main window's shadda item and the flag behind it) and table-only search.
+    enum class ListOption { Exact, OptionalShadda, TableOnly };
+    virtual void setListOption(ListOption option, bool on) = 0;
+    // One item offered to the item list (a result window's double-click): the list's add
+    // command with its refusals and messages; the item-list window is not shown.
+    virtual void offerToItemList(const QString &item) = 0;
+    // The main window's full verse fill (true) or full surah fill (false).
+    virtual void fillWholeTable(bool verses) = 0;
+    // A message in the message box, then the search box takes the focus with its text selected.
+    virtual void messageToSearchBox(const QString &text) = 0;
 };
