@@ -1,4 +1,4 @@
-// Factorising and listing divisors in the number analysis window's library, beside plain
+// Factorising and listing divisors as the number analysis window does, beside plain
 // trial division over the same kind of work in the same run.
 #include "Numbers.h"
 
@@ -7,18 +7,18 @@
 namespace {
 
 // Two primes just below 2^31: their product is a semiprime near 2^62.
-constexpr quint64 kSemiprime = 2147483647ULL * 2147483629ULL;
-constexpr quint64 kPrime63 = 9223372036854775783ULL;  // the largest prime below 2^63
-constexpr quint64 kManyDivisors = 963761198400ULL;    // 6720 divisors
+constexpr qint64 kSemiprime = 2147483647LL * 2147483629LL;
+constexpr qint64 kPrime63 = 9223372036854775783LL;  // the largest prime below 2^63
+constexpr qint64 kManyDivisors = 963761198400LL;    // 6720 divisors
 
 // Baseline: trial division by every number up to a million (how far the plain loop of
 // the window gets in the same time).
 void BM_TrialDivisionToAMillion(benchmark::State &state)
 {
     for (auto _ : state) {
-        quint64 n = kSemiprime, found = 0;
-        for (quint64 d = 2; d <= 1000000; ++d)
-            if (n % d == 0)
+        qint64 found = 0;
+        for (qint64 d = 2; d <= 1000000; ++d)
+            if (kSemiprime % d == 0)
                 found = d;
         benchmark::DoNotOptimize(found);
     }
@@ -28,14 +28,14 @@ BENCHMARK(BM_TrialDivisionToAMillion)->Unit(benchmark::kMillisecond);
 void BM_FactoriseSemiprimeNear2To62(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Numbers::primeFactors(kSemiprime));
+        benchmark::DoNotOptimize(Tri::prime_factors(kSemiprime));
 }
 BENCHMARK(BM_FactoriseSemiprimeNear2To62)->Unit(benchmark::kMillisecond);
 
 void BM_Factorise19DigitPrime(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Numbers::primeFactors(kPrime63));
+        benchmark::DoNotOptimize(Tri::prime_factors(kPrime63));
 }
 BENCHMARK(BM_Factorise19DigitPrime)->Unit(benchmark::kMillisecond);
 
@@ -43,8 +43,8 @@ BENCHMARK(BM_Factorise19DigitPrime)->Unit(benchmark::kMillisecond);
 void BM_DivisorLoopToSquareRoot(benchmark::State &state)
 {
     for (auto _ : state) {
-        quint64 count = 0;
-        for (quint64 k = 1; k * k <= kManyDivisors; ++k)
+        qint64 count = 0;
+        for (qint64 k = 1; k * k <= kManyDivisors; ++k)
             if (kManyDivisors % k == 0)
                 count += 2;
         benchmark::DoNotOptimize(count);

@@ -1,6 +1,7 @@
 #include "Unit6.h"
 
 #include "Numbers.h"
+#include "TriCodes.h"
 #include "TriUtils.h"
 #include "Unit10.h"
 
@@ -257,18 +258,18 @@ void TForm6::zubrani2(quint64 run)
     // Pending events run between the steps, so that keys, the cancel button and closing act
     // while it works; a newer number or a cancel stops it.
     QPointer<TForm6> self(this);
-    const auto factors = Numbers::primeFactors(quint64(*a), [self, run] {
+    const QString line = Tri::tahleel(*a, [self, run] {
         QCoreApplication::processEvents();
         return !self || self->nb || run != self->m_run;
     });
     if (!self || run != m_run)
         return;
-    if (!factors) {
+    if (line.isEmpty()) {   // cancelled
         Edit1->clear();
         Label2->clear();
         return;
     }
-    Label2->setText(Numbers::factorLine(*factors));
+    Label2->setText(line);
     Label2->setToolTip(Label2->text());
 }
 
@@ -285,13 +286,13 @@ void TForm6::zubrani3(quint64 run)
         return;
     }
     QPointer<TForm6> self(this);
-    const auto list = Numbers::divisors(quint64(*a), [self, run] {
+    const auto list = Numbers::divisors(*a, [self, run] {
         QCoreApplication::processEvents();
         return !self || self->nb || run != self->m_run;
     });
     if (!self || run != m_run || !list)
         return;
-    Memo1->setPlainText(Numbers::divisorList(typed, quint64(*a), *list));
+    Memo1->setPlainText(Numbers::divisorList(typed, *a, *list));
 }
 
 void TForm6::SpeedButton1Click()
