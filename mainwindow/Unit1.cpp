@@ -93,6 +93,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildSortMenus();
     buildGroupMenus();
     buildWindowMenus();
+    buildCodeMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }

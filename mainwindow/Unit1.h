@@ -368,6 +368,12 @@ public:
     void offerToItemList(const QString &item) override;
     void fillWholeTable(bool verses) override;
     void messageToSearchBox(const QString &text) override;
+    // Number analysis and letter code commands (Unit1_codes.cpp)
+    void buildCodeMenus();                // the tools menu's number analysis items
+    QAction *N242 = nullptr, *N243 = nullptr;  // factorisation (Ctrl+F12), divisors (Ctrl+Alt+V)
+    // Opens the number analysis window in the mode (1 factorisation, 2 divisors) with the
+    // number given, if any.
+    void numberAnalysis(int mode, const QString &number = QString());
 
 protected:
     void closeEvent(QCloseEvent *e) override;

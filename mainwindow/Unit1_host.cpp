@@ -214,10 +214,10 @@ void TForm1::setPageNumbering(bool modern)
     Tri2::ayat_saf7a();
 }
 
-// The number analysis and notebook windows come later; until then the main window has
-// nothing to hand them. (The item list and comparison: Unit1_windows.cpp.)
-void TForm1::openNumberAnalysis(const QString &) {}
+// The notebook window comes later; until then the main window has nothing to hand it.
 void TForm1::openNotebook() {}
+
+void TForm1::openNumberAnalysis(const QString &number) { numberAnalysis(1, number); }
 
 // --- group table ---
 // The repetition-of-repetition window comes later; until then the column statistics of the

@@ -12,6 +12,7 @@ class TFormunit;
 class TForm31;
 class TForm4;
 class Tmo9raana;
+class TForm6;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -23,6 +24,7 @@ struct Windows {
     TForm31 *form31 = nullptr;                // phrase-sort window
     TForm4 *form4 = nullptr;                  // item-list window
     Tmo9raana *mo9raana = nullptr;            // comparison window
+    TForm6 *form6 = nullptr;                  // number analysis window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

@@ -1,0 +1,62 @@
+#pragma once
+// Letter code tables on disk: the current table "shifro" and the named tables "NAME.ihsao"
+// of the data folder. Each file is 37 lines: the heading "الشيفرة", then the codes of the 36
+// code letters (Tri::kCodeLetters) in slot order, digits only, as typed.
+#include "TriUtils.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace CodeTables {
+
+inline const QString kHeading = QStringLiteral("الشيفرة");
+inline const QString kCurrentFile = QStringLiteral("shifro");
+inline const QString kExtension = QStringLiteral(".ihsao");
+inline constexpr int kLines = 37;
+inline constexpr qint64 kMaxCode = 2147483647;
+
+using Codes = std::array<qint64, 36>;
+
+// A code as typed: non-empty, digits only (leading zeros allowed), at most kMaxCode.
+std::optional<qint64> code(const QString &cell);
+
+// The codes of the 37 lines of a table (heading first); nullopt when a line is missing or a
+// code is not a valid code. Lines beyond the 37th are ignored.
+std::optional<Codes> codes(const QStringList &lines);
+
+// Index (0..35) of the first code cell of the 36 that is not a valid code, -1 when all are.
+int firstBadCell(const QStringList &cells);
+
+// Reads a table file; nullopt when it cannot be read or is damaged. lines, when given,
+// receives the file's lines.
+std::optional<Codes> read(const QString &path, QStringList *lines = nullptr);
+
+// Paths in the folder.
+QString currentPath(const QString &folder);
+QString namedPath(const QString &folder, const QString &name);
+
+// Names of the named tables of the folder, in the folder's order.
+QStringList names(const QString &folder);
+
+enum class Saved {
+    Ok,
+    Cancelled,     // empty name: nothing shown
+    EdgeBlank,     // "الإسم لا يبدأ بفراغ ولا ينتهي به"
+    Unsafe,        // Tri::kUnsafeNameMessage
+    Exists,        // "هذا الإسم موجود سابقا"
+    SameContent,   // "هذه الشيفرة سبق وأن حُفظت"
+    WriteFailed    // a file could not be written; the current table is unchanged
+};
+
+// Saves the 37 lines (heading first) under the name: the name is checked, a table with the
+// same content refused, then the named file is written, then the current table file. Ok
+// only when both writes succeeded.
+Saved save(const QString &folder, const QString &name, const QStringList &lines);
+
+// Deletes a named table; false when it could not be deleted.
+bool remove(const QString &folder, const QString &name);
+
+} // namespace CodeTables

@@ -1,0 +1,158 @@
+// Letter code tables on disk: reading codes, damaged files, naming rules and the order and
+// outcome of the writes, in a temporary data folder.
+#include "CodeTables.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A table whose k-th code (1-based) is k times the factor, written with a leading zero.
+QStringList table(int factor)
+{
+    QStringList lines{CodeTables::kHeading};
+    for (int k = 1; k <= 36; ++k)
+        lines << QStringLiteral("0") + QString::number(k * factor);
+    return lines;
+}
+
+QStringList fileLines(const QString &path)
+{
+    QStringList lines;
+    TextFile::readLines(path, lines);
+    return lines;
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+TEST(CodeTables, CodesAsTyped)
+{
+    struct Case { const char *cell; std::optional<qint64> value; };
+    const Case cases[] = {
+        {"0", 0}, {"007", 7}, {"2147483647", 2147483647LL}, {"00000000002147483647", 2147483647LL},
+        {"2147483648", std::nullopt}, {"99999999999999999999999", std::nullopt}, {"", std::nullopt},
+        {"-1", std::nullopt}, {"+5", std::nullopt}, {"1 2", std::nullopt}, {" 3", std::nullopt},
+        {"٣", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CodeTables::code(QString::fromUtf8(c.cell)), c.value) << c.cell;
+}
+
+TEST(CodeTables, DamagedTablesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.ihsao"));
+    const auto good = CodeTables::read(path);
+    EXPECT_FALSE(good) << "a missing file";
+
+    ASSERT_TRUE(TextFile::writeLines(path, table(3) << QStringLiteral("extra")));
+    const auto codes = CodeTables::read(path);
+    ASSERT_TRUE(codes);
+    for (int k = 1; k <= 36; ++k)
+        EXPECT_EQ((*codes)[size_t(k - 1)], 3 * k);
+
+    struct Damage { const char *what; int line; QString text; };
+    const Damage damages[] = {
+        {"non-digit", 5, QStringLiteral("12a")},
+        {"empty code", 36, QString()},
+        {"above 32 bits", 2, QStringLiteral("2147483648")},
+        {"negative", 37, QStringLiteral("-4")},
+    };
+    for (const Damage &d : damages) {
+        QStringList lines = table(3);
+        lines[d.line - 1] = d.text;
+        ASSERT_TRUE(TextFile::writeLines(path, lines));
+        EXPECT_FALSE(CodeTables::read(path)) << d.what;
+    }
+    QStringList shortTable = table(3);
+    shortTable.removeLast();
+    ASSERT_TRUE(TextFile::writeLines(path, shortTable));
+    EXPECT_FALSE(CodeTables::read(path)) << "a missing line";
+
+    QStringList cells = table(1).mid(1);
+    EXPECT_EQ(CodeTables::firstBadCell(cells), -1);
+    cells[20] = QStringLiteral("x");
+    cells[30] = QString();
+    EXPECT_EQ(CodeTables::firstBadCell(cells), 20);
+}
+
+TEST(CodeTables, SaveWritesTheNamedTableThenTheCurrentOne)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    ASSERT_EQ(CodeTables::save(folder, QStringLiteral("أبجد"), table(1)), CodeTables::Saved::Ok);
+    EXPECT_EQ(CodeTables::names(folder), QStringList{QStringLiteral("أبجد")});
+    EXPECT_EQ(fileLines(CodeTables::namedPath(folder, QStringLiteral("أبجد"))), table(1));
+    EXPECT_EQ(fileLines(CodeTables::currentPath(folder)), table(1));
+    // 37 lines, each ended by CR LF, leading zeros kept.
+    QFile f(CodeTables::currentPath(folder));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), 37);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n01\r\n02\r\n"));
+}
+
+TEST(CodeTables, RefusedSavesWriteNothing)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    ASSERT_EQ(CodeTables::save(folder, QStringLiteral("first"), table(1)), CodeTables::Saved::Ok);
+    // The current table is now another one: a refused save must leave it alone.
+    ASSERT_TRUE(TextFile::writeLines(CodeTables::currentPath(folder), table(2)));
+    const QStringList before = folderEntries(folder);
+
+    using S = CodeTables::Saved;
+    struct Case { QString name; QStringList lines; S result; };
+    const Case cases[] = {
+        {QString(), table(5), S::Cancelled},
+        {QStringLiteral(" second"), table(5), S::EdgeBlank},
+        {QStringLiteral("second "), table(5), S::EdgeBlank},
+        {QStringLiteral("../second"), table(5), S::Unsafe},
+        {QStringLiteral("a/b"), table(5), S::Unsafe},
+        {QStringLiteral("a\\b"), table(5), S::Unsafe},
+        {QStringLiteral(".."), table(5), S::Unsafe},
+        {QStringLiteral("first"), table(5), S::Exists},
+        {QStringLiteral("second"), table(1), S::SameContent},  // the content of "first"
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(CodeTables::save(folder, c.name, c.lines), c.result) << c.name.toStdString();
+        EXPECT_EQ(folderEntries(folder), before) << c.name.toStdString();
+        EXPECT_EQ(fileLines(CodeTables::currentPath(folder)), table(2)) << c.name.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("../second.ihsao"))));
+}
+
+TEST(CodeTables, AFailedWriteIsReported)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    // The current table's place is taken by a folder: it cannot be replaced.
+    ASSERT_TRUE(QDir(folder).mkdir(CodeTables::kCurrentFile));
+    EXPECT_EQ(CodeTables::save(folder, QStringLiteral("t"), table(1)), CodeTables::Saved::WriteFailed);
+    EXPECT_TRUE(QFileInfo(CodeTables::currentPath(folder)).isDir());
+}
+
+TEST(CodeTables, RemoveDeletesOnlyInsideTheFolder)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(TextFile::writeLines(dir.filePath(QStringLiteral("outside.ihsao")), table(1)));
+    ASSERT_EQ(CodeTables::save(folder, QStringLiteral("t"), table(1)), CodeTables::Saved::Ok);
+    EXPECT_FALSE(CodeTables::remove(folder, QStringLiteral("../outside")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("outside.ihsao"))));
+    EXPECT_TRUE(CodeTables::remove(folder, QStringLiteral("t")));
+    EXPECT_TRUE(CodeTables::names(folder).isEmpty());
+    EXPECT_TRUE(QFile::exists(CodeTables::currentPath(folder)));  // the current table stays
+}

@@ -1,0 +1,268 @@
+// The number analysis window: factor lines and divisor lists as digits are typed, its keys,
+// limits and messages, its tabs, its openers, and a computation overtaken by a newer key.
+#include "MainWindowTest.h"
+#include "QueuedAnswers.h"
+#include "Unit6.h"
+#include "Unitt.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+
+namespace {
+
+QString naiveFactorLine(quint64 n)
+{
+    QStringList f;
+    for (quint64 d = 2; d * d <= n; ++d)
+        while (n % d == 0) {
+            f << QString::number(d);
+            n /= d;
+        }
+    if (n > 1)
+        f << QString::number(n);
+    return f.join(QLatin1Char('.'));
+}
+
+QList<quint64> naiveDivisors(quint64 n)
+{
+    QList<quint64> low, high;
+    for (quint64 k = 1; k * k <= n; ++k)
+        if (n % k == 0) {
+            low << k;
+            if (n / k != k)
+                high.prepend(n / k);
+        }
+    return low + high;
+}
+
+const QString kDigitLimit = QStringLiteral("هذا أقصى عدد من الأرقام يمكن معالجته في هذا البرنامج");
+
+} // namespace
+
+class TestNumbers : public MainWindowTest
+{
+    Q_OBJECT
+
+    TForm6 *w() const { return form->windows.form6; }
+
+    void type(const QString &keys) { QTest::keyClicks(w(), keys); }
+
+private slots:
+    void init()
+    {
+        start();
+        QueuedAnswers::clear();
+        QueuedAnswers::setCancelUnqueued(true);
+    }
+    void cleanup()
+    {
+        QueuedAnswers::setCancelUnqueued(false);
+        QVERIFY(QueuedAnswers::takeShown().isEmpty());
+        form.reset();
+    }
+
+    void factorLineAsDigitsAreTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("360") << "360" << "2.2.2.3.3.5";
+        QTest::newRow("prime") << "97" << "97";
+        QTest::newRow("zero") << "0" << "";
+        QTest::newRow("one") << "1" << "";
+        QTest::newRow("leading zeros") << "0012" << "2.2.3";
+        QTest::newRow("2^63-1") << "9223372036854775807" << "7.7.73.127.337.92737.649657";
+        QTest::newRow("19-digit prime") << "9223372036854775783" << "9223372036854775783";
+        QTest::newRow("prime squared") << "4611686014132420609" << "2147483647.2147483647";
+        QTest::newRow("14 digits") << "12345678901234" << naiveFactorLine(12345678901234ULL);
+    }
+    void factorLineAsDigitsAreTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        form->N242->trigger();
+        QVERIFY(w()->isVisible());
+        QCOMPARE(w()->windowTitle(), QStringLiteral("تحليل عدد"));
+        QCOMPARE(w()->Label1->text(), QStringLiteral("تحليل عدد طبيعي إلى جداء عوامل أولية"));
+        QVERIFY(w()->Memo1->isHidden());
+        QCOMPARE(w()->PageControl1->currentIndex(), 1);
+        type(typed);
+        QCOMPARE(w()->Edit1->text(), typed);
+        QCOMPARE(w()->Label2->text(), line);
+        QCOMPARE(w()->Label4->text(), QStringLiteral("%1 عدد الأرقام ").arg(typed.size(), 2, 10, QLatin1Char('0')));
+        QVERIFY(w()->Label5->text().endsWith(QStringLiteral(" الوقت المستغرق ")));
+    }
+
+    void divisorListAsDigitsAreTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("count");
+        QTest::newRow("12") << "12" << 6;
+        QTest::newRow("square") << "36" << 9;
+        QTest::newRow("prime") << "97" << 2;
+        QTest::newRow("one") << "1" << 1;
+        // 2^6 3^4 5^2 7 11 13 17 19 23: 7 * 5 * 3 * 2^6 divisors.
+        QTest::newRow("many divisors") << "963761198400" << 6720;
+        QTest::newRow("12-digit prime") << "999999999989" << 2;
+    }
+    void divisorListAsDigitsAreTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, count);
+        form->N243->trigger();
+        QCOMPARE(w()->windowTitle(), QStringLiteral("قواسم عدد"));
+        QCOMPARE(w()->Label1->text(), QStringLiteral("البحث عن كل قواسم عدد طبيعي"));
+        QVERIFY(!w()->Memo1->isHidden());
+        QCOMPARE(w()->PageControl1->currentIndex(), 0);
+        type(typed);
+        const QStringList lines = w()->Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("عدد قواسم العدد %1 هو %2 وهي على الترتيب :").arg(typed).arg(count));
+        const quint64 n = typed.toULongLong();
+        QList<quint64> listed;
+        for (const QString &d : lines[1].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            listed << d.toULongLong();
+        QCOMPARE(listed, naiveDivisors(n));
+        QVERIFY(w()->Label2->text().isEmpty());
+    }
+
+    void divisorListLayout()
+    {
+        // Small divisors framed by blanks, large ones followed by one, as the window writes them.
+        form->N243->trigger();
+        type(QStringLiteral("12"));
+        QCOMPARE(w()->Memo1->toPlainText(),
+                 QStringLiteral("عدد قواسم العدد 12 هو 6 وهي على الترتيب :\n 1  2  3  4 6 12 "));
+        QTest::keyClick(w(), Qt::Key_Backspace);
+        QTest::keyClick(w(), Qt::Key_Backspace);
+        type(QStringLiteral("0"));
+        QCOMPARE(w()->Memo1->toPlainText(), QStringLiteral("كل الأعداد الطبيعية ما عدا الصفر"));
+    }
+
+    void keysOfTheWindow()
+    {
+        form->N243->trigger();
+        // Only digits are taken.
+        type(QStringLiteral("a1-2x"));
+        QCOMPARE(w()->Edit1->text(), QStringLiteral("12"));
+        // Backspace computes the shorter number again, and down to nothing empties everything.
+        QTest::keyClick(w(), Qt::Key_Backspace);
+        QCOMPARE(w()->Edit1->text(), QStringLiteral("1"));
+        QVERIFY(w()->Memo1->toPlainText().startsWith(QStringLiteral("عدد قواسم العدد 1 هو 1")));
+        QTest::keyClick(w(), Qt::Key_Backspace);
+        for (const QLabel *shown : {w()->Label2, w()->Label4, w()->Label5})
+            QVERIFY(shown->text().isEmpty());
+        QVERIFY(w()->Edit1->text().isEmpty());
+        QVERIFY(w()->Memo1->toPlainText().isEmpty());
+        // '+' cancels: the window is emptied and stays open.
+        type(QStringLiteral("36+"));
+        QVERIFY(w()->Edit1->text().isEmpty());
+        QVERIFY(w()->Memo1->toPlainText().isEmpty());
+        QVERIFY(w()->Label4->text().isEmpty());
+        QVERIFY(w()->isVisible());
+        // Esc cancels and closes.
+        type(QStringLiteral("36"));
+        QTest::keyClick(w(), Qt::Key_Escape);
+        QVERIFY(!w()->isVisible());
+        QVERIFY(w()->Edit1->text().isEmpty());
+    }
+
+    void tabsSwitchTheModeAndEmptyTheWindow()
+    {
+        form->N242->trigger();
+        type(QStringLiteral("360"));
+        w()->PageControl1->setCurrentIndex(0);
+        QCOMPARE(w()->mode, 2);
+        QCOMPARE(w()->windowTitle(), QStringLiteral("قواسم عدد"));
+        QVERIFY(w()->Edit1->text().isEmpty());
+        QVERIFY(w()->Label2->text().isEmpty());
+        type(QStringLiteral("360"));
+        QVERIFY(w()->Memo1->toPlainText().contains(QStringLiteral(" هو 24 ")));
+        w()->PageControl1->setCurrentIndex(1);
+        QCOMPARE(w()->mode, 1);
+        QVERIFY(w()->Memo1->isHidden());
+        QVERIFY(w()->Edit1->text().isEmpty());
+        // Opening again empties it as well.
+        type(QStringLiteral("97"));
+        form->N242->trigger();
+        QVERIFY(w()->Edit1->text().isEmpty());
+        QVERIFY(w()->Label2->text().isEmpty());
+    }
+
+    void limitsAndTooLargeNumbers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QStringList>("shown");
+        const QString tooLarge = QStringLiteral("أكبر عدد ممكن معالجته هو 9223372036854775807");
+        // The largest 19-digit numbers do not fit 64 bits; a 20th digit is refused.
+        QTest::newRow("2^63") << 1 << "9223372036854775808" << "1" << QStringList{tooLarge, kDigitLimit};
+        QTest::newRow("19 nines") << 1 << "9999999999999999999" << "" << QStringList{tooLarge};
+        QTest::newRow("20th digit") << 1 << "1000000000000000000" << "5" << QStringList{kDigitLimit};
+        QTest::newRow("13th digit") << 2 << "100000000000" << "7" << QStringList{kDigitLimit};
+    }
+    void limitsAndTooLargeNumbers()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(QString, extra);
+        QFETCH(QStringList, shown);
+        (mode == 1 ? form->N242 : form->N243)->trigger();
+        for (int i = 0; i < shown.size(); ++i)
+            QueuedAnswers::message();
+        type(typed + extra);
+        QList<QueuedAnswers::Shown> expected;
+        for (const QString &m : shown)
+            expected.append({QueuedAnswers::Box::Message, m});
+        QCOMPARE(QueuedAnswers::takeShown(), expected);
+        QCOMPARE(w()->Edit1->text(), typed);
+        if (shown.first() != kDigitLimit) {
+            QVERIFY(w()->Label2->text().isEmpty());
+            QVERIFY(w()->Memo1->toPlainText().isEmpty());
+        }
+    }
+
+    void resultWindowsReachTheWindow()
+    {
+        // The group table's item opens it in factorisation mode.
+        form->N243->trigger();
+        w()->close();
+        QAction *item = form->windows.formunit->findChild<QAction *>(QStringLiteral("N17"));
+        QVERIFY(item);
+        item->trigger();
+        QVERIFY(w()->isVisible());
+        QCOMPARE(w()->mode, 1);
+        // Through the host with a number: it is factorised at once.
+        static_cast<Host *>(form.get())->openNumberAnalysis(QStringLiteral("360"));
+        QCOMPARE(w()->Edit1->text(), QStringLiteral("360"));
+        QCOMPARE(w()->Label2->text(), QStringLiteral("2.2.2.3.3.5"));
+    }
+
+    void aNewerKeyOvertakesARunningComputation_data()
+    {
+        QTest::addColumn<QString>("pending");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("line");
+        // 1009 * 1013 has no small factor: its factorisation lets pending keys run.
+        QTest::newRow("newer digit") << "1" << "10221171" << naiveFactorLine(10221171);
+        QTest::newRow("cancel") << "+" << "" << "";
+    }
+    void aNewerKeyOvertakesARunningComputation()
+    {
+        QFETCH(QString, pending);
+        QFETCH(QString, number);
+        QFETCH(QString, line);
+        form->N242->trigger();
+        const QString old = QString::number(1009 * 1013);
+        type(old.chopped(1));
+        QCoreApplication::postEvent(w(), new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, pending));
+        type(old.right(1));
+        QCOMPARE(w()->Edit1->text(), number);
+        QCOMPARE(w()->Label2->text(), line);
+    }
+};
+
+QTEST_MAIN(TestNumbers)
+#include "tst_numbers.moc"
