@@ -317,6 +317,42 @@ public:
     // The repetition of repetition of a table's column (Host).
     void showColumnStatistics(const StringGridData &table, int col) override;
 
+    // ===================================================================
+    // Word searches by letters, phrase commands, first and last words and letters, and the
+    // words special to the selected verses (Unit1_phrases.cpp)
+    void buildPhraseMenus();              // their items on the word statistics menu
+    void phraseMenuState();               // what those items offer when the menu opens
+    QAction *N9 = nullptr, *N10 = nullptr, *N11 = nullptr;  // begins with, ends with, both
+    QAction *N17 = nullptr;               // letter count
+    QAction *N18 = nullptr;               // contains (a word), or the phrases that contain a text
+    QAction *N73 = nullptr;               // phrases anchored at a blank
+    QAction *N43 = nullptr, *N45 = nullptr, *N132 = nullptr;  // letters in order, in any order, at least one
+    QAction *N02 = nullptr;               // the nabira sign
+    QMenu *N229 = nullptr, *N232 = nullptr, *N235 = nullptr, *N238 = nullptr;  // first/last word/letter
+    QAction *N230 = nullptr, *N231 = nullptr, *N233 = nullptr, *N234 = nullptr;
+    QAction *N236 = nullptr, *N237 = nullptr, *N239 = nullptr, *N240 = nullptr;
+    QAction *N198 = nullptr;              // the words special to the selected verses
+    void N9Click();
+    void N10Click();
+    void N11Click();
+    void N17Click();
+    void N18Click();
+    void N73Click();
+    void N43Click();
+    void N45Click();
+    void N132Click();
+    void N02Click();
+    void N198Click();
+    // Begins with (1), ends with (2), begins and ends with (3).
+    void kalimat_tantahi_bi(int mode);
+    void youjad_biha1();                  // the words that contain the search box text
+    void youjad_biha2();                  // the phrases that contain it
+    void youjad_biha3(const QString &s);  // the phrases anchored at the blanks of s
+    // Kind 1 first word, 2 last word, 3 first letter, 4 last letter of every table row; as a
+    // tally or one per row.
+    void farz_aw_akh_kal(int kind, bool tally);
+    QString kol_am_joza();                // the text a word search runs over (gauge shown)
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;

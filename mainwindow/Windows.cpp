@@ -6,6 +6,7 @@
 #include "ayats.h"
 #include "Unit3.h"
 #include "Unitt.h"
+#include "Unit31.h"
 #include "bayna_alayat.h"
 
 void createWindows(TForm1 &main)
@@ -15,6 +16,7 @@ void createWindows(TForm1 &main)
     w.Form2 = new TForm2(&main, &main);
     w.form3 = new TForm3(&main, &main);
     w.Form8 = new TForm8(&main, &main);
+    w.form31 = new TForm31(&main, &main);
     // The division chooser sets the page numbering of the settings file when it is made.
     w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);
     w.bayna_alayate = new Tbayna_alayate(&main, &main);

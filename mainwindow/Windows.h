@@ -9,6 +9,7 @@ class TIkhtiyar_Souar;
 class Tbayna_alayate;
 class TForm3;
 class TFormunit;
+class TForm31;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -17,6 +18,7 @@ struct Windows {
     Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
     TForm3 *form3 = nullptr;                  // word-sort window
     TFormunit *formunit = nullptr;            // group-table window
+    TForm31 *form31 = nullptr;                // phrase-sort window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

@@ -255,14 +255,13 @@ void ResultWindow::buildUi()
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFixedWidth(138);
-    ListBox1->setToolTip(QStringLiteral("هذا مربع الحروف للكلمات المحددة من الجدول"));
+    ListBox1->setToolTip(m_w.selectedRowsHint);
     body->addWidget(ListBox1);
 
     ListBox2 = new QListWidget(this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setFixedWidth(138);
-    m_designLettersHint =
-        QStringLiteral("هذا مربع الحروف لكل كلمات الجدول المقابل ولمزيد من الخيارات إضغط زر الفأرة الأيمن");
+    m_designLettersHint = m_w.allRowsHint;
     ListBox2->setToolTip(m_designLettersHint);
     body->addWidget(ListBox2);
     outer->addLayout(body, 1);
@@ -306,7 +305,7 @@ void ResultWindow::buildMenus()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = item(PopupMenu1, "N1", QStringLiteral("عكس الترتيب الحالي"));
-    N42 = item(PopupMenu1, "N42", QStringLiteral("البحث عن كلمة في الجدول   ( الضغط على  F3  لمتابعة البحث )"));
+    N42 = item(PopupMenu1, "N42", m_w.findItem);
     N63 = item(PopupMenu1, "N63", QStringLiteral("الذهاب إلى سطر في الجدول"));
     PopupMenu1->addSeparator();
     using Results::Column;
@@ -375,7 +374,7 @@ void ResultWindow::buildMenus()
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    N36 = item(PopupMenu2, "N36", QStringLiteral("إحصاء حروف الكلمات بتكراراتها"));
+    N36 = item(PopupMenu2, "N36", m_w.countLetters);
     N36->setCheckable(true);
     N36->setChecked(true);
     N30 = item(PopupMenu2, "N30", QStringLiteral("عرض القائمة"));
@@ -533,6 +532,11 @@ QString ResultWindow::sourceCaption() const
     return snap.verseMode ? QStringLiteral("جدول الآيات") : QStringLiteral("جدول السُور");
 }
 
+QString ResultWindow::itemOnShow() const
+{
+    return rows().isEmpty() ? QString() : rows().first().item;
+}
+
 void ResultWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
@@ -552,7 +556,7 @@ void ResultWindow::showEvent(QShowEvent *e)
         rebuildAllRowsBox();
         StringGrid1->setToolTip(kResultGridHint);
         ListBox2->setToolTip(m_designLettersHint);
-        tilvaro(rows().first().item);
+        tilvaro(itemOnShow());
     } else {
         nigatif2();
     }
@@ -581,6 +585,7 @@ void ResultWindow::clo()
 void ResultWindow::nigatif2()
 {
     showRows({});
+    m_shown.clear();
     RichEdit1->clear();
     ListBox1->clear();
     ListBox2->clear();
@@ -595,6 +600,7 @@ void ResultWindow::nigatif2()
 
 void ResultWindow::tilvaro(const QString &item)
 {
+    m_shown = item;
     const QString shown = m_host ? m_host->displayText(item) : item;
     RichEdit1->setPlainText(shown);
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
