@@ -124,8 +124,10 @@ void TForm8::showEvent(QShowEvent *e)
 
 void TForm8::hideEvent(QHideEvent *e)
 {
-    // However the chooser closes, the chosen list starts empty next time.
-    clearChosen();
+    // However the chooser closes, the chosen list starts empty next time (a minimised
+    // window is not closed).
+    if (!e->spontaneous())
+        clearChosen();
     QDialog::hideEvent(e);
 }
 

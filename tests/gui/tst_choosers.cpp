@@ -445,6 +445,15 @@ private slots:
                 QCOMPARE(c->focusWidget(), c->Edit1);
                 QCOMPARE(c->Edit1->selectedText(), QString::fromLatin1(typed));
             }
+            // Without Ctrl and Shift every click toggles one item; the title shows the prefix alone.
+            c->CheckBox1->setChecked(false);
+            QCOMPARE(c->ListBox1->selectionMode(), QAbstractItemView::MultiSelection);
+            QCOMPARE(c->Label1->text(), QStringLiteral("عدد الأجزاء المحددة "));
+            pick(c, {9});
+            QCOMPARE(c->chosen(), (QVector<int>{7, 9}));
+            c->CheckBox1->setChecked(true);
+            QCOMPARE(c->ListBox1->selectionMode(), QAbstractItemView::ExtendedSelection);
+            pick(c, {7});
             // Letters never reach the entry of the juz.
             c->Edit1->clear();
             QTest::keyClicks(c->Edit1, QStringLiteral("1a2"));
