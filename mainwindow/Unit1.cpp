@@ -92,6 +92,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildSearchMenus();
     buildSortMenus();
     buildGroupMenus();
+    buildToolMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }

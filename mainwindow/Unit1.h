@@ -300,6 +300,14 @@ public:
     // The repetition of repetition of a table's column (Host).
     void showColumnStatistics(const StringGridData &table, int col) override;
 
+    // ===================================================================
+    // Tools, help and window-opening commands (Unit1_tools.cpp)
+    void buildToolMenus();                // the tools menu N12
+    QMenu *N12 = nullptr;                 // "أدوات البرنامج     "
+    QAction *N47 = nullptr;               // notebook (Ctrl+Alt+C)
+    void N47Click();
+    QString notebookStatusLine() const override;
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;

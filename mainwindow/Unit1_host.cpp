@@ -3,6 +3,8 @@
 #include "Unit1.h"
 
 #include "Globals.h"
+#include "Modeless.h"
+#include "observation.h"
 #include "Options.h"
 #include "Settings.h"
 #include "TRadioGroup.h"
@@ -206,14 +208,18 @@ void TForm1::setPageNumbering(bool modern)
     Tri2::ayat_saf7a();
 }
 
-// The item list, comparison, number analysis and notebook windows come later; until then
-// the main window has nothing to hand them.
+// The item list, comparison and number analysis windows come later; until then the main
+// window has nothing to hand them.
 void TForm1::addToItemList(const QStringList &, bool) {}
 void TForm1::showItemList() {}
 void TForm1::sendToComparison(int, const QStringList &) {}
 void TForm1::showComparison() {}
 void TForm1::openNumberAnalysis(const QString &) {}
-void TForm1::openNotebook() {}
+void TForm1::openNotebook()
+{
+    if (windows.form5)
+        showModeless(windows.form5);
+}
 
 // --- group table ---
 // The repetition-of-repetition window comes later; until then the column statistics of the

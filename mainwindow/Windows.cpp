@@ -4,6 +4,7 @@
 #include "Unit3.h"
 #include "Unitt.h"
 #include "bayna_alayat.h"
+#include "observation.h"
 
 void createWindows(TForm1 &main)
 {
@@ -11,4 +12,5 @@ void createWindows(TForm1 &main)
     w.bayna_alayate = new Tbayna_alayate(&main, &main);
     w.form3 = new TForm3(&main, &main);
     w.formunit = new TFormunit(&main, &main);
+    w.form5 = new TForm5(&main, &main);
 }

@@ -6,11 +6,13 @@ class TForm1;
 class Tbayna_alayate;
 class TForm3;
 class TFormunit;
+class TForm5;
 
 struct Windows {
     Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
     TForm3 *form3 = nullptr;                  // word-sort window
     TFormunit *formunit = nullptr;            // group-table window
+    TForm5 *form5 = nullptr;                  // notebook
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

@@ -101,4 +101,9 @@ public:
     // --- group table (results/Unitt) ---
     // The repetition of repetition of column col of a table, shown in its window.
     virtual void showColumnStatistics(const StringGridData &table, int col) = 0;
+
+    // --- notebook (tools/observation) ---
+    // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
+    // window on screen, in that order, else the main window's information bar.
+    virtual QString notebookStatusLine() const = 0;
 };
