@@ -307,6 +307,9 @@ public:
     QAction *N47 = nullptr;               // notebook (Ctrl+Alt+C)
     void N47Click();
     QString notebookStatusLine() const override;
+    QMenu *N150 = nullptr;                // the help menu "حول البرنامج       "
+    QAction *N108 = nullptr;              // about box (F1)
+    void N108Click();
 
 protected:
     void closeEvent(QCloseEvent *e) override;

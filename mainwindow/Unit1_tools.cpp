@@ -1,10 +1,11 @@
-// The tools menu and the commands that open the tool windows.
+// The tools and help menus and the commands that open the tool windows and the about box.
 #include "Unit1.h"
 
 #include "MenuItems.h"
 #include "Unit3.h"
 #include "Unitt.h"
 #include "observation.h"
+#include "propse.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -20,6 +21,22 @@ void TForm1::buildToolMenus()
     N47 = addMenuItem(N12, "N47", QStringLiteral("دفـتـر الملاحظات"));
     N47->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     connect(N47, &QAction::triggered, this, &TForm1::N47Click);
+
+    // The help menu may have been made already as well.
+    N150 = menuBar()->findChild<QMenu *>(QStringLiteral("N150"));
+    if (!N150) {
+        N150 = menuBar()->addMenu(QStringLiteral("حول البرنامج       "));
+        N150->setObjectName(QStringLiteral("N150"));
+    }
+    N108 = addMenuItem(N150, "N108", QStringLiteral("حول البرنامج"));
+    N108->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(N108, &QAction::triggered, this, &TForm1::N108Click);
+}
+
+void TForm1::N108Click()
+{
+    if (windows.propose)
+        windows.propose->exec();
 }
 
 void TForm1::N47Click()

@@ -5,6 +5,7 @@
 #include "Unitt.h"
 #include "bayna_alayat.h"
 #include "observation.h"
+#include "propse.h"
 
 void createWindows(TForm1 &main)
 {
@@ -13,4 +14,5 @@ void createWindows(TForm1 &main)
     w.form3 = new TForm3(&main, &main);
     w.formunit = new TFormunit(&main, &main);
     w.form5 = new TForm5(&main, &main);
+    w.propose = new Tpropose(&main);
 }

@@ -7,12 +7,14 @@ class Tbayna_alayate;
 class TForm3;
 class TFormunit;
 class TForm5;
+class Tpropose;
 
 struct Windows {
     Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
     TForm3 *form3 = nullptr;                  // word-sort window
     TFormunit *formunit = nullptr;            // group-table window
     TForm5 *form5 = nullptr;                  // notebook
+    Tpropose *propose = nullptr;              // about box
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.
