@@ -234,6 +234,15 @@ private slots:
         QVERIFY(!n->N7->isEnabled());
     }
 
+    void theStatusLineIsPastedOnANewLine()
+    {
+        openFromMenu();
+        form->setSummaryLine(QStringLiteral("النتائج 3"));
+        notebook()->RichEdit1->setPlainText(QStringLiteral("قبل"));
+        notebook()->N6->trigger();
+        QCOMPARE(notebook()->RichEdit1->toPlainText(), QStringLiteral("قبل\nالنتائج 3"));
+    }
+
     void aFailedWriteIsShownAndKeepsTheOldFile()
     {
         const QByteArray old = "old\r\n";
