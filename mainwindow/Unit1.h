@@ -374,6 +374,14 @@ public:
     // Opens the number analysis window in the mode (1 factorisation, 2 divisors) with the
     // number given, if any.
     void numberAnalysis(int mode, const QString &number = QString());
+    // Tools, help and window-opening commands (Unit1_tools.cpp)
+    void buildToolMenus();                // the tools menu N12
+    QAction *N47 = nullptr;               // notebook (Ctrl+Alt+C)
+    void N47Click();
+    QString notebookStatusLine() const override;
+    QMenu *N150 = nullptr;                // the help menu "حول البرنامج       "
+    QAction *N108 = nullptr;              // about box (F1)
+    void N108Click();
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -3,6 +3,8 @@
 #include "Unit1.h"
 
 #include "Globals.h"
+#include "Modeless.h"
+#include "observation.h"
 #include "Options.h"
 #include "Settings.h"
 #include "TRadioGroup.h"
@@ -214,8 +216,11 @@ void TForm1::setPageNumbering(bool modern)
     Tri2::ayat_saf7a();
 }
 
-// The notebook window comes later; until then the main window has nothing to hand it.
-void TForm1::openNotebook() {}
+void TForm1::openNotebook()
+{
+    if (windows.form5)
+        showModeless(windows.form5);
+}
 
 void TForm1::openNumberAnalysis(const QString &number) { numberAnalysis(1, number); }
 

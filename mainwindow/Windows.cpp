@@ -11,14 +11,18 @@
 #include "Unit31.h"
 #include "bayna_alayat.h"
 #include "mo9arana.h"
+#include "observation.h"
+#include "propse.h"
 
 void createWindows(TForm1 &main)
 {
     Windows &w = main.windows;
+    w.propose = new Tpropose(&main);
     w.formunit = new TFormunit(&main, &main);
     w.Form2 = new TForm2(&main, &main);
     w.form3 = new TForm3(&main, &main);
     w.form4 = new TForm4(&main, &main);
+    w.form5 = new TForm5(&main, &main);
     w.form6 = new TForm6(&main);
     w.Form8 = new TForm8(&main, &main);
     w.form31 = new TForm31(&main, &main);

@@ -13,6 +13,8 @@ class TForm31;
 class TForm4;
 class Tmo9raana;
 class TForm6;
+class TForm5;
+class Tpropose;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -25,6 +27,8 @@ struct Windows {
     TForm4 *form4 = nullptr;                  // item-list window
     Tmo9raana *mo9raana = nullptr;            // comparison window
     TForm6 *form6 = nullptr;                  // number analysis window
+    TForm5 *form5 = nullptr;                  // notebook
+    Tpropose *propose = nullptr;              // about box
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

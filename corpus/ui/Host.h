@@ -120,4 +120,9 @@ public:
     virtual void fillWholeTable(bool verses) = 0;
     // A message in the message box, then the search box takes the focus with its text selected.
     virtual void messageToSearchBox(const QString &text) = 0;
+
+    // --- notebook (tools/observation) ---
+    // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
+    // window on screen, in that order, else the main window's information bar.
+    virtual QString notebookStatusLine() const = 0;
 };

@@ -1,0 +1,86 @@
+#include "Notebook.h"
+
+#include "Settings.h"
+#include "TextFile.h"
+#include "TriUtils.h"
+
+#include <QDir>
+
+namespace Notebook {
+
+namespace {
+QString inData(const QString &name)
+{
+    const QString folder = Tri::dataFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+}
+QString mask() { return QLatin1Char('*') + kExtension; }
+} // namespace
+
+QString scratchPath() { return inData(QStringLiteral("obs")); }
+QString pagesFolder() { return inData(QStringLiteral("saf7a")); }
+
+QString pagePath(const QString &name)
+{
+    const QString folder = pagesFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name + kExtension);
+}
+
+QStringList pageNames()
+{
+    QStringList names;
+    const QString folder = pagesFolder();
+    if (!folder.isEmpty())
+        Tri::files(folder, mask(), names);
+    names.sort();
+    return names;
+}
+
+bool readPage(const QString &path, QString &text)
+{
+    QStringList lines;
+    if (path.isEmpty() || !TextFile::readLines(path, lines))
+        return false;
+    text = lines.join(QLatin1Char('\n'));
+    return true;
+}
+
+bool writePage(const QString &path, const QString &text)
+{
+    if (path.isEmpty())
+        return false;
+    // An empty page is an empty file, not one empty line.
+    if (text.isEmpty())
+        return TextFile::writeText(path, QString());
+    return TextFile::writeLines(path, TextFile::splitLines(text));
+}
+
+Refusal checkName(const QString &name, const QStringList &savedNames, const QString &text,
+                  const QString &folder)
+{
+    switch (Tri::check_ism(name, savedNames)) {
+    case Tri::SaveName::Cancelled: return Refusal::Cancelled;
+    case Tri::SaveName::EdgeBlank: return Refusal::EdgeBlank;
+    case Tri::SaveName::Unsafe: return Refusal::Unsafe;
+    case Tri::SaveName::Exists: return Refusal::Exists;
+    case Tri::SaveName::Ok: break;
+    }
+    if (!folder.isEmpty() && !Tri::files_try(folder, mask(), text))
+        return Refusal::SameContent;
+    return Refusal::None;
+}
+
+QString message(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::EdgeBlank: return QStringLiteral("الإسم لا يبدأ بفراغ ولا ينتهي به");
+    case Refusal::Unsafe: return Tri::kUnsafeNameMessage;
+    case Refusal::Exists: return QStringLiteral("هذا الإسم موجود سابقا");
+    case Refusal::SameContent: return QStringLiteral("هذه الصفحة سبق وأن حُفظت");
+    case Refusal::None:
+    case Refusal::Cancelled: break;
+    }
+    return QString();
+}
+
+} // namespace Notebook

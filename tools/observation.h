@@ -1,0 +1,62 @@
+#pragma once
+// The notebook: a plain-text note pad, one page at a time — the scratch page (unnamed,
+// always there, kept in "obs") or one of the pages saved under a name. The shown page is
+// written to its file when the window is closed, when another page is opened and before the
+// scratch page is shown; the program's exit writes nothing.
+#include <QWidget>
+
+class Host;
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+
+class TForm5 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm5(Host *host, QWidget *parent = nullptr);
+
+    static inline const QString kNewCaption = QStringLiteral(" صفحة جديدة");
+    static inline const QString kUnsavedCaption = QStringLiteral(" صفحة غير محفوظة");
+
+    QTextEdit *RichEdit1 = nullptr;     // the page
+    QListWidget *ListBox1 = nullptr;    // saved page names, hidden until N7
+    QLabel *Panel1 = nullptr;           // the page state: a caption beginning with a blank is the scratch page
+    QPushButton *SpeedButton1 = nullptr;  // show the scratch page
+    QPushButton *SpeedButton3 = nullptr;  // new page
+    QMenu *PopupMenu1 = nullptr;
+    QAction *N6 = nullptr, *N1 = nullptr, *N8 = nullptr, *N7 = nullptr, *N5 = nullptr, *N2 = nullptr;
+
+    bool m3amar = false;                // the scratch page holds text
+
+    bool scratchShown() const;          // the state caption begins with a blank
+    QString shownName() const;          // the saved page shown; empty for the scratch page
+
+    void RichEdit1Change();             // state and buttons
+    void PopupMenu1Popup();             // what the page menu offers
+    void openPage(const QString &name); // the list's click and Enter
+    void deletePage(const QString &name);  // the list's Delete key
+    void SpeedButton1Click();           // show the scratch page
+    void SpeedButton3Click();           // new page
+    void N6Click();                     // paste the status line at the end of the page
+    void N1Click();                     // export
+    void N8Click();                     // save under a name
+    void N7Click();                     // show or hide the saved pages
+    void N5Click();                     // clear the page, after asking
+    // Writes the shown page to its file; a failure is shown in the message box.
+    bool saveShown();
+    void listPages();                   // the saved pages listed again
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    void mas7();                        // the page emptied and focused
+    void setPage(const QString &text);
+    Host *m_host;
+};
