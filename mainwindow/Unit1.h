@@ -352,6 +352,7 @@ public:
     void forceMushafOrder();
     bool repeatsOffered() const;
     bool askNumber(const QString &prompt, qint64 &n, QString &typed);
+    bool lookupNumber(const QString &prompt, qint64 last, const QString &outOfRange, qint64 &n, QString &typed);
     void markDisplay(int first, int end); // blue and underlined, 0-based [first, end)
     void showTableRow(int row);           // makes the row current and shows it
     struct RowAmounts {
@@ -360,6 +361,8 @@ public:
         qint64 totalWords = 0, totalLetters = 0;
     };
     RowAmounts rowAmounts() const;        // the verse texts of the table with their words and letters
+    std::optional<Stats::Span> markInTable(const RowAmounts &a, const QVector<qint64> &amounts, qint64 n,
+                                           std::optional<Stats::Span> (*nth)(const QString &, qint64), int &row);
     Stats::Folding completionFolding() const;
     void completionResult(const Stats::Completion &c, const QString &text, qint64 letters);
 

@@ -516,6 +516,36 @@ QString letterLine(const QString &typed, qint64 n, QChar letter, const QString &
 
 } // namespace
 
+// Reads the number of a lookup: false when cancelled, not whole (the message shown) or
+// outside 1 .. last (the out-of-range message shown).
+bool TForm1::lookupNumber(const QString &prompt, qint64 last, const QString &outOfRange, qint64 &n, QString &typed)
+{
+    if (!askNumber(prompt, n, typed))
+        return false;
+    if (n >= 1 && n <= last)
+        return true;
+    Unit1::ShowMessa(outOfRange);
+    return false;
+}
+
+// Item n of the table's verse texts, the rows' amounts added up until they reach n: that row
+// becomes current and the item (found by nth within the row) is marked in the display box.
+std::optional<Stats::Span> TForm1::markInTable(const RowAmounts &a, const QVector<qint64> &amounts, qint64 n,
+                                               std::optional<Stats::Span> (*nth)(const QString &, qint64), int &row)
+{
+    const std::optional<Stats::Place> at = Stats::locate(amounts, n);
+    if (!at)
+        return std::nullopt;
+    const std::optional<Stats::Span> found = nth(a.texts[at->index], n - at->before);
+    if (!found)
+        return std::nullopt;
+    Unit1::n = 0;
+    row = at->index;
+    showTableRow(row + 1);
+    markDisplay(found->first, found->end);
+    return found;
+}
+
 void TForm1::N22Click()
 {
     if (!N271->isChecked() || RichEdit1->document()->isEmpty())
@@ -524,12 +554,8 @@ void TForm1::N22Click()
     const qint64 words = Tri::nb_kalimat(text);
     qint64 n = 0;
     QString typed;
-    if (!askNumber(QStringLiteral("أدخل رقم الكلمة المراد البحث عنها في مربع العرض"), n, typed))
+    if (!lookupNumber(QStringLiteral("أدخل رقم الكلمة المراد البحث عنها في مربع العرض"), words, kTooManyWords, n, typed))
         return;
-    if (n < 1 || n > words) {
-        Unit1::ShowMessa(kTooManyWords);
-        return;
-    }
     const std::optional<Stats::Span> w = Stats::nthWord(text, n);
     if (!w)
         return;
@@ -547,25 +573,15 @@ void TForm1::N28Click()
     const RowAmounts a = rowAmounts();
     qint64 n = 0;
     QString typed;
-    if (!askNumber(QStringLiteral("أدخل رقم الكلمة المراد البحث عنها في جدول الآيات"), n, typed))
+    int row = 0;
+    if (!lookupNumber(QStringLiteral("أدخل رقم الكلمة المراد البحث عنها في جدول الآيات"), a.totalWords, kTooManyWords, n,
+                      typed))
         return;
-    if (n < 1 || n > a.totalWords) {
-        Unit1::ShowMessa(kTooManyWords);
-        return;
-    }
-    const std::optional<Stats::Place> at = Stats::locate(a.words, n);
-    if (!at)
-        return;
-    const QString &text = a.texts[at->index];
-    const std::optional<Stats::Span> w = Stats::nthWord(text, n - at->before);
+    const std::optional<Stats::Span> w = markInTable(a, a.words, n, &Stats::nthWord, row);
     if (!w)
         return;
-    Unit1::n = 0;
-    showTableRow(at->index + 1);
-    markDisplay(w->first, w->end);
-    const qint64 lettersBefore = sumBefore(a.letters, at->index);
-    Label2->setText(wordLine(typed, n, text.mid(w->first, w->end - w->first),
-                             Stats::percent(lettersBefore + w->letters, a.totalLetters, 7),
+    Label2->setText(wordLine(typed, n, a.texts[row].mid(w->first, w->end - w->first),
+                             Stats::percent(sumBefore(a.letters, row) + w->letters, a.totalLetters, 7),
                              Stats::percent(n, a.totalWords, 7)));
     RichEdit1->setFocus();
 }
@@ -578,12 +594,8 @@ void TForm1::N29Click()
     const qint64 letters = Tri::nb_harf(text);
     qint64 n = 0;
     QString typed;
-    if (!askNumber(QStringLiteral("أدخل رقم الحرف المراد البحث عنه في مربع العرض"), n, typed))
+    if (!lookupNumber(QStringLiteral("أدخل رقم الحرف المراد البحث عنه في مربع العرض"), letters, kNoSuchLetter, n, typed))
         return;
-    if (n < 1 || n > letters) {
-        Unit1::ShowMessa(kNoSuchLetter);
-        return;
-    }
     const std::optional<Stats::Span> c = Stats::nthLetter(text, n);
     if (!c)
         return;
@@ -600,28 +612,18 @@ void TForm1::N30Click()
     const RowAmounts a = rowAmounts();
     qint64 n = 0;
     QString typed;
-    if (!askNumber(QStringLiteral("أدخل رقم الحرف المراد البحث عنه في جدول الآيات"), n, typed))
+    int row = 0;
+    if (!lookupNumber(QStringLiteral("أدخل رقم الحرف المراد البحث عنه في جدول الآيات"), a.totalLetters, kNoSuchLetter, n,
+                      typed))
         return;
-    if (n < 1 || n > a.totalLetters) {
-        Unit1::ShowMessa(kNoSuchLetter);
-        return;
-    }
     if (N184->isChecked()) {
         N184->setChecked(false);
         N184Click();
     }
-    const std::optional<Stats::Place> at = Stats::locate(a.letters, n);
-    if (!at)
-        return;
-    const QString &text = a.texts[at->index];
-    const std::optional<Stats::Span> c = Stats::nthLetter(text, n - at->before);
-    if (!c)
-        return;
-    Unit1::n = 0;
-    showTableRow(at->index + 1);
-    markDisplay(c->first, c->end);
-    Label2->setText(letterLine(typed, n, text[c->first], Stats::percent(n, a.totalLetters, 7)));
-    RichEdit1->setFocus();
+    if (const std::optional<Stats::Span> c = markInTable(a, a.letters, n, &Stats::nthLetter, row)) {
+        Label2->setText(letterLine(typed, n, a.texts[row][c->first], Stats::percent(n, a.totalLetters, 7)));
+        RichEdit1->setFocus();
+    }
 }
 
 void TForm1::N170Click()

@@ -2,6 +2,7 @@
 // end and letters searches, the nabira sign, unique and repeated texts and the numbered
 // lookups, each checked against a plain computation made here.
 #include "Corpus.h"
+#include "LoadedCorpus.h"
 #include "TableRows.h"
 #include "Tri.h"
 #include "VerseStats.h"
@@ -16,16 +17,6 @@ void zilmoraInitResources();
 
 namespace {
 
-// Non-overlapping literal occurrences: the matcher's count for a pattern whose first
-// character does not come back in it, over a text without diacritics.
-qint64 literalCount(const QString &text, const QString &pattern)
-{
-    qint64 n = 0;
-    for (qsizetype at = text.indexOf(pattern); at >= 0; at = text.indexOf(pattern, at + pattern.size()))
-        ++n;
-    return n;
-}
-
 Stats::Scope handMade(const QStringList &texts)
 {
     Stats::Scope s;
@@ -35,22 +26,9 @@ Stats::Scope handMade(const QStringList &texts)
     return s;
 }
 
-class VerseStatsTest : public ::testing::Test
+class VerseStatsTest : public LoadedCorpusTest
 {
 protected:
-    void SetUp() override
-    {
-        zilmoraInitResources();
-        Tri::surah_souar();
-        c.loadStored();
-        c.tahyiaa();
-        install("1");
-    }
-    void install(const char *orthography)
-    {
-        c.installAtStartup(QString::fromLatin1(orthography));
-        c.zubrani_show();
-    }
     QStringList verses() const { return c.working().mid(0, Corpus::kVerses); }
 
     // The verses passing a test, with their counts, as a fill should list them.
@@ -80,7 +58,6 @@ protected:
         EXPECT_FALSE(e.ids.isEmpty());
     }
 
-    Corpus c;
     const Tri::MatchOptions search;
 };
 

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "LiteralCount.h"
 #include "MainWindowTest.h"
 
 #include <functional>
@@ -28,14 +29,6 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
-
-qint64 literalCount(const QString &text, const QString &pattern)
-{
-    qint64 n = 0;
-    for (qsizetype at = text.indexOf(pattern); at >= 0; at = text.indexOf(pattern, at + pattern.size()))
-        ++n;
-    return n;
-}
 
 } // namespace
 
@@ -146,7 +139,7 @@ private slots:
         // Every occurrence in the verse shown is coloured, the first at its start.
         const QString first = grid()->Cells(4, 1);
         QCOMPARE(painted(kRed).mid(0, 2), range(0, 2));
-        QCOMPARE(qint64(painted(kRed).size()), 2 * literalCount(first, q));
+        QCOMPARE(int(painted(kRed).size()), 2 * literalCount(first, q));
 
         form->Edit1->setText(wn);
         verseItem("N2");
