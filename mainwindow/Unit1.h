@@ -353,6 +353,8 @@ public:
     bool repeatsOffered() const;
     bool askNumber(const QString &prompt, qint64 &n, QString &typed);
     bool lookupNumber(const QString &prompt, qint64 last, const QString &outOfRange, qint64 &n, QString &typed);
+    void displayLookup(bool words);       // word or letter n of the display box
+    void tableLookup(bool words);         // word or letter n of the table's verse texts
     void markDisplay(int first, int end); // blue and underlined, 0-based [first, end)
     void showTableRow(int row);           // makes the row current and shows it
     struct RowAmounts {

@@ -546,27 +546,36 @@ std::optional<Stats::Span> TForm1::markInTable(const RowAmounts &a, const QVecto
     return found;
 }
 
-void TForm1::N22Click()
+// Word (or letter) n of the text behind the display box, marked there.
+void TForm1::displayLookup(bool words)
 {
     if (!N271->isChecked() || RichEdit1->document()->isEmpty())
         return;
     const QString text = displaySource();
-    const qint64 words = Tri::nb_kalimat(text);
+    const qint64 total = words ? Tri::nb_kalimat(text) : Tri::nb_harf(text);
     qint64 n = 0;
     QString typed;
-    if (!lookupNumber(QStringLiteral("أدخل رقم الكلمة المراد البحث عنها في مربع العرض"), words, kTooManyWords, n, typed))
+    if (!lookupNumber(words ? QStringLiteral("أدخل رقم الكلمة المراد البحث عنها في مربع العرض")
+                            : QStringLiteral("أدخل رقم الحرف المراد البحث عنه في مربع العرض"),
+                      total, words ? kTooManyWords : kNoSuchLetter, n, typed))
         return;
-    const std::optional<Stats::Span> w = Stats::nthWord(text, n);
-    if (!w)
+    const std::optional<Stats::Span> found = words ? Stats::nthWord(text, n) : Stats::nthLetter(text, n);
+    if (!found)
         return;
     Unit1::n = 0;
-    markDisplay(w->first, w->end);
-    Label2->setText(wordLine(typed, n, text.mid(w->first, w->end - w->first),
-                             Stats::percent(w->letters, Tri::nb_harf(text), 7), Stats::percent(n, words, 7)));
+    markDisplay(found->first, found->end);
+    if (words)
+        Label2->setText(wordLine(typed, n, text.mid(found->first, found->end - found->first),
+                                 Stats::percent(found->letters, Tri::nb_harf(text), 7), Stats::percent(n, total, 7)));
+    else
+        Label2->setText(letterLine(typed, n, text[found->first], Stats::percent(n, total, 7)));
     RichEdit1->setFocus();
 }
 
-void TForm1::N28Click()
+void TForm1::N22Click() { displayLookup(true); }
+
+// Word (or letter) n of the table's verse texts taken as one sequence.
+void TForm1::tableLookup(bool words)
 {
     if (!Unit1::ayat || tableEmpty())
         return;
@@ -574,57 +583,33 @@ void TForm1::N28Click()
     qint64 n = 0;
     QString typed;
     int row = 0;
-    if (!lookupNumber(QStringLiteral("أدخل رقم الكلمة المراد البحث عنها في جدول الآيات"), a.totalWords, kTooManyWords, n,
-                      typed))
+    if (!lookupNumber(words ? QStringLiteral("أدخل رقم الكلمة المراد البحث عنها في جدول الآيات")
+                            : QStringLiteral("أدخل رقم الحرف المراد البحث عنه في جدول الآيات"),
+                      words ? a.totalWords : a.totalLetters, words ? kTooManyWords : kNoSuchLetter, n, typed))
         return;
-    const std::optional<Stats::Span> w = markInTable(a, a.words, n, &Stats::nthWord, row);
-    if (!w)
-        return;
-    Label2->setText(wordLine(typed, n, a.texts[row].mid(w->first, w->end - w->first),
-                             Stats::percent(sumBefore(a.letters, row) + w->letters, a.totalLetters, 7),
-                             Stats::percent(n, a.totalWords, 7)));
-    RichEdit1->setFocus();
-}
-
-void TForm1::N29Click()
-{
-    if (!N271->isChecked() || RichEdit1->document()->isEmpty())
-        return;
-    const QString text = displaySource();
-    const qint64 letters = Tri::nb_harf(text);
-    qint64 n = 0;
-    QString typed;
-    if (!lookupNumber(QStringLiteral("أدخل رقم الحرف المراد البحث عنه في مربع العرض"), letters, kNoSuchLetter, n, typed))
-        return;
-    const std::optional<Stats::Span> c = Stats::nthLetter(text, n);
-    if (!c)
-        return;
-    Unit1::n = 0;
-    markDisplay(c->first, c->end);
-    Label2->setText(letterLine(typed, n, text[c->first], Stats::percent(n, letters, 7)));
-    RichEdit1->setFocus();
-}
-
-void TForm1::N30Click()
-{
-    if (!Unit1::ayat || tableEmpty())
-        return;
-    const RowAmounts a = rowAmounts();
-    qint64 n = 0;
-    QString typed;
-    int row = 0;
-    if (!lookupNumber(QStringLiteral("أدخل رقم الحرف المراد البحث عنه في جدول الآيات"), a.totalLetters, kNoSuchLetter, n,
-                      typed))
-        return;
-    if (N184->isChecked()) {
+    // Letters are looked up in plain letter counts.
+    if (!words && N184->isChecked()) {
         N184->setChecked(false);
         N184Click();
     }
-    if (const std::optional<Stats::Span> c = markInTable(a, a.letters, n, &Stats::nthLetter, row)) {
-        Label2->setText(letterLine(typed, n, a.texts[row][c->first], Stats::percent(n, a.totalLetters, 7)));
-        RichEdit1->setFocus();
-    }
+    const std::optional<Stats::Span> found =
+        words ? markInTable(a, a.words, n, &Stats::nthWord, row) : markInTable(a, a.letters, n, &Stats::nthLetter, row);
+    if (!found)
+        return;
+    if (words)
+        Label2->setText(wordLine(typed, n, a.texts[row].mid(found->first, found->end - found->first),
+                                 Stats::percent(sumBefore(a.letters, row) + found->letters, a.totalLetters, 7),
+                                 Stats::percent(n, a.totalWords, 7)));
+    else
+        Label2->setText(letterLine(typed, n, a.texts[row][found->first], Stats::percent(n, a.totalLetters, 7)));
+    RichEdit1->setFocus();
 }
+
+void TForm1::N28Click() { tableLookup(true); }
+
+void TForm1::N29Click() { displayLookup(false); }
+
+void TForm1::N30Click() { tableLookup(false); }
 
 void TForm1::N170Click()
 {

@@ -372,10 +372,18 @@ private slots:
                     break;
                 }
         }
+        // Counted without repetition, the letters column holds distinct letters: the letter
+        // lookup switches that off and the column holds plain letter counts again.
+        form->N184->trigger();
+        QVERIFY(form->N184->isChecked());
+        QVERIFY(grid()->Cells(6, 1).toInt() < Tri::nb_harf(grid()->Cells(4, 1)));
         QueuedAnswers::number(QStringLiteral("100000"));
         wordItem("N30");
         QCOMPARE(Tri::numberall(grid()->Cells(0, grid()->Row())), verse);
         QCOMPARE(painted(kBlue, true), QVector<int>{at});
+        QVERIFY(!form->N184->isChecked());
+        for (int r : {1, 500, Corpus::kVerses})
+            QCOMPARE(grid()->Cells(6, r).toInt(), Tri::nb_harf(grid()->Cells(4, r)));
 
         // Word 1 of the display box.
         QueuedAnswers::number(QStringLiteral("1"));
