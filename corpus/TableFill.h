@@ -26,6 +26,9 @@ struct TableFill {
     QStringList colour;
     bool endAnchored = false;       // colour at the end of the text (ending searches)
     int endLetters = 0;             // letters of the ending phrase (wildcards counted)
+    // colour[0] is coloured as a beginning and colour[1] as an ending (end-anchored when
+    // endAnchored), the search text itself left as it is.
+    bool beginAndEnd = false;
 };
 
 // One row of the table as it stands: its id (global verse or surah number) and repetition.

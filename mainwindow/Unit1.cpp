@@ -275,8 +275,6 @@ void TForm1::buildMenus()
     N6 = menuBar()->addAction(QStringLiteral("إحصاء حروف الجدول"));
     N6->setObjectName(QStringLiteral("N6"));
     buildWordMenus();
-    N8 = new QAction(this);
-    N20 = new QAction(this);
 
     // Option items whose checked state the option flags mirror (target null: no flag).
     auto option = [this](const char *name, const QString &caption, bool *target) {
@@ -333,6 +331,7 @@ void TForm1::buildMenus()
     connect(StringGrid1, &QAbstractItemView::doubleClicked, this, [this] { StringGrid1DblClick(); });
     N88 = new QAction(this);
     N88->setCheckable(true);
+    buildStatsMenus();
 }
 
 void TForm1::FormCreate()

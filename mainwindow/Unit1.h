@@ -5,6 +5,7 @@
 #include "GroupRows.h"
 #include "Host.h"
 #include "Summary.h"
+#include "VerseStats.h"
 #include "Windows.h"
 
 #include <QMainWindow>
@@ -382,6 +383,73 @@ public:
     QMenu *N150 = nullptr;                // the help menu "حول البرنامج       "
     QAction *N108 = nullptr;              // about box (F1)
     void N108Click();
+    // Verse and surah statistics menus and the numbered lookups (Unit1_stats.cpp)
+    void buildStatsMenus();               // the menus N8 and N20, the lookups on the word statistics menu
+    QMenu *verseStatistics = nullptr;     // N8 "إحصاء الآيات      "
+    QMenu *surahStatistics = nullptr;     // N20 "إحصاء الـسور     "
+    QMenu *N222 = nullptr;                // unique verses by a key
+    QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr;             // verses that begin / end / both
+    QAction *N201 = nullptr, *N203 = nullptr, *N204 = nullptr;       // letters in order / any order / one
+    QAction *N46 = nullptr;                                          // the nabira sign
+    QAction *N219 = nullptr, *N220 = nullptr, *N221 = nullptr, *N224 = nullptr, *N225 = nullptr,
+            *N227 = nullptr, *N228 = nullptr;                        // unique by number ... last word
+    QAction *N51 = nullptr, *N77 = nullptr, *N173 = nullptr;         // identical, containing, same first and last
+    QAction *N48 = nullptr, *N49 = nullptr, *N210 = nullptr, *N310 = nullptr;  // distinct, repeats, firsts, unique
+    QAction *N24 = nullptr, *N25 = nullptr, *N31 = nullptr;          // surahs that begin / end / both
+    QAction *N282 = nullptr, *N283 = nullptr, *N284 = nullptr, *N01 = nullptr;
+    QAction *N245 = nullptr, *N246 = nullptr, *N247 = nullptr, *N249 = nullptr, *N250 = nullptr,
+            *N251 = nullptr, *N252 = nullptr;                        // unique surahs by a key
+    QAction *N22 = nullptr, *N28 = nullptr, *N29 = nullptr, *N30 = nullptr;  // word / letter n
+    QAction *N170 = nullptr, *N260 = nullptr;                        // occurrence n, alphabet completion
+    void N8Click();                       // the verse statistics menu decides what it offers
+    void N20Click();
+    void lookupsMenuState();              // what the lookups offer when the word statistics menu opens
+    void ayat_tabda_ayat_tantahi(Stats::Edge mode);
+    void souratabda(Stats::Edge mode);
+    void lettersSearch(Stats::LetterTest test, bool verses);
+    void N46Click();
+    void N01Click();
+    void ayat_monfarida(Stats::Key key);
+    void souar_monfarida(Stats::Key key);
+    void N48Click();
+    void N49Click();
+    void N210Click();
+    void N51Click();
+    void N77Click();
+    void N173Click();
+    void N22Click();
+    void N28Click();
+    void N29Click();
+    void N30Click();
+    void N170Click();
+    void N260Click();
+    void abjadia_tantahi(const QString &text);  // the alphabet completed within one text
+    void N184Click();                     // letters column with or without repetition
+    // The verses or surahs a statistics command scans: the table's rows under table-only
+    // search, else the whole corpus.
+    Stats::Scope statsScope(bool verses) const;
+    void applyStats(TableFill fill);
+    void restateSummary(const QString &line);
+    void takeEdgeOptions();
+    bool edgePhrases(Stats::Edge mode, const QString &where, QString &first, QString &second);
+    void forceMushafOrder();
+    bool repeatsOffered() const;
+    bool askNumber(const QString &prompt, qint64 &n, QString &typed);
+    bool lookupNumber(const QString &prompt, qint64 last, const QString &outOfRange, qint64 &n, QString &typed);
+    void displayLookup(bool words);       // word or letter n of the display box
+    void tableLookup(bool words);         // word or letter n of the table's verse texts
+    void markDisplay(int first, int end); // blue and underlined, 0-based [first, end)
+    void showTableRow(int row);           // makes the row current and shows it
+    struct RowAmounts {
+        QStringList texts;
+        QVector<qint64> words, letters;
+        qint64 totalWords = 0, totalLetters = 0;
+    };
+    RowAmounts rowAmounts() const;        // the verse texts of the table with their words and letters
+    std::optional<Stats::Span> markInTable(const RowAmounts &a, const QVector<qint64> &amounts, qint64 n,
+                                           std::optional<Stats::Span> (*nth)(const QString &, qint64), int &row);
+    Stats::Folding completionFolding() const;
+    void completionResult(const Stats::Completion &c, const QString &text, qint64 letters);
 
 protected:
     void closeEvent(QCloseEvent *e) override;

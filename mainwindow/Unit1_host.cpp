@@ -29,7 +29,12 @@ void colourAfterFill(const TableFill &fill)
     Unit1::na3am = false;
     Unit1::tantahi = fill.endAnchored;
     Unit1::zi = fill.endLetters;
-    if (fill.colour.size() <= 1) {
+    if (fill.beginAndEnd) {
+        Unit1::na3am = true;
+        Unit1::n = 0;
+        Unit1::a = fill.colour.value(0);
+        Unit1::b = fill.colour.value(1);
+    } else if (fill.colour.size() <= 1) {
         Unit1::n = 0;
         Unit1::s = fill.colour.value(0);
         Unit1::j = int(Unit1::s.size());

@@ -312,7 +312,7 @@ namespace {
 
 // The three searches by typed letters: the search box text without blanks, with independent
 // search and colouring switched off.
-void lettersSearch(TForm1 *f, const QString &prefix, const WordSort::Endings &ends,
+void wordLettersSearch(TForm1 *f, const QString &prefix, const WordSort::Endings &ends,
                    bool (*test)(QStringView, const QString &))
 {
     f->repaint();
@@ -337,19 +337,19 @@ void lettersSearch(TForm1 *f, const QString &prefix, const WordSort::Endings &en
 
 void TForm1::N132Click()
 {
-    lettersSearch(this, kWordsCaption + QStringLiteral("يوجد بها على الأقل أحد حروف  "), endings(QStringLiteral("   ")),
+    wordLettersSearch(this, kWordsCaption + QStringLiteral("يوجد بها على الأقل أحد حروف  "), endings(QStringLiteral("   ")),
                   &WordSearch::anyOf);
 }
 
 void TForm1::N43Click()
 {
-    lettersSearch(this, kWordsCaption + QStringLiteral("يوجد بها حروف  "),
+    wordLettersSearch(this, kWordsCaption + QStringLiteral("يوجد بها حروف  "),
                   endings(QStringLiteral("   "), QStringLiteral("بالترتيب ")), &WordSearch::allInOrder);
 }
 
 void TForm1::N45Click()
 {
-    lettersSearch(this, kWordsCaption + QStringLiteral("يوجد بها حروف  "),
+    wordLettersSearch(this, kWordsCaption + QStringLiteral("يوجد بها حروف  "),
                   endings(QStringLiteral("  "), QStringLiteral("بدون مراعاة الترتيب ")), &WordSearch::allAnyOrder);
 }
 

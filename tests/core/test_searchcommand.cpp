@@ -1,6 +1,7 @@
 // The search commands over the embedded text: corpus scan, table-only scan and the
 // cross-verse listing, checked against simple counts made here over the same text.
 #include "Corpus.h"
+#include "LoadedCorpus.h"
 #include "SearchCommand.h"
 #include "TableRows.h"
 #include "Tri.h"
@@ -14,34 +15,9 @@ void zilmoraInitResources();
 
 namespace {
 
-class SearchCommandTest : public ::testing::Test
+class SearchCommandTest : public LoadedCorpusTest
 {
 protected:
-    void SetUp() override
-    {
-        zilmoraInitResources();
-        Tri::surah_souar();
-        c.loadStored();
-        c.tahyiaa();
-        install("1");
-    }
-    void install(const char *orthography)
-    {
-        c.installAtStartup(QString::fromLatin1(orthography));
-        c.zubrani_show();
-    }
-
-    // Non-overlapping literal occurrences: the matcher's count for a pattern whose first
-    // character does not come back in it, over a text without diacritics.
-    static int literalCount(const QString &text, const QString &pattern)
-    {
-        int n = 0;
-        for (qsizetype at = text.indexOf(pattern); at >= 0; at = text.indexOf(pattern, at + pattern.size()))
-            ++n;
-        return n;
-    }
-
-    Corpus c;
     const Tri::CountOptions letters;   // the letters column holds plain letter counts
     const Tri::MatchOptions search;    // the search options as the program starts
 };

@@ -27,24 +27,12 @@
 #include "Keys.h"
 #include "Modal.h"
 
+#include "LiteralCount.h"
 #include "MainWindowTest.h"
 
 #include <functional>
 #include <memory>
 
-namespace {
-
-// Non-overlapping literal occurrences; the matcher's count for a pattern whose first
-// letter does not come back in it, over a text without diacritics.
-int literalCount(const QString &text, const QString &pattern)
-{
-    int n = 0;
-    for (qsizetype at = text.indexOf(pattern); at >= 0; at = text.indexOf(pattern, at + pattern.size()))
-        ++n;
-    return n;
-}
-
-} // namespace
 
 class TestSearch : public MainWindowTest
 {
