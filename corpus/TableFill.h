@@ -12,6 +12,11 @@ struct TableFill {
     QVector<int> ids;               // the rows in table order
     QVector<qint64> counts;         // repetition per row; empty when the column stays off
     bool repetitionColumn = false;  // switch the repetition column on
+    // Commands that only keep or drop rows of the table leave these as the last command set
+    // them: the repetition column shown or not (repetitionColumn is then ignored), and what
+    // the display box colours (colour, endAnchored and endLetters are then ignored).
+    bool keepRepetitionColumn = false;
+    bool keepColouring = false;
     qint64 hits = 0;                // matches, for the summary forms that show them
     Summary::Form form = Summary::Form::S1;
     QString summary;                // a ready summary line; overrides form when not empty

@@ -54,6 +54,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildSearchMenus();
     buildSortMenus();
     buildGroupMenus();
+    buildTableMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -395,11 +396,7 @@ void TForm1::FormCreate()
         fillVerseRow(v, v);
     StringGrid1->setRowCount(Corpus::kVerses + 1);
     StringGrid1->endUpdate();
-    // 20. Memory flags and the totals.
-    m6236.clear();
-    for (int r = 0; r <= Corpus::kVerses; ++r)
-        m6236.append(StringGrid1->Cells(8, r));
-    m114 = m6236;
+    // 20. The totals (the memory flags start cleared).
     Unit1::ze = summaryLine(Summary::Form::S1);
     Label2->setText(Unit1::ze);
     BitBtn3->setEnabled(false);
@@ -724,6 +721,7 @@ QString TForm1::bayanat(int row) const
 void TForm1::PopupMenu1Popup()
 {
     N288->menuAction()->setVisible(!tableEmpty());
+    tableMenuPopup();
 }
 
 void TForm1::StringGrid1DblClick()

@@ -121,7 +121,8 @@ void TForm1::useTable(bool verses)
 void TForm1::applyTableResult(const TableFill &fill)
 {
     useTable(fill.verses);
-    colourAfterFill(fill);
+    if (!fill.keepColouring)
+        colourAfterFill(fill);
     const int n = int(fill.ids.size());
     StringGrid1->beginUpdate();
     StringGridData &store = StringGrid1->store();
@@ -146,10 +147,12 @@ void TForm1::applyTableResult(const TableFill &fill)
         case TableFill::SortChoice::Unchanged: break;
         }
         StringGrid1->setRowCount(n + 1);
-        if (fill.repetitionColumn)
-            addd();
-        else
-            dell();
+        if (!fill.keepRepetitionColumn) {
+            if (fill.repetitionColumn)
+                addd();
+            else
+                dell();
+        }
         Unit1::ze = fill.summary.isEmpty() ? summaryLine(fill.form, fill.hits) : fill.summary;
         if (Unit1::ayat || N271->isChecked())
             showRowOrSurah(1);

@@ -6,11 +6,13 @@ class TForm1;
 class Tbayna_alayate;
 class TForm3;
 class TFormunit;
+class TForm13;
 
 struct Windows {
     Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
     TForm3 *form3 = nullptr;                  // word-sort window
     TFormunit *formunit = nullptr;            // group-table window
+    TForm13 *form13 = nullptr;                // saved verse lists window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.
