@@ -29,6 +29,7 @@ TForm13::TForm13(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListBox1);
+    ListBox1->installEventFilter(this);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     resize(300, screen ? std::max(300, screen->availableGeometry().height() - 30) : 600);
@@ -99,12 +100,25 @@ void TForm13::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
 }
 
+bool TForm13::runKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: ListBox1DblClick(); return true;
+    case Qt::Key_Delete: deleteSelected(); return true;
+    default: return false;
+    }
+}
+
 void TForm13::keyPressEvent(QKeyEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: ListBox1DblClick(); return;
-    case Qt::Key_Delete: deleteSelected(); return;
-    default: QDialog::keyPressEvent(e);
-    }
+    if (!runKey(e->key()))
+        QDialog::keyPressEvent(e);
+}
+
+bool TForm13::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == ListBox1 && e->type() == QEvent::KeyPress && runKey(static_cast<QKeyEvent *>(e)->key()))
+        return true;
+    return QDialog::eventFilter(obj, e);
 }

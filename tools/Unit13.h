@@ -27,8 +27,10 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;  // the window sees the list's keys first
 
 private:
+    bool runKey(int key);  // Enter opens, Delete deletes; false for other keys
     // The table's mode changed since the list was filled: the list is refilled for it and
     // nothing else is done (a name of the other kind is never opened or deleted).
     bool refilledForMode();
