@@ -23,7 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTextEdit>
 
 #include <array>
@@ -110,6 +110,28 @@ TableFill newRows(const QVector<int> &ids, TableFill::SortChoice sort, Summary::
     return fill;
 }
 
+// The Delete key on the table drops the selected rows (verse or surah table).
+class TableKeys : public QObject
+{
+public:
+    explicit TableKeys(TForm1 *form) : QObject(nullptr), m_form(form) {}
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_Delete)
+            return QObject::eventFilter(obj, e);
+        if (!m_form->tableEmpty()) {
+            if (Unit1::ayat)
+                m_form->N97Click();
+            else
+                m_form->hadf_ikhtiar_souar(true);
+        }
+        return true;
+    }
+
+private:
+    TForm1 *m_form;
+};
+
 qint64 repetitionSum(const QVector<TableRowRef> &rows)
 {
     qint64 sum = 0;
@@ -176,16 +198,9 @@ void TForm1::buildTableMenus()
     N158 = item("N158", QStringLiteral("عرض آيات محفوظة في الجهاز"), &TForm1::N158Click);
     PopupMenu1->insertSeparator(before);
 
-    // The Delete key drops the selected rows.
-    auto *del = new QShortcut(QKeySequence(Qt::Key_Delete), StringGrid1, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(del, &QShortcut::activated, this, [this] {
-        if (tableEmpty())
-            return;
-        if (Unit1::ayat)
-            N97Click();
-        else
-            hadf_ikhtiar_souar(true);
-    });
+    auto *keys = new TableKeys(this);
+    m_partFilters.append(keys);
+    StringGrid1->installEventFilter(keys);
 }
 
 TableSets::Memory &TForm1::memory() { return Unit1::ayat ? m6236 : m114; }

@@ -440,6 +440,12 @@ private slots:
             QVERIFY(info().startsWith(QStringLiteral("    الآيات ") + QString::number(c.left.size())));
             QVERIFY(sequenceIntact());
         }
+        // The Delete key on the table drops the selected verses too.
+        form->showSavedList(true, ten);
+        selectRows(4, 4);
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        QCOMPARE(ids(), (QVector<int>{1, 2, 3, 5, 6, 7, 8, 9, 10}));
+
         // On a search result the line begins with the repetition total of the rows kept.
         search(QStringLiteral("الرحمن الرحيم"));
         const QVector<TableRowRef> rows = form->tableRows();
@@ -457,6 +463,10 @@ private slots:
         choose(item("N98"));
         QCOMPARE(ids(), (QVector<int>{1, 4, 5}));
         QCOMPARE(grid()->Row(), 1);
+        selectRows(3, 3);
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        QCOMPARE(ids(), (QVector<int>{1, 4}));
+        QCOMPARE(grid()->Row(), 2);
         selectRows(2, 2);
         choose(item("N121"));
         QCOMPARE(ids(), QVector<int>{4});
