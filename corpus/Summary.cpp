@@ -43,6 +43,9 @@ QString line(Form form, bool verseMode, const Totals &t, const QString &lettersW
                + QStringLiteral("   الكلمات ") + wl + QStringLiteral("    التكرار ") + num(t.repetition);
     case Form::S8:
         return QStringLiteral("    الآيات ") + num(t.rows) + QStringLiteral("    الكلمات ") + wl;
+    case Form::ChosenVerses:
+        return QStringLiteral("عدد الآيات ") + num(t.rows) + QStringLiteral("    مجموع الكلمات ") + wl
+               + (repetitionOn ? QStringLiteral("    مجموع التكرار ") + num(t.repetition) : QString());
     }
     return {};
 }

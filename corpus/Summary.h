@@ -4,7 +4,12 @@
 
 namespace Summary {
 
-enum class Form { S1, S2, S3, S4, S5, S6, S7, S8 };
+enum class Form {
+    S1, S2, S3, S4, S5, S6, S7, S8,
+    // The verse chooser: "عدد الآيات " + N + "    مجموع الكلمات " + W + letters word + L,
+    // followed by "    مجموع التكرار " + R while the repetition column is on.
+    ChosenVerses
+};
 
 struct Totals {
     qint64 rows = 0;        // N: rows in the table

@@ -149,6 +149,33 @@ bool looseWholeWord(QStringView text, QStringView pattern, int s, int end);
 // The acceptance test of an exact candidate at index j.
 bool exactAccepted(QStringView text, QStringView pattern, int j, bool independent);
 
+// Where the next loose attempt at or after index t can begin: a plain first letter lets the
+// walk jump to its next occurrence, the attempt then starting at the run of skippable
+// characters right before it, as stepping one by one would. -1 when the first letter does
+// not occur any more.
+inline int nextStart(QStringView text, QStringView pattern, int t)
+{
+    const char16_t p0 = pattern[0].unicode();
+    if (isSkippable(p0) || p0 == kWildcard)
+        return t;
+    const qsizetype j = text.indexOf(QChar(p0), t);
+    if (j < 0)
+        return -1;
+    int s = int(j);
+    while (s > t && isSkippable(text[s - 1].unicode()))
+        --s;
+    return s;
+}
+
+// A pattern whose first and last characters are equal (and not the wildcard) steps back one
+// character after a match, so that the next occurrence may share that character.
+inline int stepBackOf(QStringView pattern)
+{
+    const qsizetype m = pattern.size();
+    const char16_t p0 = m > 0 ? pattern[0].unicode() : 0;
+    return (m > 1 && p0 == pattern[m - 1].unicode() && p0 != kWildcard) ? 1 : 0;
+}
+
 template <typename F>
 inline bool deliver(F &onMatch, const Match &mt)
 {
@@ -189,22 +216,12 @@ void forEachMatch(QStringView text, QStringView pattern, const MatchOptions &o, 
         return;
     }
 
-    const char16_t p0 = pattern[0].unicode();
-    const int stepBack = (o.stepBack && m > 1 && p0 == pattern[m - 1].unicode() && p0 != kWildcard) ? 1 : 0;
-    // A plain first letter lets us jump to its next occurrence; the attempt then starts at
-    // the run of skippable characters right before it, as stepping one by one would.
-    const bool jump = !detail::isSkippable(p0) && p0 != kWildcard;
+    const int stepBack = o.stepBack ? detail::stepBackOf(pattern) : 0;
 
     while (t < L) {
-        int s = t;
-        if (jump) {
-            const qsizetype j = text.indexOf(QChar(p0), t);
-            if (j < 0)
-                return;
-            s = int(j);
-            while (s > t && detail::isSkippable(text[s - 1].unicode()))
-                --s;
-        }
+        const int s = detail::nextStart(text, pattern, t);
+        if (s < 0)
+            return;
         const detail::Attempt a = detail::attempt(text, pattern, s, o.optionalShadda);
         if (!a.ok) {
             t = a.resume;  // > s

@@ -6,38 +6,6 @@
 
 namespace Words {
 
-namespace {
-
-// Reports progress about a hundred times over the text.
-class Stride
-{
-public:
-    Stride(const Progress &p, qsizetype total)
-        : m_p(p), m_total(total), m_step(std::max<qsizetype>(1, total / 100)), m_next(m_step)
-    {
-    }
-    void at(qsizetype done)
-    {
-        if (m_p && done >= m_next) {
-            m_p(done, m_total);
-            m_next = done + m_step;
-        }
-    }
-    void finish()
-    {
-        if (m_p)
-            m_p(m_total, m_total);
-    }
-
-private:
-    const Progress &m_p;
-    qsizetype m_total;
-    qsizetype m_step;
-    qsizetype m_next;
-};
-
-} // namespace
-
 TallyBuilder::TallyBuilder(qsizetype expectedWords)
 {
     m_slot.reserve(int(std::min<qsizetype>(expectedWords, 1 << 20)));

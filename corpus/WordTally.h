@@ -14,6 +14,7 @@
 #include <QStringView>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
 
 namespace Words {
@@ -53,6 +54,34 @@ void forEachWord(QStringView text, qsizetype start, F &&onWord)
 // Progress of a scan: called now and then with the characters scanned and the total, the
 // last time with done == total.
 using Progress = std::function<void(qsizetype done, qsizetype total)>;
+
+// Reports progress about a hundred times over a scan of total characters.
+class Stride
+{
+public:
+    Stride(const Progress &p, qsizetype total)
+        : m_p(p), m_total(total), m_step(std::max<qsizetype>(1, total / 100)), m_next(m_step)
+    {
+    }
+    void at(qsizetype done)
+    {
+        if (m_p && done >= m_next) {
+            m_p(done, m_total);
+            m_next = done + m_step;
+        }
+    }
+    void finish()
+    {
+        if (m_p)
+            m_p(m_total, m_total);
+    }
+
+private:
+    const Progress &m_p;
+    qsizetype m_total;
+    qsizetype m_step;
+    qsizetype m_next;
+};
 
 // The distinct words of a text in order of first occurrence, each with its count.
 struct Tally {

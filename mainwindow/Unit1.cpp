@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
 #include "Boxes.h"
+#include "DisplayBox.h"
 #include "Globals.h"
+#include "LettersBox.h"
 #include "MenuItems.h"
 #include "Options.h"
 #include "Platform.h"
@@ -40,6 +42,42 @@ QString twoLines(const QString &a, const QString &b) { return a + QLatin1Char('\
 
 // The integer written by the digits of a cell, other characters skipped.
 qint64 cellNumber(const QString &cell) { return Tri::numberall(cell); }
+
+// The 114 surah labels, the widest texts of the verse table's surah column.
+const QStringList &surahLabels()
+{
+    static const QStringList labels = [] {
+        QStringList l;
+        for (int first : Tri::kSurahFirstVerses)
+            l.append(Tri::name_surah(first));
+        return l;
+    }();
+    return labels;
+}
+
+const QStringList &surahNames()
+{
+    static const QStringList names = [] {
+        QStringList l;
+        for (int k = 1; k <= Tri::kSurahs; ++k)
+            l.append(Tri::surahName(k));
+        return l;
+    }();
+    return names;
+}
+
+// What each column of a table layout must show whole besides its heading: the widest
+// label, and for the number columns as many digits as their largest value has.
+void setColumnSamples(TStringGrid *grid, bool verses)
+{
+    const QString four = QStringLiteral("0000"), three = QStringLiteral("000"), five = QStringLiteral("00000");
+    const QString percent = QStringLiteral("000.00000");
+    const QList<QStringList> samples = verses
+        ? QList<QStringList>{{}, {four}, surahLabels(), {three}, {}, {three}, {four}, {percent}, {five}}
+        : QList<QStringList>{{three}, {three}, surahNames(), {three}, {three}, {five}, {five}, {percent}, {five}};
+    for (int col = 0; col < samples.size(); ++col)
+        grid->setColumnSamples(col, samples[col]);
+}
 
 } // namespace
 
@@ -106,17 +144,8 @@ void TForm1::buildUi()
         searchBar->addWidget(b);
     outer->addLayout(searchBar);
 
-    RichEdit1 = new QTextEdit(central);
+    RichEdit1 = new DisplayBox(central);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLayoutDirection(Qt::RightToLeft);
-    {
-        QTextOption opt = RichEdit1->document()->defaultTextOption();
-        opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-        opt.setTextDirection(Qt::RightToLeft);
-        opt.setWrapMode(QTextOption::WordWrap);
-        RichEdit1->document()->setDefaultTextOption(opt);
-    }
     outer->addWidget(RichEdit1);
 
     auto *bar = new QHBoxLayout;
@@ -137,9 +166,9 @@ void TForm1::buildUi()
     bar->addWidget(Gauge1);
     outer->addLayout(bar);
 
-    ListBox1 = new QListWidget(central);
+    ListBox1 = new LettersBox(central);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setFixedHeight(126);
+    ListBox1->setFixedHeight(kLettersBoxHeight);
     outer->addWidget(ListBox1);
 
     auto *sortBar = new QHBoxLayout;
@@ -219,16 +248,15 @@ void TForm1::buildMenus()
     N286->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
     connect(N286, &QAction::triggered, this, &TForm1::N286Click);
 
-    // Display menu: letters box and display fonts.
-    QMenu *display = menuBar()->addMenu(QStringLiteral("العرض"));
-    N171 = display->addAction(QStringLiteral("إظهار مربع الحروف"));
+    // Letters box and display fonts: items of the display box's menu.
+    N171 = new QAction(QStringLiteral("إظهار مربع الحروف"), this);
     N171->setObjectName(QStringLiteral("N171"));
     N171->setCheckable(true);
     connect(N171, &QAction::triggered, this, [this] { amakin(); });
     m_fontGroup = new QActionGroup(this);
-    N103 = display->addAction(QStringLiteral("الخط العثماني"));
-    N172 = display->addAction(QStringLiteral("الخط البسيط"));
-    N189 = display->addAction(QStringLiteral("بدون نقط"));
+    N103 = new QAction(QStringLiteral("الخط العثماني"), this);
+    N172 = new QAction(QStringLiteral("الخط العادي وهو أحسن خط لتلوين كلمة البحث"), this);
+    N189 = new QAction(QStringLiteral("بدون نقط"), this);
     N103->setObjectName(QStringLiteral("N103"));
     N172->setObjectName(QStringLiteral("N172"));
     N189->setObjectName(QStringLiteral("N189"));
@@ -240,10 +268,6 @@ void TForm1::buildMenus()
     N103->setChecked(true);
     connectRadioItem(N103, this, [this] { N103Click(); });
     connectRadioItem(N172, this, [this] { N172Click(); });
-    N271 = display->addAction(QStringLiteral("السماح بعرض السُورة المحددة في مربع العرض"));
-    N271->setObjectName(QStringLiteral("N271"));
-    N271->setCheckable(true);
-    N271->setChecked(true);
 
     // Statistics menus (their commands arrive with the windows that show them).
     N6 = menuBar()->addAction(QStringLiteral("إحصاء حروف الجدول"));
@@ -289,9 +313,16 @@ void TForm1::buildMenus()
     // The table's context menu.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // Surah table only: whether selecting a surah shows its text in the display box.
+    N271 = PopupMenu1->addAction(QStringLiteral("السماح بعرض السُورة المحددة في مربع العرض"));
+    N271->setObjectName(QStringLiteral("N271"));
+    N271->setCheckable(true);
+    N271->setChecked(true);
+    connect(N271, &QAction::triggered, this, &TForm1::N271Click);
     N288 = PopupMenu1->addMenu(QStringLiteral("اختيار نوع النسبة المئوية"));
     N288->setObjectName(QStringLiteral("N288"));
     N288->addActions({N289, N290, N291});
+    buildChooserMenus();
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         PopupMenu1Popup();
@@ -367,6 +398,7 @@ void TForm1::FormCreate()
                       + QStringLiteral("يمكنك إستخدام الرمز ؟ للدلالة على حرف ما") + QString(20, QLatin1Char(' ')) + QLatin1Char('\n')
                       + QStringLiteral("لنزع المسافة أو نزع التشكيل أو النسخ إضغط زر الفأرة الأيمن") + QString(8, QLatin1Char(' ')));
     N6->setText(QStringLiteral("إحصاء حروف الجدول") + QString(7, QLatin1Char(' ')));
+    Platform::setHintPause(0);
     BitBtn1->setText(twoLines(QStringLiteral("بحث"), QStringLiteral("Enter")));
     BitBtn2->setText(twoLines(QStringLiteral("عرض سور القرآن"), QStringLiteral("F4")));
     BitBtn3->setText(twoLines(QStringLiteral("عرض آيات القرآن"), QStringLiteral("F3")));
@@ -374,6 +406,8 @@ void TForm1::FormCreate()
     // 17. Waw mode of line 1.
     Unit1::waw = bidaya2[Settings::WawMode] != QLatin1String("0");
     setWawCaption();
+    // 18. A hint stays up for 20 s.
+    Platform::setHintHidePause(20000);
     // 19. The verse table with all verses.
     RadioGroup1->setItems({QStringLiteral(" المصحف"), QStringLiteral(" رقم الآية"), QStringLiteral(" بدايات الآيات"),
                            QStringLiteral(" نهايات الآيات"), QStringLiteral(" عدد الكلمات"), QStringLiteral(" عدد الحروف"),
@@ -391,6 +425,8 @@ void TForm1::FormCreate()
     for (int col = 0; col < 8; ++col)
         StringGrid1->setColWidth(col, widths[col]);
     StringGrid1->setStretchColumn(4);
+    StringGrid1->setFixedCols(2);
+    setColumnSamples(StringGrid1, true);
     StringGrid1->store().reserveRows(Corpus::kVerses + 1);
     for (int v = 1; v <= Corpus::kVerses; ++v)
         fillVerseRow(v, v);
@@ -576,6 +612,8 @@ void TForm1::setVerseLayout()
     StringGrid1->setColWidth(4, 450);
     StringGrid1->setStretchColumn(4);
     StringGrid1->setColWidth(6, 90);
+    StringGrid1->setFixedCols(2);
+    setColumnSamples(StringGrid1, true);
     StringGrid1->setCells(1, 0, QStringLiteral("التسلسل"));
     StringGrid1->setCells(3, 0, QStringLiteral("رقم الآية"));
     StringGrid1->setCells(4, 0, QStringLiteral("نص الآية الكريمة"));
@@ -588,6 +626,8 @@ void TForm1::setSurahLayout()
     StringGrid1->setColWidth(3, 90);
     StringGrid1->setColWidth(4, 90);
     StringGrid1->setStretchColumn(2);
+    StringGrid1->setFixedCols(1);
+    setColumnSamples(StringGrid1, false);
     StringGrid1->setCells(1, 0, QStringLiteral("رقم السورة"));
     StringGrid1->setCells(3, 0, QStringLiteral("ترتيب النزول"));
     StringGrid1->setCells(4, 0, QStringLiteral("عدد الآيات"));
@@ -720,8 +760,23 @@ QString TForm1::bayanat(int row) const
 
 void TForm1::PopupMenu1Popup()
 {
+    N271->setVisible(!Unit1::ayat);
     N288->menuAction()->setVisible(!tableEmpty());
     tableMenuPopup();
+    choosersPopup();
+}
+
+void TForm1::N271Click()
+{
+    // The item has checked or unchecked itself; it belongs to the surah table.
+    if (Unit1::ayat)
+        return;
+    update();
+    if (!N271->isChecked())
+        RichEdit1->clear();
+    else if (!tableEmpty())
+        zubrani_4(corpus().souar.value(int(cellNumber(StringGrid1->Cells(1, StringGrid1->selectionTop())))),
+                  QStringLiteral("0000"), false);
 }
 
 void TForm1::StringGrid1DblClick()
@@ -947,7 +1002,6 @@ void TForm1::N286Click()
     redisplay(tableEmpty());
 }
 
-void TForm1::BitBtn4Click() {}
 
 bool TForm1::codeComputationChecked() const { return false; }
 

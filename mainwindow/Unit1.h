@@ -67,6 +67,7 @@ public:
     QStringList bidaya2;                  // settings lines
 
     int lettersBoxColumns = 7;            // column count of the letters box
+    static constexpr int kLettersBoxHeight = 126;  // the letters box's height before its first lines
 
     // ===================================================================
     // Verse and surah table (Unit1.cpp)
@@ -86,6 +87,7 @@ public:
     void StringGrid1SelectCell(int row);
     void StringGrid1DblClick();           // go to a row by its number
     void PopupMenu1Popup();               // the table menu decides what it offers
+    void N271Click();                     // surah display on or off
     QMenu *PopupMenu1 = nullptr;          // the table's context menu
     QMenu *N288 = nullptr;                // percentage kinds
     bool tableEmpty() const;              // cell 4 of row 1 is empty
@@ -241,6 +243,19 @@ public:
     QAction *N180 = nullptr;              // ascending
 
     // ===================================================================
+    // Division chooser, verse chooser and go-to-verse openers (Unit1_choosers.cpp)
+    QAction *N91 = nullptr, *N186 = nullptr, *N185 = nullptr, *N187 = nullptr;  // surahs, juz, hizb, pages
+    QAction *N96 = nullptr;               // single verses
+    void buildChooserMenus();             // their items in the table menu
+    void choosersPopup();                 // their state when the table menu opens
+    void openDivisionChooser(int kind);   // 0 surahs, 1 juz, 2 hizb, 3 pages
+    void N91Click();
+    void N186Click();
+    void N185Click();
+    void N187Click();
+    void N96Click();
+
+    // ===================================================================
     // What the other windows ask of the main window (Unit1_host.cpp)
     QWidget *mainWidget() override;
     const Corpus &corpusRef() const override;
@@ -251,6 +266,10 @@ public:
     // The table result protocol: rows, sort choice, row count, row 1 in the display box,
     // summary line, repetition column, then the end of every table command.
     void applyTableResult(const TableFill &fill) override;
+    // The table result protocol after the rows are written: the sort choice, the row count,
+    // the repetition column, the summary line and row 1 in the display box (the corpus
+    // search shows it with its own routine); with no rows, the no-result state.
+    void finishTableResult(const TableFill &fill, int rows, bool corpusSearch = false);
     void goToVerse(int globalVerse) override;
     void showInDisplay(const QString &text) override;
     void setSummaryLine(const QString &line) override;
@@ -298,6 +317,42 @@ public:
     void groupTable(Groups::Kind kind);
     // The repetition of repetition of a table's column (Host).
     void showColumnStatistics(const StringGridData &table, int col) override;
+
+    // ===================================================================
+    // Word searches by letters, phrase commands, first and last words and letters, and the
+    // words special to the selected verses (Unit1_phrases.cpp)
+    void buildPhraseMenus();              // their items on the word statistics menu
+    void phraseMenuState();               // what those items offer when the menu opens
+    QAction *N9 = nullptr, *N10 = nullptr, *N11 = nullptr;  // begins with, ends with, both
+    QAction *N17 = nullptr;               // letter count
+    QAction *N18 = nullptr;               // contains (a word), or the phrases that contain a text
+    QAction *N73 = nullptr;               // phrases anchored at a blank
+    QAction *N43 = nullptr, *N45 = nullptr, *N132 = nullptr;  // letters in order, in any order, at least one
+    QAction *N02 = nullptr;               // the nabira sign
+    QMenu *N229 = nullptr, *N232 = nullptr, *N235 = nullptr, *N238 = nullptr;  // first/last word/letter
+    QAction *N230 = nullptr, *N231 = nullptr, *N233 = nullptr, *N234 = nullptr;
+    QAction *N236 = nullptr, *N237 = nullptr, *N239 = nullptr, *N240 = nullptr;
+    QAction *N198 = nullptr;              // the words special to the selected verses
+    void N9Click();
+    void N10Click();
+    void N11Click();
+    void N17Click();
+    void N18Click();
+    void N73Click();
+    void N43Click();
+    void N45Click();
+    void N132Click();
+    void N02Click();
+    void N198Click();
+    // Begins with (1), ends with (2), begins and ends with (3).
+    void kalimat_tantahi_bi(int mode);
+    void youjad_biha1();                  // the words that contain the search box text
+    void youjad_biha2();                  // the phrases that contain it
+    void youjad_biha3(const QString &s);  // the phrases anchored at the blanks of s
+    // Kind 1 first word, 2 last word, 3 first letter, 4 last letter of every table row; as a
+    // tally or one per row.
+    void farz_aw_akh_kal(int kind, bool tally);
+    QString kol_am_joza();                // the text a word search runs over (gauge shown)
 
     // ===================================================================
     // Table menu: temporary memory, saved verse and surah lists, numeric row filters and

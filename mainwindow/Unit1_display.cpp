@@ -1,9 +1,8 @@
-// Display box: showing rows and texts, colouring matches, the box's events and popup
-// menu, display fonts and layout.
-//
-// Colouring works on the document through its own cursor, never through the box's
-// cursor: the user's selection stays where it is and the selection read-out is not run.
+// Display box: showing rows and texts, colouring matches (the DisplayBox routines with
+// the main window's options and colours), the box's events and popup menu, display fonts
+// and layout.
 #include "Unit1.h"
+#include "DisplayBox.h"
 #include "MenuItems.h"
 
 #include "Corpus.h"
@@ -40,43 +39,6 @@ QString displayHint()
 const QString kLettersHint = QStringLiteral("هذا مربع الحروف : لتفحص الخيارات الممكنة إضغط زر الفأرة الأيمن");
 
 bool isBlankSelection(const QString &sel) { return sel.isEmpty() || sel == QLatin1String(" "); }
-
-// Document positions of the indexes of a shown text: the document turns a CR LF pair
-// into one paragraph break, every other character keeps its own position.
-class DocPositions
-{
-public:
-    explicit DocPositions(QStringView text)
-    {
-        if (!text.contains(u"\r\n"))
-            return;
-        m_pos.resize(text.size() + 1);
-        int p = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            m_pos[i] = p;
-            if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
-                ++p;
-        }
-        m_pos[text.size()] = p;
-    }
-    int at(int index) const { return m_pos.isEmpty() ? index : m_pos.value(index, m_pos.last()); }
-
-private:
-    QVector<int> m_pos;
-};
-
-// Gives the characters [first, end) (0-based indexes of the shown text) the format.
-void colourRange(QTextCursor &cur, const DocPositions &map, int first, int end, const QTextCharFormat &fmt)
-{
-    const int docEnd = cur.document()->characterCount() - 1;
-    const int a = qBound(0, map.at(first), docEnd);
-    const int b = qBound(0, map.at(end), docEnd);
-    if (b <= a)
-        return;
-    cur.setPosition(a);
-    cur.setPosition(b, QTextCursor::KeepAnchor);
-    cur.mergeCharFormat(fmt);
-}
 
 // Key and mouse events of the display box.
 class DisplayBoxEvents : public QObject
@@ -121,7 +83,6 @@ void TForm1::buildDisplayMenus()
 {
     RichEdit1->setUndoRedoEnabled(false);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *events = new DisplayBoxEvents(this);
@@ -141,9 +102,9 @@ void TForm1::buildDisplayMenus()
         return a;
     };
 
-    N172->setText(QStringLiteral("الخط العادي وهو أحسن خط لتلوين كلمة البحث"));
     PopupMenu4->addAction(N103);
     PopupMenu4->addAction(N172);
+    PopupMenu4->addAction(N189);  // hidden: marks the dotless face of the dotless orthography
     PopupMenu4->addSeparator();
     N160 = check("N160", QStringLiteral("تفعيل الترتيب الرقمي"), false);
     N105 = check("N105", QStringLiteral("إظهار ترتيب الكلمة في الجدول"), true);
@@ -189,22 +150,9 @@ void TForm1::buildDisplayMenus()
 
 void TForm1::style(QTextEdit *edit)
 {
-    if (!edit)
-        return;
     if (edit == RichEdit1)
         displayShowsSelection = false;
-    QColor text = Platform::colourFromName(Unit1::clkhat);
-    if (!text.isValid())
-        text = edit->palette().color(QPalette::Text);
-    QTextCursor all(edit->document());
-    all.select(QTextCursor::Document);
-    QTextCharFormat fmt;
-    fmt.setForeground(text);
-    fmt.setFontWeight(QFont::Normal);
-    fmt.setFontItalic(false);
-    fmt.setFontUnderline(false);
-    all.mergeCharFormat(fmt);
-    edit->moveCursor(QTextCursor::Start);
+    DisplayBox::style(edit, Platform::colourFromName(Unit1::clkhat));
 }
 
 void TForm1::style() { style(RichEdit1); }
@@ -216,63 +164,26 @@ QColor TForm1::matchColour()
 
 void TForm1::talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern)
 {
-    if (!edit || pattern.isEmpty() || text.isEmpty())
-        return;
-    const QStringView walked = QStringView(text).left(qBound(0, L, int(text.size())));
-    const DocPositions map(text);
-    QTextCharFormat fmt;
-    fmt.setForeground(matchColour());
-    QTextCursor cur(edit->document());
-    cur.beginEditBlock();
-    Tri::forEachMatch(walked, pattern, Options::colouring(), [&](const Tri::Match &m) {
-        colourRange(cur, map, m.start - 1, m.start - 1 + m.length, fmt);
-    }, start + 1);
-    cur.endEditBlock();
+    DisplayBox::talween(L, text, start, edit, pattern, Options::colouring(), matchColour());
 }
 
 void TForm1::talween_nihaya(const QString &text, int letters, QTextEdit *edit, const QString &pattern)
 {
-    if (pattern.isEmpty())
-        return;
-    const QString tail = Tri::qat3_nihaya(text, letters, int(pattern.size()), Options::colouring());
-    const int L = int(text.size());
-    const int cut = L - int(tail.size());
-    // The matches lying before the tail, then those that start inside it: a match aligned
-    // with the end is coloured even where an earlier overlapping match would hide it.
-    talween(cut, text.left(cut), 0, edit, pattern);
-    talween(L, text, cut, edit, pattern);
+    DisplayBox::talween_nihaya(text, letters, edit, pattern, Options::colouring(), matchColour());
 }
 
 void TForm1::talween_mo3ayan(int k, int L, QTextEdit *edit, const QString &pattern, const QString &text)
 {
-    if (!edit || pattern.isEmpty() || k < 1)
-        return;
-    const QStringView walked = QStringView(text).left(qBound(0, L, int(text.size())));
-    const std::optional<Tri::Match> m = Tri::nthMatch(walked, pattern, Options::colouring(), k);
-    if (!m)
-        return;
-    const int end = m->start - 1 + m->length;
-    int first = m->start - 1;
-    // A pattern of marks only: the letter that carries the first mark is coloured too.
-    if (Tri::_7arakat_only(pattern) && first > 0)
-        --first;
-    const DocPositions map(text);
-    QTextCharFormat fmt;
-    fmt.setForeground(matchColour());
-    QTextCursor cur(edit->document());
-    colourRange(cur, map, first, end, fmt);
-    // The occurrence is selected, which brings it into view; the selection read-out only
-    // follows selections the user makes.
-    QTextCursor sel(edit->document());
-    const int docEnd = edit->document()->characterCount() - 1;
-    sel.setPosition(qBound(0, map.at(first), docEnd));
-    sel.setPosition(qBound(0, map.at(end), docEnd), QTextCursor::KeepAnchor);
-    if (edit == RichEdit1)
-        displayShowsSelection = false;
-    edit->setTextCursor(sel);
-    const QString upTo = text.left(end);
-    Unit1::y = Tri::nb_harf(upTo);
-    Unit1::adk = Tri::nb_kalimat(upTo);
+    // The selection read-out only follows selections the user makes.
+    const auto found = DisplayBox::talween_mo3ayan(k, L, edit, pattern, text, Options::colouring(),
+                                                   matchColour(), [&] {
+                                                       if (edit == RichEdit1)
+                                                           displayShowsSelection = false;
+                                                   });
+    if (found) {
+        Unit1::y = found->letters;
+        Unit1::adk = found->words;
+    }
 }
 
 // ---------------------------------------------------------------- display routines
@@ -280,7 +191,7 @@ void TForm1::talween_mo3ayan(int k, int L, QTextEdit *edit, const QString &patte
 QString TForm1::displayText(const QString &text) const
 {
     // Orthography 6 shows the first script in its undotted forms, one for one.
-    return corpus().orthography == Orthography::Dotless ? dotless(text) : text;
+    return DisplayBox::displayText(text, corpus().orthography == Orthography::Dotless);
 }
 
 void TForm1::zubrani_0(const QString &text, const QString &mask, bool flag)

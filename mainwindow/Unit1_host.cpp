@@ -138,30 +138,35 @@ void TForm1::applyTableResult(const TableFill &fill)
     if (n > 0)
         StringGrid1->setRowCount(2);  // one data row: the sort choice below leaves it in place
     StringGrid1->endUpdate();
-
-    const bool found = n > 0;
-    if (found) {
-        switch (fill.sort) {
-        case TableFill::SortChoice::Mushaf: RadioGroup1->setItemIndex(0); break;
-        case TableFill::SortChoice::Cleared: RadioGroup1->setItemIndexSilently(-1); break;
-        case TableFill::SortChoice::Unchanged: break;
-        }
-        StringGrid1->setRowCount(n + 1);
-        if (!fill.keepRepetitionColumn) {
-            if (fill.repetitionColumn)
-                addd();
-            else
-                dell();
-        }
-        Unit1::ze = fill.summary.isEmpty() ? summaryLine(fill.form, fill.hits) : fill.summary;
-        if (Unit1::ayat || N271->isChecked())
-            showRowOrSurah(1);
-        StringGrid1->setRow(1);
-    } else {
-        nigatif(0);
-    }
-    bit(found);
+    finishTableResult(fill, n);
+    bit(n > 0);
     StringGrid1->setFocus();
+}
+
+void TForm1::finishTableResult(const TableFill &fill, int rows, bool corpusSearch)
+{
+    if (rows <= 0) {
+        nigatif(0);
+        return;
+    }
+    switch (fill.sort) {
+    case TableFill::SortChoice::Mushaf: RadioGroup1->setItemIndex(0); break;
+    case TableFill::SortChoice::Cleared: RadioGroup1->setItemIndexSilently(-1); break;
+    case TableFill::SortChoice::Unchanged: break;
+    }
+    StringGrid1->setRowCount(rows + 1);
+    if (!fill.keepRepetitionColumn) {
+        if (fill.repetitionColumn)
+            addd();
+        else
+            dell();
+    }
+    Unit1::ze = fill.summary.isEmpty() ? summaryLine(fill.form, fill.hits) : fill.summary;
+    if (Unit1::ayat && corpusSearch)
+        zubrani_0(StringGrid1->Cells(4, 1), QStringLiteral("000"), false);
+    else if (Unit1::ayat || N271->isChecked())
+        showRowOrSurah(1);
+    StringGrid1->setRow(1);
 }
 
 void TForm1::goToVerse(int globalVerse)

@@ -5,6 +5,7 @@
 #include "Corpus.h"
 #include "Globals.h"
 #include "Letters.h"
+#include "LettersBox.h"
 #include "Options.h"
 #include "Platform.h"
 #include "Summary.h"
@@ -90,13 +91,6 @@ QStringList itemsOf(const QListWidget *box)
     return items;
 }
 
-void fill(QListWidget *box, const QStringList &lines)
-{
-    box->setSortingEnabled(false);
-    box->clear();
-    box->addItems(lines);
-}
-
 bool checked(const QAction *a) { return a && a->isChecked(); }
 
 // Radio items run their command only when the user chooses an unchecked item.
@@ -108,20 +102,14 @@ void radioCommand(TForm1 *form, QAction *item, void (TForm1::*command)())
 // The state of the menu items that the letters box lines depend on.
 Letters::Context lettersContext(const TForm1 *f)
 {
-    Letters::Context ctx;
+    Letters::Order order = Letters::Order::Descending;
     if (checked(f->N181))
-        ctx.order = Letters::Order::Ascending;
+        order = Letters::Order::Ascending;
     else if (checked(f->N182))
-        ctx.order = Letters::Order::Occurrence;
+        order = Letters::Order::Occurrence;
     else if (checked(f->N269))
-        ctx.order = Letters::Order::Alphabetical;
-    else
-        ctx.order = Letters::Order::Descending;
-    ctx.scheme = Options::scheme();
-    ctx.firstScript = Corpus::isFirstScript(corpus().orthography);
-    ctx.setchar = corpus().setchar;
-    ctx.codeComputation = f->codeComputationChecked();
-    return ctx;
+        order = Letters::Order::Alphabetical;
+    return LettersBox::context(order, Options::scheme(), f->codeComputationChecked(), corpus());
 }
 
 } // namespace
@@ -130,21 +118,7 @@ Letters::Context TForm1::lettersBoxContext() const { return lettersContext(this)
 
 void TForm1::buildLettersMenus()
 {
-    // Letters box: right-to-left columns filled top to bottom.
-    QFont lf(QStringLiteral("Times New Roman"));
-    lf.setPixelSize(17);
-    ListBox1->setFont(lf);
-    QPalette pal = ListBox1->palette();
-    pal.setColor(QPalette::Text, QColor(0x00, 0x80, 0x00));
-    ListBox1->setPalette(pal);
-    ListBox1->setLayoutDirection(Qt::RightToLeft);
-    ListBox1->setViewMode(QListView::ListMode);
-    ListBox1->setFlow(QListView::TopToBottom);
-    ListBox1->setWrapping(true);
-    ListBox1->setResizeMode(QListView::Adjust);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setSortingEnabled(false);
+    // Letters box: right-to-left columns filled top to bottom (LettersBox).
     ListBox1->setToolTip(kLettersHint);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     applyLettersColumns();
@@ -243,21 +217,31 @@ void TForm1::buildLettersMenus()
 
 void TForm1::applyLettersColumns()
 {
+    constexpr int itemHeight = LettersBox::kItemHeight;
     const int columns = qMax(1, lettersBoxColumns);
     const int width = ListBox1->viewport()->width();
-    // A column never cuts its lines: a box too narrow for its columns scrolls sideways.
-    const QFontMetrics fm(ListBox1->font());
-    int widest = 0;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        widest = qMax(widest, fm.horizontalAdvance(ListBox1->item(i)->text()));
-    ListBox1->setGridSize(QSize(qMax(width / columns, widest + 12), 19));
+    const int columnWidth = LettersBox::applyColumns(ListBox1, columns);
+    // The box is as high as its lines need in the columns that fit side by side, so that
+    // it does not scroll; it never takes more than a third of the window. An empty box
+    // keeps its height, so the table does not jump between results.
+    if (ListBox1->count() == 0)
+        return;
+    const int fitting = qBound(1, width / columnWidth, columns);
+    const int lines = (ListBox1->count() + fitting - 1) / fitting;
+    // The list starts a new column before a line that would reach its last two pixels.
+    const int need = lines * itemHeight + 2 + 2 * ListBox1->frameWidth();
+    const int height = qMin(need, qMax(kLettersBoxHeight, this->height() / 3));
+    // Only a box cut short by the window scrolls sideways.
+    ListBox1->setHorizontalScrollBarPolicy(height < need ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (height != ListBox1->minimumHeight() || height != ListBox1->maximumHeight())
+        ListBox1->setFixedHeight(height);
 }
 
 void TForm1::zubrani_6(const QString &text, const QString &mask, QListWidget *box)
 {
     if (text.isEmpty() || !box)
         return;
-    fill(box, Letters::singleText(text, mask, lettersContext(this)));
+    LettersBox::showText(box, text, mask, lettersContext(this));
     if (box == ListBox1) {
         applyLettersColumns();
         box->scrollToItem(box->item(0));
@@ -291,13 +275,14 @@ void TForm1::kol_ayat_souar(int first, int last)
 
 void TForm1::allayat()
 {
-    fill(ListBox1, Letters::kol_ayat_souar(StringGrid1->store(), 1, rows(), true, {}, lettersContext(this)));
+    LettersBox::setLines(ListBox1,
+                         Letters::kol_ayat_souar(StringGrid1->store(), 1, rows(), true, {}, lettersContext(this)));
 }
 
 void TForm1::allsouar(int first, int last)
 {
-    fill(ListBox1,
-         Letters::kol_ayat_souar(StringGrid1->store(), first, last, false, corpus().souar, lettersContext(this)));
+    LettersBox::setLines(ListBox1,
+                         Letters::kol_ayat_souar(StringGrid1->store(), first, last, false, corpus().souar, lettersContext(this)));
 }
 
 void TForm1::N6Click() { kol_ayat_souar(1, rows()); }
@@ -310,7 +295,7 @@ void TForm1::N80Click()
     QStringList items = itemsOf(ListBox1);
     Letters::reverse(items);
     const int current = ListBox1->currentRow();
-    fill(ListBox1, items);
+    LettersBox::setLines(ListBox1, items);
     ListBox1->setCurrentRow(current);
 }
 

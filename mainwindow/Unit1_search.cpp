@@ -233,6 +233,21 @@ void TForm1::howMessage(const QString &text)
     Edit1->selectAll();
 }
 
+namespace {
+
+// How a search result is finished: the repetition column on, the summary with the hits.
+TableFill searchResult(qint64 hits, TableFill::SortChoice sort)
+{
+    TableFill f;
+    f.repetitionColumn = true;
+    f.form = Summary::Form::S3;
+    f.hits = hits;
+    f.sort = sort;
+    return f;
+}
+
+} // namespace
+
 void TForm1::bahte(const QString &phrase)
 {
     // A refused phrase leaves the search state (and so the colouring) as it was.
@@ -256,19 +271,7 @@ void TForm1::bahte(const QString &phrase)
     StringGrid1->endUpdate();
 
     const bool found = r.hits > 0;
-    if (found) {
-        RadioGroup1->setItemIndex(0);
-        StringGrid1->setRowCount(r.rows + 1);
-        Unit1::ze = summaryLine(Summary::Form::S3, r.hits);
-        if (Unit1::ayat)
-            zubrani_0(StringGrid1->Cells(4, 1), QStringLiteral("000"), false);
-        else if (N271->isChecked())
-            zubrani_4(corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, 1))), QStringLiteral("0000"), false);
-        StringGrid1->setRow(1);
-        addd();
-    } else {
-        nigatif(0);
-    }
+    finishTableResult(searchResult(r.hits, TableFill::SortChoice::Mushaf), found ? r.rows : 0, true);
     StringGrid1->setFocus();
 
     if (N129->isChecked() && SearchCommand::crossesVerses(phrase)) {
@@ -307,21 +310,10 @@ void TForm1::bahte_2(const QString &phrase)
     StringGrid1->beginUpdate();
     const SearchCommand::Result r = SearchCommand::scanTable(StringGrid1->store(), corpus(), phrase, Unit1::ayat,
                                                              Options::search(), Options::counting());
-    if (r.hits > 0)
-        StringGrid1->setRowCount(r.rows + 1);
     StringGrid1->endUpdate();
 
     const bool found = r.hits > 0;
-    if (found) {
-        Unit1::ze = summaryLine(Summary::Form::S3, r.hits);  // before the current row, as above
-        if (Unit1::ayat)
-            zubrani_4(StringGrid1->Cells(4, 1), QStringLiteral("000"), false);
-        else if (N271->isChecked())
-            zubrani_4(corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, 1))), QStringLiteral("0000"), false);
-        StringGrid1->setRow(1);
-    } else {
-        nigatif(0);
-    }
+    finishTableResult(searchResult(r.hits, TableFill::SortChoice::Unchanged), found ? r.rows : 0);
     bit(found);
     StringGrid1->setFocus();
 }

@@ -40,6 +40,7 @@ void TForm1::buildWordMenus()
     connect(N136, &QAction::triggered, this, &TForm1::N136Click);
     connect(N138, &QAction::triggered, this, &TForm1::N138Click);
     connect(wordStatistics, &QMenu::aboutToShow, this, &TForm1::N7Click);
+    buildPhraseMenus();
 }
 
 void TForm1::N7Click()
@@ -47,6 +48,7 @@ void TForm1::N7Click()
     const bool rowsShown = !tableEmpty();
     wordSortAll->setEnabled(rowsShown);
     wordSortSelected->setEnabled(rowsShown);
+    phraseMenuState();
 }
 
 void TForm1::N134Click() { wordSortOfTable(false, false); }

@@ -1,16 +1,25 @@
 #include "Windows.h"
 
+#include "Ikhtiyar.h"
 #include "Unit1.h"
 #include "Unit13.h"
+#include "Unit2.h"
+#include "ayats.h"
 #include "Unit3.h"
 #include "Unitt.h"
+#include "Unit31.h"
 #include "bayna_alayat.h"
 
 void createWindows(TForm1 &main)
 {
     Windows &w = main.windows;
-    w.bayna_alayate = new Tbayna_alayate(&main, &main);
-    w.form3 = new TForm3(&main, &main);
     w.formunit = new TFormunit(&main, &main);
+    w.Form2 = new TForm2(&main, &main);
+    w.form3 = new TForm3(&main, &main);
+    w.Form8 = new TForm8(&main, &main);
+    w.form31 = new TForm31(&main, &main);
+    // The division chooser sets the page numbering of the settings file when it is made.
+    w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);
+    w.bayna_alayate = new Tbayna_alayate(&main, &main);
     w.form13 = new TForm13(&main, &main);
 }

@@ -3,15 +3,23 @@
 // after the main window, in order, hands each the main window as its host and stores them
 // here, where the main window reaches them.
 class TForm1;
+class TForm2;
+class TForm8;
+class TIkhtiyar_Souar;
 class Tbayna_alayate;
 class TForm3;
 class TFormunit;
+class TForm31;
 class TForm13;
 
 struct Windows {
+    TForm2 *Form2 = nullptr;                  // go-to-verse dialog
+    TForm8 *Form8 = nullptr;                  // verse chooser
+    TIkhtiyar_Souar *Ikhtiyar_Souar = nullptr; // division chooser
     Tbayna_alayate *bayna_alayate = nullptr;  // between-verses window
     TForm3 *form3 = nullptr;                  // word-sort window
     TFormunit *formunit = nullptr;            // group-table window
+    TForm31 *form31 = nullptr;                // phrase-sort window
     TForm13 *form13 = nullptr;                // saved verse lists window
 };
 

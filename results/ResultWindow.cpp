@@ -1,8 +1,10 @@
 #include "ResultWindow.h"
 
 #include "Corpus.h"
+#include "DisplayBox.h"
 #include "Host.h"
 #include "Letters.h"
+#include "LettersBox.h"
 #include "ResultParts.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
@@ -174,12 +176,6 @@ QAction *item(QMenu *menu, const char *name, const QString &caption)
     return a;
 }
 
-void fillList(QListWidget *box, const QStringList &lines)
-{
-    box->clear();
-    box->addItems(lines);
-}
-
 } // namespace
 
 ResultWindow::ResultWindow(Host *host, const ResultWording &wording, QWidget *parent)
@@ -259,14 +255,13 @@ void ResultWindow::buildUi()
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFixedWidth(138);
-    ListBox1->setToolTip(QStringLiteral("هذا مربع الحروف للكلمات المحددة من الجدول"));
+    ListBox1->setToolTip(m_w.selectedRowsHint);
     body->addWidget(ListBox1);
 
     ListBox2 = new QListWidget(this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setFixedWidth(138);
-    m_designLettersHint =
-        QStringLiteral("هذا مربع الحروف لكل كلمات الجدول المقابل ولمزيد من الخيارات إضغط زر الفأرة الأيمن");
+    m_designLettersHint = m_w.allRowsHint;
     ListBox2->setToolTip(m_designLettersHint);
     body->addWidget(ListBox2);
     outer->addLayout(body, 1);
@@ -310,7 +305,7 @@ void ResultWindow::buildMenus()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = item(PopupMenu1, "N1", QStringLiteral("عكس الترتيب الحالي"));
-    N42 = item(PopupMenu1, "N42", QStringLiteral("البحث عن كلمة في الجدول   ( الضغط على  F3  لمتابعة البحث )"));
+    N42 = item(PopupMenu1, "N42", m_w.findItem);
     N63 = item(PopupMenu1, "N63", QStringLiteral("الذهاب إلى سطر في الجدول"));
     PopupMenu1->addSeparator();
     using Results::Column;
@@ -379,7 +374,7 @@ void ResultWindow::buildMenus()
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    N36 = item(PopupMenu2, "N36", QStringLiteral("إحصاء حروف الكلمات بتكراراتها"));
+    N36 = item(PopupMenu2, "N36", m_w.countLetters);
     N36->setCheckable(true);
     N36->setChecked(true);
     N30 = item(PopupMenu2, "N30", QStringLiteral("عرض القائمة"));
@@ -489,34 +484,15 @@ void ResultWindow::colour(const QString &text)
     o.optionalShadda = snap.optionalShadda;
     o.overlap = snap.overlap;
     o.stepBack = true;
-    QTextCharFormat fmt;
-    fmt.setForeground(style.match.isValid() ? style.match : QColor(Qt::red));
-    QTextCursor cur(RichEdit1->document());
-    cur.beginEditBlock();
-    const int docEnd = RichEdit1->document()->characterCount() - 1;
-    auto paint = [&](const Tri::Match &m) {
-        const int a = qBound(0, m.start - 1, docEnd);
-        const int b = qBound(0, m.start - 1 + m.length, docEnd);
-        if (b <= a)
-            return;
-        cur.setPosition(a);
-        cur.setPosition(b, QTextCursor::KeepAnchor);
-        cur.mergeCharFormat(fmt);
-    };
-    const int len = int(text.size());
+    const QColor match = style.match.isValid() ? style.match : QColor(Qt::red);
     for (const QString &item : m_colour) {
         if (item.isEmpty())
             continue;
-        if (m_endAnchored) {
-            // The matches before the tail, then those that start inside it.
-            const int t = int(Tri::qat3_nihaya(text, m_endLetters, int(item.size()), o).size());
-            Tri::forEachMatch(QStringView(text).left(len - t), item, o, paint);
-            Tri::forEachMatch(QStringView(text), item, o, paint, len - t + 1);
-        } else {
-            Tri::forEachMatch(QStringView(text), item, o, paint);
-        }
+        if (m_endAnchored)
+            DisplayBox::talween_nihaya(text, m_endLetters, RichEdit1, item, o, match);
+        else
+            DisplayBox::talween(int(text.size()), text, 0, RichEdit1, item, o, match);
     }
-    cur.endEditBlock();
 }
 
 // ----------------------------------------------------------------------- fill and show
@@ -556,6 +532,11 @@ QString ResultWindow::sourceCaption() const
     return snap.verseMode ? QStringLiteral("جدول الآيات") : QStringLiteral("جدول السُور");
 }
 
+QString ResultWindow::itemOnShow() const
+{
+    return rows().isEmpty() ? QString() : rows().first().item;
+}
+
 void ResultWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
@@ -575,7 +556,7 @@ void ResultWindow::showEvent(QShowEvent *e)
         rebuildAllRowsBox();
         StringGrid1->setToolTip(kResultGridHint);
         ListBox2->setToolTip(m_designLettersHint);
-        tilvaro(rows().first().item);
+        tilvaro(itemOnShow());
     } else {
         nigatif2();
     }
@@ -604,6 +585,7 @@ void ResultWindow::clo()
 void ResultWindow::nigatif2()
 {
     showRows({});
+    m_shown.clear();
     RichEdit1->clear();
     ListBox1->clear();
     ListBox2->clear();
@@ -618,16 +600,14 @@ void ResultWindow::nigatif2()
 
 void ResultWindow::tilvaro(const QString &item)
 {
+    m_shown = item;
     const QString shown = m_host ? m_host->displayText(item) : item;
     RichEdit1->setPlainText(shown);
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
-    fillList(ListBox1, item.isEmpty() ? QStringList() : Results::letterFrequency(item, QStringLiteral("0"), ctx.order, ctx.scheme));
-    QTextCharFormat plain;
+    LettersBox::setLines(ListBox1, item.isEmpty() ? QStringList()
+                                                  : Results::letterFrequency(item, QStringLiteral("0"), ctx.order, ctx.scheme));
     const DisplayStyle style = m_host ? m_host->displayStyle() : DisplayStyle{};
-    plain.setForeground(style.text.isValid() ? style.text : QColor(Qt::black));
-    QTextCursor all(RichEdit1->document());
-    all.select(QTextCursor::Document);
-    all.mergeCharFormat(plain);
+    DisplayBox::style(RichEdit1, style.text.isValid() ? style.text : QColor(Qt::black));
     colour(item);
     QTextCursor start(RichEdit1->document());
     RichEdit1->setTextCursor(start);
@@ -641,7 +621,7 @@ void ResultWindow::rebuildAllRowsBox()
     if (text.isEmpty())
         return;
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
-    fillList(ListBox2, Letters::singleText(text, QStringLiteral("00000"), ctx));
+    LettersBox::showText(ListBox2, text, QStringLiteral("00000"), ctx);
 }
 
 void ResultWindow::StringGrid1SelectCell(int row)
@@ -660,8 +640,8 @@ void ResultWindow::tahdide()
         return;
     Label2->setText(Results::selectionLine(rows(), top - 1, bottom - 1, m_listing, codeMode(), lettersWord()));
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
-    fillList(ListBox1, Results::letterFrequency(Results::joinedItems(rows(), top - 1, bottom - 1),
-                                                QStringLiteral("00000"), ctx.order, ctx.scheme));
+    LettersBox::setLines(ListBox1, Results::letterFrequency(Results::joinedItems(rows(), top - 1, bottom - 1),
+                                                            QStringLiteral("00000"), ctx.order, ctx.scheme));
 }
 
 // ----------------------------------------------------------------------- sorting

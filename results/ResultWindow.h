@@ -94,6 +94,10 @@ struct ResultWording {
     QString keepSelected;     // "اختيار الكلمات المحددة"
     QString addAllToList;     // "إضافة كل الكلمات إلى القائمة"
     QString searchWord;       // prompt word of the table search: "الكلمة"
+    QString findItem;         // the table search item: "البحث عن كلمة في الجدول ..."
+    QString countLetters;     // the all-rows letters box item: "إحصاء حروف الكلمات بتكراراتها"
+    QString allRowsHint;      // hints of the all-rows and selected-rows letters boxes
+    QString selectedRowsHint;
 };
 
 class ResultWindow : public QDialog
@@ -166,6 +170,10 @@ protected:
     const ResultWording &wording() const { return m_w; }
     // Caption of the source-order sort item, by what the rows come from.
     virtual QString sourceCaption() const;
+    // The item displayed when the window is shown: row 1's.
+    virtual QString itemOnShow() const;
+    // The item the display box shows now (before the dotless mapping).
+    const QString &shownItem() const { return m_shown; }
 
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;
@@ -199,6 +207,7 @@ private:
     int m_endLetters = 0;
     bool m_awal = true;
     QString m_zq;
+    QString m_shown;
     QString m_designGridHint;
     QString m_designLettersHint;
     QActionGroup *m_fonts = nullptr;

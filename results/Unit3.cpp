@@ -20,5 +20,9 @@ ResultWording TForm3::words()
     w.keepSelected = QStringLiteral("اختيار الكلمات المحددة");
     w.addAllToList = QStringLiteral("إضافة كل الكلمات إلى القائمة");
     w.searchWord = QStringLiteral("الكلمة");
+    w.findItem = QStringLiteral("البحث عن كلمة في الجدول   ( الضغط على  F3  لمتابعة البحث )");
+    w.countLetters = QStringLiteral("إحصاء حروف الكلمات بتكراراتها");
+    w.allRowsHint = QStringLiteral("هذا مربع الحروف لكل كلمات الجدول المقابل ولمزيد من الخيارات إضغط زر الفأرة الأيمن");
+    w.selectedRowsHint = QStringLiteral("هذا مربع الحروف للكلمات المحددة من الجدول");
     return w;
 }

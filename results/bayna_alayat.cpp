@@ -1,6 +1,7 @@
 #include "bayna_alayat.h"
 
 #include "Corpus.h"
+#include "DisplayBox.h"
 #include "Host.h"
 #include "Modeless.h"
 #include "TStringGrid.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 Tbayna_alayate::Tbayna_alayate(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
@@ -44,17 +44,8 @@ Tbayna_alayate::Tbayna_alayate(Host *host, QWidget *parent) : QDialog(parent), m
     outer->addLayout(top);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);
-    RichEdit1 = new QTextEdit(Splitter1);
+    RichEdit1 = new DisplayBox(Splitter1);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    {
-        QTextOption opt = RichEdit1->document()->defaultTextOption();
-        opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-        opt.setTextDirection(Qt::RightToLeft);
-        opt.setWrapMode(QTextOption::WordWrap);
-        RichEdit1->document()->setDefaultTextOption(opt);
-    }
     StringGrid1 = new TStringGrid(Splitter1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -115,16 +106,8 @@ void Tbayna_alayate::showEvent(QShowEvent *e)
 
 void Tbayna_alayate::refresh()
 {
-    if (m_host) {
-        const DisplayStyle d = m_host->displayStyle();
-        QFont font = RichEdit1->font();
-        font.setFamily(d.font.family());
-        font.setPointSizeF(d.font.pointSizeF());
-        RichEdit1->setFont(font);
-        QPalette pal = RichEdit1->palette();
-        pal.setColor(QPalette::Text, d.text);
-        RichEdit1->setPalette(pal);
-    }
+    if (m_host)
+        DisplayBox::applyStyle(RichEdit1, m_host->displayStyle());
     StringGrid1->setRow(1);
     StringGrid1SelectCell(1);
     StringGrid1->setFocus();

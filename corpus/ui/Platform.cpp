@@ -1,10 +1,73 @@
 #include "Platform.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace {
+
+// The application's style with the hint pause of the program.
+class HintStyle : public QProxyStyle
+{
+public:
+    HintStyle(QStyle *base, int pause) : QProxyStyle(base), pause(pause) {}
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *answer) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return pause;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+    int pause;
+};
+
+// Gives every control whose hint is about to show the application's hint time, unless the
+// control has its own.
+class HintTimes : public QObject
+{
+public:
+    using QObject::QObject;
+    int hidePause = -1;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::ToolTip && obj->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(obj);
+            if (w->toolTipDuration() < 0)
+                w->setToolTipDuration(hidePause);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 namespace Platform {
+
+void setHintPause(int ms)
+{
+    if (auto *style = dynamic_cast<HintStyle *>(QApplication::style())) {
+        style->pause = ms;
+        return;
+    }
+    QApplication::setStyle(new HintStyle(QStyleFactory::create(QApplication::style()->name()), ms));
+}
+
+void setHintHidePause(int ms)
+{
+    static QPointer<HintTimes> times;
+    if (!times) {
+        times = new HintTimes(qApp);
+        qApp->installEventFilter(times);
+    }
+    times->hidePause = ms;
+}
 
 void installFontSubstitutions()
 {

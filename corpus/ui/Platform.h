@@ -15,6 +15,12 @@ QColor colourFromName(const QString &name);
 // A colour as the platform stores it as a number: 0x00BBGGRR.
 QColor colourFromBgr(quint32 bgr);
 
+// How long the pointer rests on a control before its hint appears, for the whole
+// application (0: at once).
+void setHintPause(int ms);
+// How long a hint stays up, for every control of the application that does not set its own.
+void setHintHidePause(int ms);
+
 // Arabic keyboard layout for a text box that receives the focus: the desktop keeps the
 // user's own layout switching, so this does nothing here.
 void activateArabicKeyboard();

@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QPainter>
+#include <QStyle>
 
 TRadioGroup::TRadioGroup(const QString &title, QWidget *parent)
     : QGroupBox(title, parent), m_group(new QButtonGroup(this)), m_layout(new QGridLayout(this))
@@ -88,4 +90,22 @@ void TRadioGroup::rebuild()
         m_layout->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
     }
     setItemIndexSilently(m_index);
+}
+
+void TRadioGroup::paintEvent(QPaintEvent *)
+{
+    // The title stands on the frame's top line, at its leading end, inside the outline.
+    QPainter p(this);
+    const QFontMetrics fm = fontMetrics();
+    const int indent = 8, pad = 3;
+    QRect titleRect(indent, 0, fm.horizontalAdvance(title()) + 2 * pad, fm.height());
+    titleRect = QStyle::visualRect(layoutDirection(), rect(), titleRect);
+    p.save();
+    if (!title().isEmpty())
+        p.setClipRegion(QRegion(rect()).subtracted(titleRect));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRoundedRect(QRectF(rect().adjusted(0, fm.height() / 2, -1, -1)).translated(0.5, 0.5), 3, 3);
+    p.restore();
+    style()->drawItemText(&p, titleRect, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
 }

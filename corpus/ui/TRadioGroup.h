@@ -31,6 +31,9 @@ public:
 signals:
     void clicked(int index);
 
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
 private:
     void rebuild();
     QStringList m_items;

@@ -1,7 +1,11 @@
 #include "TStringGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <QScopedValueRollback>
+#include <QStyleOptionViewItem>
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
@@ -114,6 +118,37 @@ void GridModel::endBulk()
     endResetModel();
 }
 
+namespace {
+
+// Fixed cells are drawn in the button face and are never highlighted with their row.
+class FixedCellsDelegate : public QStyledItemDelegate
+{
+public:
+    explicit FixedCellsDelegate(TStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.column() >= m_grid->FixedCols()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        opt.backgroundBrush = opt.palette.button();
+        opt.palette.setColor(QPalette::Text, opt.palette.color(QPalette::ButtonText));
+        QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    }
+
+private:
+    TStringGrid *m_grid;
+};
+
+constexpr int kRowGrip = 3;  // pixels either side of a row border that pick it up
+
+} // namespace
+
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
 {
     setModel(m_model);
@@ -123,7 +158,7 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Grid
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     setAlternatingRowColors(true);
@@ -134,6 +169,76 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Grid
             });
     connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::applyWidths);
     connect(m_model, &QAbstractItemModel::columnsInserted, this, &TStringGrid::applyWidths);
+    // A new heading may need a wider column.
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &TStringGrid::applyWidths);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int col, int, int newSize) { headerSectionResized(col, newSize); });
+    horizontalHeader()->viewport()->installEventFilter(this);
+    setItemDelegate(new FixedCellsDelegate(this));
+    viewport()->setMouseTracking(true);
+}
+
+void TStringGrid::setFixedCols(int n)
+{
+    m_fixedCols = qMax(0, n);
+    viewport()->update();
+}
+
+bool TStringGrid::inFixedCols(int x) const
+{
+    for (int c = 0; c < m_fixedCols && c < ColCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int left = columnViewportPosition(c);
+        if (x >= left && x < left + columnWidth(c))
+            return true;
+    }
+    return false;
+}
+
+int TStringGrid::rowBorderAt(const QPoint &pos) const
+{
+    if (!inFixedCols(pos.x()))
+        return -1;
+    const int row = rowAt(pos.y());
+    if (row < 0)
+        return -1;
+    const int top = rowViewportPosition(row);
+    if (pos.y() >= top + rowHeight(row) - kRowGrip)
+        return row;
+    if (pos.y() < top + kRowGrip && row > 0)
+        return row - 1;
+    return -1;
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent *e)
+{
+    const QPoint pos = e->position().toPoint();
+    const int row = e->button() == Qt::LeftButton ? rowBorderAt(pos) : -1;
+    if (row < 0) {
+        QTableView::mousePressEvent(e);
+        return;
+    }
+    m_sizingRow = row;
+    m_sizingFrom = pos.y();
+    m_sizingHeight = rowHeight(row);
+    e->accept();
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPoint pos = e->position().toPoint();
+    if (m_sizingRow >= 0) {
+        const int h = qMax(verticalHeader()->minimumSectionSize(), m_sizingHeight + pos.y() - m_sizingFrom);
+        verticalHeader()->resizeSection(m_sizingRow, h);
+        e->accept();
+        return;
+    }
+    if (e->buttons() == Qt::NoButton && rowBorderAt(pos) >= 0)
+        viewport()->setCursor(Qt::SplitVCursor);
+    else
+        viewport()->unsetCursor();
+    QTableView::mouseMoveEvent(e);
 }
 
 void TStringGrid::setColCount(int n)
@@ -147,23 +252,107 @@ void TStringGrid::setColWidth(int col, int width)
     while (m_widths.size() <= col)
         m_widths.append(64);
     m_widths[col] = width;
+    m_userWidths.remove(col);
     if (col < ColCount())
         applyWidths();
 }
 
+void TStringGrid::setColumnSamples(int col, const QStringList &samples)
+{
+    if (col < 0)
+        return;
+    if (m_samples.size() <= col) {
+        m_samples.resize(col + 1);
+        m_sampleWidths.resize(col + 1);
+    }
+    m_samples[col] = samples;
+    m_sampleWidths[col] = -1;
+    if (col < ColCount())
+        applyWidths();
+}
+
+int TStringGrid::headingWidth(int col) const
+{
+    // The header's own measure: the heading in the header's font with the style's margins.
+    return isColumnHidden(col) ? 0 : qMax(0, horizontalHeader()->sectionSizeHint(col));
+}
+
+int TStringGrid::samplesWidth(int col) const
+{
+    if (col >= m_samples.size() || m_samples[col].isEmpty())
+        return 0;
+    if (m_sampleWidths[col] < 0) {
+        // Measured as the cells draw their text: the style's item margins and the grid line.
+        QStyleOptionViewItem opt;
+        const_cast<TStringGrid *>(this)->initViewItemOption(&opt);
+        opt.features |= QStyleOptionViewItem::HasDisplay;
+        int widest = 0;
+        for (const QString &s : m_samples[col]) {
+            opt.text = s;
+            widest = qMax(widest, style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), this).width());
+        }
+        m_sampleWidths[col] = widest + (showGrid() ? 1 : 0);
+    }
+    return m_sampleWidths[col];
+}
+
+int TStringGrid::fittedWidth(int col) const
+{
+    const int w = ColWidth(col);
+    if (w <= 0)
+        return 0;
+    if (m_userWidths.contains(col))
+        return w;
+    return qMax(w, qMax(headingWidth(col), samplesWidth(col)));
+}
+
 void TStringGrid::applyWidths()
 {
+    const QScopedValueRollback<bool> applying(m_applying, true);
     int others = 0;
     for (int c = 0; c < ColCount(); ++c) {
-        const int w = ColWidth(c);
-        setColumnHidden(c, w <= 0);
+        setColumnHidden(c, ColWidth(c) <= 0);
+        const int w = fittedWidth(c);
         if (w > 0)
             setColumnWidth(c, w);
-        if (w > 0 && c != m_stretchCol)
+        if (c != m_stretchCol)
             others += w;
     }
     if (m_stretchCol >= 0 && m_stretchCol < ColCount() && ColWidth(m_stretchCol) > 0)
-        setColumnWidth(m_stretchCol, qMax(ColWidth(m_stretchCol), viewport()->width() - others));
+        setColumnWidth(m_stretchCol, qMax(fittedWidth(m_stretchCol), viewport()->width() - others));
+}
+
+void TStringGrid::headerSectionResized(int col, int newSize)
+{
+    // Only the user's drag on the heading row is remembered; the grid's own sizing is not.
+    if (m_applying || !m_headerPressed || col < 0)
+        return;
+    while (m_widths.size() <= col)
+        m_widths.append(64);
+    m_widths[col] = newSize;
+    m_userWidths.insert(col);
+    if (col != m_stretchCol)
+        applyWidths();
+}
+
+bool TStringGrid::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == horizontalHeader()->viewport()) {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            m_headerPressed = true;
+        else if (e->type() == QEvent::MouseButtonRelease)
+            m_headerPressed = false;
+    }
+    return QTableView::eventFilter(obj, e);
+}
+
+void TStringGrid::changeEvent(QEvent *e)
+{
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        m_sampleWidths.fill(-1);
+        applyWidths();
+    }
 }
 
 void TStringGrid::resizeEvent(QResizeEvent *e)
@@ -230,6 +419,11 @@ void TStringGrid::keyReleaseEvent(QKeyEvent *e)
 
 void TStringGrid::mouseReleaseEvent(QMouseEvent *e)
 {
+    if (m_sizingRow >= 0) {
+        m_sizingRow = -1;
+        e->accept();
+        return;
+    }
     QTableView::mouseReleaseEvent(e);
     emit released();
 }

@@ -43,8 +43,9 @@ public:
 
 } // namespace
 
+// A tool window: a slim title bar without buttons.
 Tidkhal::Tidkhal(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("idkhal"));
@@ -60,6 +61,8 @@ Tidkhal::Tidkhal(QWidget *parent)
     QFont editFont(QStringLiteral("Times New Roman"));
     editFont.setPointSize(12);
     Edit1->setFont(editFont);
+    // The answer reads from the right, whether it is a number or Arabic text.
+    Edit1->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     Edit1->setValidator(new NumberFilter(Edit1));
 
     BitBtn1 = new QPushButton(QStringLiteral("موافق"), this);

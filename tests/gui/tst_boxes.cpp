@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -60,6 +61,8 @@ private slots:
     void queuedAnswersAnswerTheBoxesInOrder();
     void spreadsheetIsOpenedOrTheFailureShown();
     void boxReopenedWhileTheBoxOverItIsActiveOpens();
+    void inputBoxesAreToolWindowsWithTheAnswerOnTheRight_data();
+    void inputBoxesAreToolWindowsWithTheAnswerOnTheRight();
 };
 
 void TestBoxes::messageBoxShowsTheMessageAndCloses_data()
@@ -464,6 +467,48 @@ void TestBoxes::boxReopenedWhileTheBoxOverItIsActiveOpens()
     QVERIFY(!(input.windowHandle()->isAncestorOf(message.windowHandle(), QWindow::IncludeTransients)
               && message.windowHandle()->isAncestorOf(input.windowHandle(), QWindow::IncludeTransients)));
 }
+
+void TestBoxes::inputBoxesAreToolWindowsWithTheAnswerOnTheRight_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("numeric") << 0 << "12";
+    QTest::newRow("text, Latin") << 1 << "ab";
+    QTest::newRow("text, Arabic") << 1 << "كلمة";
+}
+
+void TestBoxes::inputBoxesAreToolWindowsWithTheAnswerOnTheRight()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, answer);
+    Qt::WindowFlags flags;
+    int darkFrom = -1, width = 0;
+    onModal([&](QWidget *w) {
+        auto *box = qobject_cast<Tidkhal *>(w);
+        QVERIFY(box);
+        flags = box->windowFlags();
+        box->Edit1->setText(answer);
+        box->Edit1->deselect();
+        box->Edit1->setCursorPosition(0);
+        // Where the answer's ink lies inside the edit's frame.
+        const QImage image = box->Edit1->grab().toImage();
+        width = image.width();
+        for (int x = 4; x < image.width() - 4 && darkFrom < 0; ++x)
+            for (int y = 4; y < image.height() - 4; ++y)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    darkFrom = x;
+                    break;
+                }
+        box->BitBtn2->click();
+    });
+    ask(kind, QStringLiteral("أدخل الرقم"));
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(darkFrom >= 0);
+    QVERIFY2(darkFrom > width / 2, qPrintable(QStringLiteral("ink from %1 of %2").arg(darkFrom).arg(width)));
+}
+
 
 QTEST_MAIN(TestBoxes)
 #include "tst_boxes.moc"

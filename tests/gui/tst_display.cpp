@@ -17,30 +17,17 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "Colouring.h"
 #include "MainWindowTest.h"
 
 #include <memory>
-
-using Positions = QVector<int>;
 
 namespace {
 
 const QColor kRed(255, 0, 0);
 
 // 0-based positions of the characters of the box whose text colour is the match colour.
-Positions coloured(QTextEdit *edit)
-{
-    Positions out;
-    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.charFormat().foreground().color() == kRed)
-                for (int p = f.position(); p < f.position() + f.length(); ++p)
-                    out.append(p);
-        }
-    std::sort(out.begin(), out.end());
-    return out;
-}
+Positions coloured(QTextEdit *edit) { return inColour(edit, kRed); }
 
 // The characters covered by the matches of the colouring walk from position `from`.
 Positions covered(QStringView text, const QString &pattern, int from = 1)
@@ -51,14 +38,6 @@ Positions covered(QStringView text, const QString &pattern, int from = 1)
             if (!out.contains(p))
                 out.append(p);
     std::sort(out.begin(), out.end());
-    return out;
-}
-
-Positions range(int first, int length)
-{
-    Positions out;
-    for (int p = first; p < first + length; ++p)
-        out.append(p);
     return out;
 }
 

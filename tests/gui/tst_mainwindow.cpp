@@ -286,7 +286,23 @@ private slots:
         QTest::keyClick(target, Qt::Key_F3);                // all verses
         QCOMPARE(grid()->RowCount(), Corpus::kVerses + 1);
         QCOMPARE(grid()->Cells(5, 5).toInt(), separated - 1);
+        // F5 opens the go-to-verse dialog, once: each dialog that opens while this test runs
+        // is closed and counted.
+        auto dialogs = std::make_shared<int>(0);
+        auto armed = std::make_shared<bool>(true);
+        const auto disarm = qScopeGuard([armed] { *armed = false; });
+        const std::function<void(QWidget *)> closeAndCount = [dialogs, armed](QWidget *w) {
+            if (!*armed)
+                return;
+            ++*dialogs;
+            w->close();
+        };
+        onModal([closeAndCount](QWidget *w) {
+            closeAndCount(w);
+            onModal(closeAndCount, 20);   // a second dialog would be closed and counted too
+        });
         QTest::keyClick(target, Qt::Key_F5);
+        QCOMPARE(*dialogs, 1);
         QVERIFY(target);
         QCOMPARE(reaching.keys, (QList<int>{Qt::Key_F2, Qt::Key_F4, Qt::Key_F4, Qt::Key_F3, Qt::Key_F5}));
     }

@@ -3,6 +3,7 @@
 // selection totals, the empty state and the reset at close. Expected figures are counted
 // here from the table's own texts.
 #include "Globals.h"
+#include "QueuedAnswers.h"
 #include "Host.h"
 #include "Letters.h"
 #include "ResultWindow.h"
@@ -26,30 +27,12 @@
 #include <QtTest>
 
 #include "MainWindowTest.h"
+#include "ResultWindows.h"
 
 #include <map>
 #include <memory>
 
 namespace {
-
-// The words of a text as a regular expression finds them: runs of letters and diacritics.
-QStringList wordsOf(const QString &text)
-{
-    static const QRegularExpression word(QStringLiteral("[\\p{L}\\x{064B}-\\x{0652}\\x{0670}]+"));
-    QStringList out;
-    for (auto it = word.globalMatch(text); it.hasNext();)
-        out << it.next().captured();
-    return out;
-}
-
-// Letters counted one by one: every letter but the small yeh.
-qint64 lettersOf(const QString &text)
-{
-    qint64 n = 0;
-    for (const QChar c : text)
-        n += c.isLetter() && c.unicode() != 0x06E6;
-    return n;
-}
 
 QString cell(ResultWindow *w, int col, int row)
 {
@@ -72,63 +55,27 @@ QStringList lines(const QListWidget *box)
     return out;
 }
 
-// Answers the next boxes in order: an input box gets the text (an empty text cancels it),
-// the message box is closed. What each box showed is appended to seen.
-void answerBoxes(std::shared_ptr<QStringList> answers, std::shared_ptr<QStringList> seen, int tries = 1000)
-{
-    if (answers->isEmpty())
-        return;
-    QTimer::singleShot(5, [answers, seen, tries] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<Tidkhal *>(w)) {
-            const QString text = answers->takeFirst();
-            seen->append(box->Label1->text());
-            box->Edit1->setText(text);
-            answerBoxes(answers, seen);
-            text.isEmpty() ? box->BitBtn2Click() : box->BitBtn1Click();
-        } else if (auto *msg = qobject_cast<TForm10 *>(w)) {
-            answers->takeFirst();
-            seen->append(msg->Label1->text());
-            answerBoxes(answers, seen);
-            msg->BitBtn1Click();
-        } else if (tries > 0) {
-            answerBoxes(answers, seen, tries - 1);
-        }
-    });
-}
-
-// Runs a command that asks questions, with the answers given; returns what the boxes showed.
+// Answers the next boxes in order through the queue of the boxes: a non-empty answer is
+// typed into the input box (the numeric one when it holds only digits, "," and "."), an
+// empty one closes the message box (an input box that meets it is cancelled). Returns what
+// each box showed.
 QStringList withAnswers(const QStringList &answers, const std::function<void()> &command)
 {
-    auto queue = std::make_shared<QStringList>(answers);
-    auto seen = std::make_shared<QStringList>();
-    answerBoxes(queue, seen);
+    static const QRegularExpression numeric(QStringLiteral("^[0-9.,]+$"));
+    QueuedAnswers::clear();
+    for (const QString &a : answers) {
+        if (a.isEmpty())
+            QueuedAnswers::message();
+        else if (numeric.match(a).hasMatch())
+            QueuedAnswers::number(a);
+        else
+            QueuedAnswers::text(a);
+    }
     command();
-    return *seen;
-}
-
-// Runs a command that opens the result window modally; act sees the window, which is then
-// closed. Nothing is left waiting once the command has returned.
-void withResultWindow(const std::function<void(ResultWindow *)> &act, const std::function<void()> &command)
-{
-    auto live = std::make_shared<bool>(true);
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [live, act, poll](int tries) {
-        QTimer::singleShot(5, [live, act, poll, tries] {
-            if (!*live)
-                return;
-            if (auto *rw = qobject_cast<ResultWindow *>(QApplication::activeModalWidget()); rw && rw->isVisible()) {
-                *live = false;
-                act(rw);
-                rw->close();
-            } else if (tries > 0) {
-                (*poll)(tries - 1);
-            }
-        });
-    };
-    (*poll)(400);
-    command();
-    *live = false;
+    QStringList seen;
+    for (const QueuedAnswers::Shown &shown : QueuedAnswers::takeShown())
+        seen << shown.text;
+    return seen;
 }
 
 // What the window showed while it was open.

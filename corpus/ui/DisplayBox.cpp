@@ -1,0 +1,159 @@
+#include "DisplayBox.h"
+
+#include "Corpus.h"
+#include "Tri.h"
+
+#include <QPalette>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace {
+
+// Document positions of the indexes of a shown text: the document turns a CR LF pair
+// into one paragraph break, every other character keeps its own position.
+class DocPositions
+{
+public:
+    explicit DocPositions(QStringView text)
+    {
+        if (!text.contains(u"\r\n"))
+            return;
+        m_pos.resize(text.size() + 1);
+        int p = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            m_pos[i] = p;
+            if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
+                ++p;
+        }
+        m_pos[text.size()] = p;
+    }
+    int at(int index) const { return m_pos.isEmpty() ? index : m_pos.value(index, m_pos.last()); }
+
+private:
+    QVector<int> m_pos;
+};
+
+// Gives the characters [first, end) (0-based indexes of the shown text) the format.
+void colourRange(QTextCursor &cur, const DocPositions &map, int first, int end, const QTextCharFormat &fmt)
+{
+    const int docEnd = cur.document()->characterCount() - 1;
+    const int a = qBound(0, map.at(first), docEnd);
+    const int b = qBound(0, map.at(end), docEnd);
+    if (b <= a)
+        return;
+    cur.setPosition(a);
+    cur.setPosition(b, QTextCursor::KeepAnchor);
+    cur.mergeCharFormat(fmt);
+}
+
+} // namespace
+
+DisplayBox::DisplayBox(QWidget *parent) : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setLayoutDirection(Qt::RightToLeft);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QTextOption opt = document()->defaultTextOption();
+    opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    opt.setTextDirection(Qt::RightToLeft);
+    opt.setWrapMode(QTextOption::WordWrap);
+    document()->setDefaultTextOption(opt);
+}
+
+void DisplayBox::applyStyle(QTextEdit *edit, const DisplayStyle &d)
+{
+    QFont font = edit->font();
+    font.setFamily(d.font.family());
+    font.setPointSizeF(d.font.pointSizeF());
+    edit->setFont(font);
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Text, d.text);
+    edit->setPalette(pal);
+}
+
+QString DisplayBox::displayText(const QString &text, bool dotless)
+{
+    return dotless ? ::dotless(text) : text;
+}
+
+void DisplayBox::style(QTextEdit *edit, const QColor &text)
+{
+    if (!edit)
+        return;
+    const QColor colour = text.isValid() ? text : edit->palette().color(QPalette::Text);
+    QTextCursor all(edit->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat fmt;
+    fmt.setForeground(colour);
+    fmt.setFontWeight(QFont::Normal);
+    fmt.setFontItalic(false);
+    fmt.setFontUnderline(false);
+    all.mergeCharFormat(fmt);
+    edit->moveCursor(QTextCursor::Start);
+}
+
+void DisplayBox::talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern,
+                         const Tri::MatchOptions &o, const QColor &colour)
+{
+    if (!edit || pattern.isEmpty() || text.isEmpty())
+        return;
+    const QStringView walked = QStringView(text).left(qBound(0, L, int(text.size())));
+    const DocPositions map(text);
+    QTextCharFormat fmt;
+    fmt.setForeground(colour);
+    QTextCursor cur(edit->document());
+    cur.beginEditBlock();
+    Tri::forEachMatch(walked, pattern, o, [&](const Tri::Match &m) {
+        colourRange(cur, map, m.start - 1, m.start - 1 + m.length, fmt);
+    }, start + 1);
+    cur.endEditBlock();
+}
+
+void DisplayBox::talween_nihaya(const QString &text, int letters, QTextEdit *edit, const QString &pattern,
+                                const Tri::MatchOptions &o, const QColor &colour)
+{
+    if (pattern.isEmpty())
+        return;
+    const QString tail = Tri::qat3_nihaya(text, letters, int(pattern.size()), o);
+    const int L = int(text.size());
+    const int cut = L - int(tail.size());
+    // The matches lying before the tail, then those that start inside it: a match aligned
+    // with the end is coloured even where an earlier overlapping match would hide it.
+    talween(cut, text.left(cut), 0, edit, pattern, o, colour);
+    talween(L, text, cut, edit, pattern, o, colour);
+}
+
+std::optional<DisplayBox::Occurrence> DisplayBox::talween_mo3ayan(int k, int L, QTextEdit *edit,
+                                                                  const QString &pattern, const QString &text,
+                                                                  const Tri::MatchOptions &o, const QColor &colour,
+                                                                  const std::function<void()> &beforeSelect)
+{
+    if (!edit || pattern.isEmpty() || k < 1)
+        return std::nullopt;
+    const QStringView walked = QStringView(text).left(qBound(0, L, int(text.size())));
+    const std::optional<Tri::Match> m = Tri::nthMatch(walked, pattern, o, k);
+    if (!m)
+        return std::nullopt;
+    const int end = m->start - 1 + m->length;
+    int first = m->start - 1;
+    // A pattern of marks only: the letter that carries the first mark is coloured too.
+    if (Tri::_7arakat_only(pattern) && first > 0)
+        --first;
+    const DocPositions map(text);
+    QTextCharFormat fmt;
+    fmt.setForeground(colour);
+    QTextCursor cur(edit->document());
+    colourRange(cur, map, first, end, fmt);
+    // The occurrence is selected, which brings it into view.
+    QTextCursor sel(edit->document());
+    const int docEnd = edit->document()->characterCount() - 1;
+    sel.setPosition(qBound(0, map.at(first), docEnd));
+    sel.setPosition(qBound(0, map.at(end), docEnd), QTextCursor::KeepAnchor);
+    if (beforeSelect)
+        beforeSelect();
+    edit->setTextCursor(sel);
+    const QString upTo = text.left(end);
+    return Occurrence{Tri::nb_harf(upTo), Tri::nb_kalimat(upTo)};
+}

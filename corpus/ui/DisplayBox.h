@@ -1,0 +1,57 @@
+#pragma once
+// The display box of every window: a read-only right-to-left rich edit, and the routines
+// that write and colour any rich edit. The routines take what they need (match options,
+// pattern, colours) as arguments and read no window's state.
+//
+// Colouring works on the document through its own cursor, never through the box's
+// cursor: the user's selection stays where it is and no selection read-out is run.
+#include "Host.h"
+#include "TriSearch.h"
+
+#include <QColor>
+#include <QString>
+#include <QTextEdit>
+
+#include <functional>
+#include <optional>
+
+class DisplayBox : public QTextEdit
+{
+public:
+    // Read-only, right-to-left, right-aligned, wrapped at words, vertical scroll bar shown.
+    explicit DisplayBox(QWidget *parent = nullptr);
+
+    // Gives a box the font family and size and the text colour of a display style.
+    static void applyStyle(QTextEdit *edit, const DisplayStyle &d);
+
+    // The text as the boxes show it: under the dotless display the letters of the first
+    // script in their undotted forms, one for one; otherwise the text itself.
+    static QString displayText(const QString &text, bool dotless);
+
+    // Resets the box before it is written or coloured: every character in the text colour
+    // (the box's palette text colour when invalid), no bold, italic or underline, and the
+    // caret at the start.
+    static void style(QTextEdit *edit, const QColor &text);
+
+    // Colours every match of the pattern within positions start+1..L of the text shown.
+    static void talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern,
+                        const Tri::MatchOptions &o, const QColor &colour);
+
+    // Colours the pattern anchored at the end of the text (after an ending search); letters
+    // is the letter count of the ending phrase (wildcards counted) that sizes the tail.
+    static void talween_nihaya(const QString &text, int letters, QTextEdit *edit, const QString &pattern,
+                               const Tri::MatchOptions &o, const QColor &colour);
+
+    // Colours only the k-th match among the first L characters and selects it, which brings
+    // it into view; beforeSelect runs just before the box's selection is set. Returns the
+    // letters and words of the text up to the end of the match, nothing when there is no
+    // k-th match (the box is then left as it was).
+    struct Occurrence {
+        int letters = 0;
+        int words = 0;
+    };
+    static std::optional<Occurrence> talween_mo3ayan(int k, int L, QTextEdit *edit, const QString &pattern,
+                                                     const QString &text, const Tri::MatchOptions &o,
+                                                     const QColor &colour,
+                                                     const std::function<void()> &beforeSelect = {});
+};
