@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "WidgetsBenchMain.h"
+
 namespace {
 
 TForm1 *g_form = nullptr;
@@ -41,20 +43,4 @@ BENCHMARK(BM_OrthographySwitchRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TForm1 form;
-    createWindows(form);
-    form.resize(1400, 900);
-    form.show();
-    QApplication::processEvents();
-    g_form = &form;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZILMORA_MAIN_WINDOW_BENCHMARK_MAIN(g_form)

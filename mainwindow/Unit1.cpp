@@ -95,6 +95,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildWindowMenus();
     buildCodeMenus();
     buildToolMenus();
+    buildTableMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -433,11 +434,7 @@ void TForm1::FormCreate()
         fillVerseRow(v, v);
     StringGrid1->setRowCount(Corpus::kVerses + 1);
     StringGrid1->endUpdate();
-    // 20. Memory flags and the totals.
-    m6236.clear();
-    for (int r = 0; r <= Corpus::kVerses; ++r)
-        m6236.append(StringGrid1->Cells(8, r));
-    m114 = m6236;
+    // 20. The totals (the memory flags start cleared).
     Unit1::ze = summaryLine(Summary::Form::S1);
     Label2->setText(Unit1::ze);
     BitBtn3->setEnabled(false);
@@ -767,6 +764,7 @@ void TForm1::PopupMenu1Popup()
 {
     N271->setVisible(!Unit1::ayat);
     N288->menuAction()->setVisible(!tableEmpty());
+    tableMenuPopup();
     choosersPopup();
 }
 

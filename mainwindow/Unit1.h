@@ -6,6 +6,8 @@
 #include "Host.h"
 #include "Summary.h"
 #include "VerseStats.h"
+#include "TableFilters.h"
+#include "TableSets.h"
 #include "Windows.h"
 
 #include <QMainWindow>
@@ -64,7 +66,6 @@ public:
 
     // --- private lists of the window ---
     QStringList bidaya2;                  // settings lines
-    QStringList m6236, m114;              // temporary memory flags of verses and surahs
 
     int lettersBoxColumns = 7;            // column count of the letters box
     static constexpr int kLettersBoxHeight = 126;  // the letters box's height before its first lines
@@ -450,6 +451,39 @@ public:
                                            std::optional<Stats::Span> (*nth)(const QString &, qint64), int &row);
     Stats::Folding completionFolding() const;
     void completionResult(const Stats::Completion &c, const QString &text, qint64 letters);
+
+    // ===================================================================
+    // Table menu: temporary memory, saved verse and surah lists, numeric row filters and
+    // set commands (Unit1_table.cpp)
+    void buildTableMenus();               // their items in the table menu
+    void tableMenuPopup();                // their state when the table menu opens
+    TableSets::Memory m6236{Corpus::kVerses}, m114{114};  // memory of verses, surahs
+    TableSets::Memory &memory();          // of the table's mode
+    QVector<int> tableIds() const;        // ids of the rows (none for the no-result row)
+    QAction *N86 = nullptr, *N199 = nullptr, *N93 = nullptr, *N94 = nullptr, *N131 = nullptr;  // memory
+    QAction *N157 = nullptr, *N158 = nullptr;  // save the table as a list, saved lists window
+    QAction *N79 = nullptr, *N254 = nullptr;   // complement of verses, surahs
+    QAction *N97 = nullptr, *N117 = nullptr, *N98 = nullptr, *N121 = nullptr;  // drop / keep selected
+    QAction *N139 = nullptr, *N287 = nullptr;  // previous, following verses
+    QAction *N266 = nullptr;                   // last verse or surah read
+    QMenu *N58 = nullptr, *N59 = nullptr, *N66 = nullptr, *N15 = nullptr, *j1 = nullptr;  // filter submenus
+    void hifdh_akhir_jadwal();            // snapshot of the table into the memory
+    void N86Click();
+    void N93Click();
+    void N94Click();
+    void N199Click();
+    void N131Click();
+    void N157Click();
+    void N158Click();
+    void N79Click();                      // complement (both modes)
+    void N97Click();
+    void N117Click();
+    void hadf_ikhtiar_souar(bool exclude);
+    void sabika_la7ika(bool previous);
+    void N266Click();
+    // A numeric row filter: asks its numbers, keeps the rows that pass.
+    void filterTable(TableFilters::Test test, TableFilters::Quantity q);
+    void showSavedList(bool verses, const QVector<int> &ids) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

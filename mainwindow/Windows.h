@@ -15,6 +15,7 @@ class Tmo9raana;
 class TForm6;
 class TForm5;
 class Tpropose;
+class TForm13;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -29,6 +30,7 @@ struct Windows {
     TForm6 *form6 = nullptr;                  // number analysis window
     TForm5 *form5 = nullptr;                  // notebook
     Tpropose *propose = nullptr;              // about box
+    TForm13 *form13 = nullptr;                // saved verse lists window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

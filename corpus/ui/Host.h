@@ -75,6 +75,11 @@ public:
     virtual void showInDisplay(const QString &text) = 0; // the display box shows a text
     virtual void setSummaryLine(const QString &line) = 0;
 
+    // --- saved verse and surah lists (tools/Unit13) ---
+    // The table becomes the rows of an opened list (global verse or surah numbers), in the
+    // list's order, with the sort choice on mushaf order and no repetition column.
+    virtual void showSavedList(bool verses, const QVector<int> &ids) = 0;
+
     // --- the search box ---
     virtual QString searchText() const = 0;
     virtual void setSearchText(const QString &text) = 0;
