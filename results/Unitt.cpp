@@ -596,8 +596,9 @@ void TFormunit::PopupMenu1Popup()
     N29->setVisible(surahs && r < all);
     N32->setVisible(several && selected < rows().size());
     N33->setVisible(r >= 7);
-    for (QAction *a : {N1, N21, N41, N50})
+    for (QAction *a : {N1, N21, N41})
         a->setVisible(several);
+    N50->setVisible(false);   // offered once the column statistics window is in the program
     for (QMenu *m : {N3, N4, N5, N34, N43})
         m->menuAction()->setVisible(several);
     for (QAction *a : m_repetitionItems)
