@@ -152,9 +152,7 @@ class TestTableMenu : public MainWindowTest
 private slots:
     void init()
     {
-        start();
-        QueuedAnswers::clear();
-        QueuedAnswers::setCancelUnqueued(true);
+        startQueued();
     }
     void cleanup()
     {
