@@ -108,6 +108,16 @@ void ResultView::setRow(int row)
     selectRows(row, row);
 }
 
+void ResultView::showFound(int row, const QString &message)
+{
+    if (!message.isEmpty())
+        Unit10::showMessage(message);
+    if (row > 0) {
+        setRow(row);
+        setFocus();
+    }
+}
+
 void ResultView::selectRows(int first, int last)
 {
     if (!model() || first < 1 || last > model()->rowCount())
@@ -749,12 +759,7 @@ void ResultWindow::findItem()
     QString message;
     const QString answer = idkhal2()->ask(Tri::searchPrompt(m_w.searchWord));
     const int row = Tri::search(itemColumn(rows()), ResultModel::Item, answer, matchOptions(), message, m_findNext);
-    if (!message.isEmpty())
-        Unit10::showMessage(message);
-    if (row > 0) {
-        StringGrid1->setRow(row);
-        StringGrid1->setFocus();
-    }
+    StringGrid1->showFound(row, message);
 }
 
 void ResultWindow::findNext()
@@ -762,12 +767,7 @@ void ResultWindow::findNext()
     QString message;
     const int row = Tri::search_tabi3(itemColumn(rows()), ResultModel::Item, m_findNext, StringGrid1->Row(),
                                         matchOptions(), message);
-    if (!message.isEmpty())
-        Unit10::showMessage(message);
-    if (row > 0) {
-        StringGrid1->setRow(row);
-        StringGrid1->setFocus();
-    }
+    StringGrid1->showFound(row, message);
 }
 
 void ResultWindow::goToRow()
@@ -778,12 +778,7 @@ void ResultWindow::goToRow()
         return;
     QString message;
     const int row = Tri::ba7t_satr(shape, idkhal()->ask(QStringLiteral("أدخل رقم السطر الذي تريد تحديده")), message);
-    if (!message.isEmpty())
-        Unit10::showMessage(message);
-    if (row > 0) {
-        StringGrid1->setRow(row);
-        StringGrid1->setFocus();
-    }
+    StringGrid1->showFound(row, message);
 }
 
 void ResultWindow::StringGrid1DblClick()

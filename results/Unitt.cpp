@@ -498,12 +498,7 @@ void TFormunit::N33Click()
         const QString answer = idkhal()->ask(Tri::searchNumberPrompt(subjects[int(kind())], suffix));
         row = Tri::search_2(grid(), Groups::Name, answer, message);
     }
-    if (!message.isEmpty())
-        Unit10::showMessage(message);
-    if (row > 0) {
-        StringGrid1->setRow(row);
-        StringGrid1->setFocus();
-    }
+    StringGrid1->showFound(row, message);
 }
 
 void TFormunit::N50Click()
