@@ -21,16 +21,6 @@ QVector<TableRowRef> rowsOf(const QVector<int> &ids, const QVector<qint64> &coun
 
 QVector<TableRowRef> fullTable() { return rowsOf(range(1, Tri::kVerses)); }
 
-// Every verse whose division (by the lookup of the reference tables) is in the set, in order.
-QVector<int> versesWhere(const std::function<bool(int)> &inside)
-{
-    QVector<int> out;
-    for (int v = 1; v <= Tri::kVerses; ++v)
-        if (inside(v))
-            out << v;
-    return out;
-}
-
 } // namespace
 
 TEST(Choosers, KindsListTheirItemsWithTheirTexts)

@@ -61,15 +61,6 @@ Sums sumsOf(const QVector<int> &verses)
     return s;
 }
 
-QVector<int> versesWhere(const std::function<bool(int)> &inside)
-{
-    QVector<int> out;
-    for (int v = 1; v <= Tri::kVerses; ++v)
-        if (inside(v))
-            out << v;
-    return out;
-}
-
 QString verseSummary(const QVector<int> &verses)
 {
     const Sums s = sumsOf(verses);
