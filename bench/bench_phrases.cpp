@@ -11,6 +11,8 @@
 #include "WordSearch.h"
 #include "WordTally.h"
 
+#include "WholeText.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -19,17 +21,7 @@ namespace {
 
 const QString &wholeText()
 {
-    static const QString text = [] {
-        Options::reset();
-        Unit1::waw = false;
-        Corpus &c = corpus();
-        c.loadStored();
-        c.tahyiaa();
-        c.installAtStartup(QStringLiteral("2"));
-        if (c.working().size() != Corpus::kVerses)
-            qFatal("the text did not load (%d lines)", int(c.working().size()));
-        return c.working().join(QLatin1Char('\n'));
-    }();
+    static const QString text = hafsWorkingText(false);
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "Unit3.h"
 #include "WordTally.h"
 
+#include "WholeText.h"
 #include "WidgetsBenchMain.h"
 
 #include <QApplication>
@@ -18,24 +19,10 @@
 
 namespace {
 
-// The whole working text of the Hafs orthography, one verse per line.
-QString wholeText(bool waw)
-{
-    Options::reset();
-    Unit1::waw = waw;
-    Corpus &c = corpus();
-    c.loadStored();
-    c.tahyiaa();
-    c.installAtStartup(QStringLiteral("2"));
-    if (c.working().size() != Corpus::kVerses)
-        qFatal("the text did not load (%d lines)", int(c.working().size()));
-    return c.working().join(QLatin1Char('\n'));
-}
-
 // Baseline: one pass over the text counting the words, nothing stored.
 void BM_PlainWordScan(benchmark::State &state)
 {
-    const QString text = wholeText(state.range(0) != 0);
+    const QString text = hafsWorkingText(state.range(0) != 0);
     for (auto _ : state) {
         qint64 words = 0;
         Words::forEachWord(text, 1, [&](QStringView, qsizetype) { ++words; });
@@ -48,7 +35,7 @@ BENCHMARK(BM_PlainWordScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // punctuation not split off).
 void BM_SplitAndCount(benchmark::State &state)
 {
-    const QString text = wholeText(state.range(0) != 0);
+    const QString text = hafsWorkingText(state.range(0) != 0);
     for (auto _ : state) {
         QHash<QStringView, int> counts;
         for (QStringView piece : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts))
@@ -62,7 +49,7 @@ BENCHMARK(BM_SplitAndCount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The tally: distinct words in order of first occurrence with their counts.
 void BM_WordTally(benchmark::State &state)
 {
-    const QString text = wholeText(state.range(0) != 0);
+    const QString text = hafsWorkingText(state.range(0) != 0);
     for (auto _ : state) {
         Words::Tally t = Words::tally(text);
         benchmark::DoNotOptimize(t);
@@ -73,7 +60,7 @@ BENCHMARK(BM_WordTally)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The rows of the window: the tally's rows (ordinary) and every occurrence (detailed).
 void BM_ResultRowsOfTally(benchmark::State &state)
 {
-    const QString text = wholeText(false);
+    const QString text = hafsWorkingText(false);
     for (auto _ : state) {
         Results::Rows rows = state.range(0) == 0 ? Results::fromTally(Words::tally(text), false)
                                                  : Results::fromList(Words::wordByWord(text), false);
@@ -86,7 +73,7 @@ BENCHMARK(BM_ResultRowsOfTally)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // from the filler's order, letters recomputed.
 void BM_SortTallyRows(benchmark::State &state)
 {
-    const Results::Rows source = Results::fromTally(Words::tally(wholeText(true)), false);
+    const Results::Rows source = Results::fromTally(Words::tally(hafsWorkingText(true)), false);
     const auto sort = Results::Sort(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();

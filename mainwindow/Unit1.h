@@ -431,7 +431,7 @@ public:
     Stats::Scope statsScope(bool verses) const;
     void applyStats(TableFill fill);
     void restateSummary(const QString &line);
-    void takeEdgeOptions();
+    void takeEdgeOptions(Stats::Edge mode, const QString &phrase);
     bool edgePhrases(Stats::Edge mode, const QString &where, QString &first, QString &second);
     void forceMushafOrder();
     bool repeatsOffered() const;

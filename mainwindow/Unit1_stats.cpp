@@ -249,8 +249,13 @@ void TForm1::restateSummary(const QString &line)
     Label2->setText(line);
 }
 
-void TForm1::takeEdgeOptions()
+// A one-ended search remembers its phrase and length; both kinds take the matching options.
+void TForm1::takeEdgeOptions(Stats::Edge mode, const QString &phrase)
 {
+    if (mode != Stats::Edge::Both) {
+        Unit1::s = phrase;
+        Unit1::j = int(phrase.size());
+    }
     Unit1::motabik = N156->isChecked();
     N130->setChecked(N104->isChecked());
     Unit1::talween_mostakil = N130->isChecked();
@@ -285,11 +290,7 @@ void TForm1::ayat_tabda_ayat_tantahi(Stats::Edge mode)
     QString first, second;
     if (!edgePhrases(mode, QStringLiteral("الآية"), first, second))
         return;
-    if (mode != Stats::Edge::Both) {
-        Unit1::s = first;
-        Unit1::j = int(first.size());
-    }
-    takeEdgeOptions();
+    takeEdgeOptions(mode, first);
     TableFill fill = Stats::edges(statsScope(true), mode, first, second, Options::search());
     if (mode != Stats::Edge::Both)
         Unit1::zi = fill.endLetters;
@@ -303,11 +304,7 @@ void TForm1::souratabda(Stats::Edge mode)
     QString first, second;
     if (!edgePhrases(mode, QStringLiteral("السورة"), first, second))
         return;
-    if (mode != Stats::Edge::Both) {
-        Unit1::s = first;
-        Unit1::j = int(first.size());
-    }
-    takeEdgeOptions();
+    takeEdgeOptions(mode, first);
     // The surahs of the table are scanned in mushaf order.
     if (N88->isChecked())
         forceMushafOrder();

@@ -1,10 +1,13 @@
 #include "ResultParts.h"
 
+#include "Host.h"
+
 #include "RowFilter.h"
 #include "TRadioGroup.h"
 #include "Unit10.h"
 #include "idkhal_1.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -94,6 +97,21 @@ bool askDivisor(qint64 &divisor, const QString &invalidMessage)
         return false;
     }
     return true;
+}
+
+void contextMenu(QAbstractScrollArea *view, QMenu *menu, std::function<void()> prepare)
+{
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view, &QWidget::customContextMenuRequested, menu, [view, menu, prepare](const QPoint &p) {
+        if (prepare)
+            prepare();
+        menu->popup(view->viewport()->mapToGlobal(p));
+    });
+}
+
+bool codeMode(const Host *host)
+{
+    return host && host->snapshot().codeMode;
 }
 
 } // namespace ResultParts

@@ -3,6 +3,11 @@
 // menu, the gauge, the sort choice, and the reading of a number typed for a filter.
 #include <QString>
 
+#include <algorithm>
+#include <functional>
+
+class Host;
+class QAbstractScrollArea;
 class QBoxLayout;
 class QLabel;
 class QMenu;
@@ -38,5 +43,20 @@ bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessa
 // Asks the divisor of the divisibility filters ("قابلية القسمة على "). False when cancelled,
 // not a number (invalidMessage told) or 0 (refused with RowFilter::kZeroDivisor).
 bool askDivisor(qint64 &divisor, const QString &invalidMessage);
+
+// Opens the menu where the right mouse button was pressed on the view, after prepare (when
+// given) has set its items for this opening.
+void contextMenu(QAbstractScrollArea *view, QMenu *menu, std::function<void()> prepare = {});
+
+// True when the main window counts codes rather than letters; false without a main window.
+bool codeMode(const Host *host);
+
+// The rows in the opposite order ("عكس الترتيب الحالي").
+template <class Rows>
+Rows reversed(Rows rows)
+{
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
 
 } // namespace ResultParts

@@ -108,6 +108,16 @@ void ResultView::setRow(int row)
     selectRows(row, row);
 }
 
+void ResultView::showFound(int row, const QString &message)
+{
+    if (!message.isEmpty())
+        Unit10::showMessage(message);
+    if (row > 0) {
+        setRow(row);
+        setFocus();
+    }
+}
+
 void ResultView::selectRows(int first, int last)
 {
     if (!model() || first < 1 || last > model()->rowCount())
@@ -366,11 +376,7 @@ void ResultWindow::buildMenus()
         if (m_host)
             m_host->openNotebook();
     });
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        PopupMenu1Popup();
-        PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(p));
-    });
+    ResultParts::contextMenu(StringGrid1, PopupMenu1, [this] { PopupMenu1Popup(); });
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -383,11 +389,7 @@ void ResultWindow::buildMenus()
         if (m_host)
             m_host->showItemList();
     });
-    ListBox2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListBox2, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        PopupMenu2Popup();
-        PopupMenu2->popup(ListBox2->viewport()->mapToGlobal(p));
-    });
+    ResultParts::contextMenu(ListBox2, PopupMenu2, [this] { PopupMenu2Popup(); });
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
@@ -412,11 +414,7 @@ void ResultWindow::buildMenus()
     PopupMenu3->addSeparator();
     N59 = item(PopupMenu3, "N59", QStringLiteral("نسخ"));
     connect(N59, &QAction::triggered, RichEdit1, &QTextEdit::copy);
-    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        N59->setEnabled(RichEdit1->textCursor().hasSelection());
-        PopupMenu3->popup(RichEdit1->viewport()->mapToGlobal(p));
-    });
+    ResultParts::contextMenu(RichEdit1, PopupMenu3, [this] { N59->setEnabled(RichEdit1->textCursor().hasSelection()); });
 
     PopupMenu4 = ResultParts::copyMenu(Label2, "PopupMenu4", "N54");
     N54 = PopupMenu4->actions().first();
@@ -426,7 +424,7 @@ void ResultWindow::buildMenus()
 
 bool ResultWindow::codeMode() const
 {
-    return m_host && m_host->snapshot().codeMode;
+    return ResultParts::codeMode(m_host);
 }
 
 QString ResultWindow::lettersWord() const
@@ -668,9 +666,7 @@ void ResultWindow::RadioGroup1Click(int item)
 
 void ResultWindow::N1Click()
 {
-    Results::Rows reversed = rows();
-    std::reverse(reversed.begin(), reversed.end());
-    showRows(std::move(reversed));
+    showRows(ResultParts::reversed(rows()));
     StringGrid1->setRow(1);
 }
 
@@ -763,12 +759,7 @@ void ResultWindow::findItem()
     QString message;
     const QString answer = idkhal2()->ask(Tri::searchPrompt(m_w.searchWord));
     const int row = Tri::search(itemColumn(rows()), ResultModel::Item, answer, matchOptions(), message, m_findNext);
-    if (!message.isEmpty())
-        Unit10::showMessage(message);
-    if (row > 0) {
-        StringGrid1->setRow(row);
-        StringGrid1->setFocus();
-    }
+    StringGrid1->showFound(row, message);
 }
 
 void ResultWindow::findNext()
@@ -776,12 +767,7 @@ void ResultWindow::findNext()
     QString message;
     const int row = Tri::search_tabi3(itemColumn(rows()), ResultModel::Item, m_findNext, StringGrid1->Row(),
                                         matchOptions(), message);
-    if (!message.isEmpty())
-        Unit10::showMessage(message);
-    if (row > 0) {
-        StringGrid1->setRow(row);
-        StringGrid1->setFocus();
-    }
+    StringGrid1->showFound(row, message);
 }
 
 void ResultWindow::goToRow()
@@ -792,12 +778,7 @@ void ResultWindow::goToRow()
         return;
     QString message;
     const int row = Tri::ba7t_satr(shape, idkhal()->ask(QStringLiteral("أدخل رقم السطر الذي تريد تحديده")), message);
-    if (!message.isEmpty())
-        Unit10::showMessage(message);
-    if (row > 0) {
-        StringGrid1->setRow(row);
-        StringGrid1->setFocus();
-    }
+    StringGrid1->showFound(row, message);
 }
 
 void ResultWindow::StringGrid1DblClick()

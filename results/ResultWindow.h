@@ -62,6 +62,9 @@ public:
 
     int Row() const;                 // current row, 0 when none
     void setRow(int row);            // makes the row current and selects it alone
+    // Tells a search's message (when there is one), then makes the row found (when any) current
+    // and gives the table the focus.
+    void showFound(int row, const QString &message);
     void selectRows(int first, int last);
     int selectionTop() const;        // first and last selected rows (both Row() when none)
     int selectionBottom() const;

@@ -256,11 +256,7 @@ void TFormunit::buildMenus()
         if (m_host)
             m_host->openNotebook();
     });
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        PopupMenu1Popup();
-        PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(p));
-    });
+    ResultParts::contextMenu(StringGrid1, PopupMenu1, [this] { PopupMenu1Popup(); });
 
     PopupMenu2 = ResultParts::copyMenu(Label2, "PopupMenu2", "N42");
     N42 = PopupMenu2->actions().first();
@@ -270,7 +266,7 @@ void TFormunit::buildMenus()
 
 bool TFormunit::codeMode() const
 {
-    return m_host && m_host->snapshot().codeMode;
+    return ResultParts::codeMode(m_host);
 }
 
 QString TFormunit::lettersWord() const
@@ -394,9 +390,7 @@ void TFormunit::RadioGroup1Click(int item)
 
 void TFormunit::N1Click()
 {
-    Groups::Rows reversed = rows();
-    std::reverse(reversed.begin(), reversed.end());
-    showRows(std::move(reversed));
+    showRows(ResultParts::reversed(rows()));
     StringGrid1->setRow(1);
 }
 
@@ -504,12 +498,7 @@ void TFormunit::N33Click()
         const QString answer = idkhal()->ask(Tri::searchNumberPrompt(subjects[int(kind())], suffix));
         row = Tri::search_2(grid(), Groups::Name, answer, message);
     }
-    if (!message.isEmpty())
-        Unit10::showMessage(message);
-    if (row > 0) {
-        StringGrid1->setRow(row);
-        StringGrid1->setFocus();
-    }
+    StringGrid1->showFound(row, message);
 }
 
 void TFormunit::N50Click()

@@ -1,5 +1,6 @@
 #include "Choosers.h"
 #include "TriTables.h"
+#include "../Reference.h"
 
 #include <gtest/gtest.h>
 
@@ -18,36 +19,7 @@ QVector<TableRowRef> rowsOf(const QVector<int> &ids, const QVector<qint64> &coun
     return rows;
 }
 
-QVector<int> range(int first, int last)
-{
-    QVector<int> out;
-    for (int v = first; v <= last; ++v)
-        out << v;
-    return out;
-}
-
 QVector<TableRowRef> fullTable() { return rowsOf(range(1, Tri::kVerses)); }
-
-// Every verse whose division (by the lookup of the reference tables) is in the set, in order.
-QVector<int> versesWhere(const std::function<bool(int)> &inside)
-{
-    QVector<int> out;
-    for (int v = 1; v <= Tri::kVerses; ++v)
-        if (inside(v))
-            out << v;
-    return out;
-}
-
-// Trial division: the reference for the primes preset.
-bool isPrime(int n)
-{
-    if (n < 2)
-        return false;
-    for (int d = 2; d * d <= n; ++d)
-        if (n % d == 0)
-            return false;
-    return true;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ItemLists.h"
 
 #include "FileSizeLimit.h"
+#include "TempHome.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
@@ -55,18 +56,14 @@ TEST(ItemLists, MissingKeepsOrderAndTakesEachOnce)
 
 namespace {
 
-class SavedItemLists : public ::testing::Test
+class SavedItemLists : public TempHomeTest
 {
 protected:
-    QTemporaryDir home;
-    QByteArray oldHome;
     void SetUp() override
     {
-        oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
+        TempHomeTest::SetUp();
         QDir().mkpath(home.path() + "/ririr_i2.5");
     }
-    void TearDown() override { qputenv("HOME", oldHome); }
     QString folder() const { return home.path() + "/ririr_i2.5/qaima"; }
     QStringList filesThere() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     static QByteArray bytes(const QString &path)

@@ -1,6 +1,7 @@
 // The notebook's files and the checks of a page name.
 #include "Notebook.h"
 #include "Settings.h"
+#include "TempHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,18 +10,14 @@
 
 namespace {
 
-class NotebookFiles : public ::testing::Test
+class NotebookFiles : public TempHomeTest
 {
 protected:
-    QTemporaryDir home;
-    QByteArray oldHome;
     void SetUp() override
     {
-        oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
+        TempHomeTest::SetUp();
         ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/ririr_i2.5/saf7a")));
     }
-    void TearDown() override { qputenv("HOME", oldHome); }
 
     QString folder() const { return home.path() + QStringLiteral("/ririr_i2.5/saf7a"); }
     void put(const QString &fileName, const QByteArray &bytes) const

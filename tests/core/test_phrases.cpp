@@ -7,6 +7,8 @@
 #include "Tri.h"
 #include "WordSearch.h"
 
+#include "TallyPairs.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -17,16 +19,6 @@
 void zilmoraInitResources();
 
 namespace {
-
-using Pairs = std::vector<std::pair<QString, qint64>>;
-
-Pairs pairs(const Words::Tally &t)
-{
-    Pairs out;
-    for (int i = 0; i < t.size(); ++i)
-        out.emplace_back(t.words.at(i), t.counts.at(i));
-    return out;
-}
 
 Tri::MatchOptions opts(bool exact, bool independent, bool overlap = false)
 {

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "FileSizeLimit.h"
+#include "TempHome.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -12,18 +13,9 @@
 
 namespace {
 
-// Points HOME at a fresh folder for the length of a test.
-class SettingsTest : public ::testing::Test
+class SettingsTest : public TempHomeTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
-    }
-    void TearDown() override { qputenv("HOME", oldHome); }
-
     void writeRaw(const QByteArray &bytes)
     {
         ASSERT_TRUE(Settings::ensureDataFolder());
@@ -43,9 +35,6 @@ protected:
             out += l.toUtf8() + "\r\n";
         return out;
     }
-
-    QTemporaryDir home;
-    QByteArray oldHome;
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "FileSizeLimit.h"
+#include "TempHome.h"
 
 using TableFilters::Quantity;
 using RTest = TableFilters::Test;
@@ -161,18 +162,9 @@ TEST(TableFilters, ReadsBoundsAndDivisors)
     }
 }
 
-// Points HOME at a fresh folder for the length of a test.
-class SavedListsTest : public ::testing::Test
+class SavedListsTest : public TempHomeTest
 {
 protected:
-    QTemporaryDir home;
-    QByteArray oldHome;
-    void SetUp() override
-    {
-        oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
-    }
-    void TearDown() override { qputenv("HOME", oldHome); }
 
     static QByteArray bytes(const QString &path)
     {

@@ -4,6 +4,8 @@
 #include "Tri.h"
 #include "WordTally.h"
 
+#include "TallyPairs.h"
+
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -12,16 +14,6 @@
 void zilmoraInitResources();
 
 namespace {
-
-using Pairs = std::vector<std::pair<QString, qint64>>;
-
-Pairs pairs(const Words::Tally &t)
-{
-    Pairs out;
-    for (int i = 0; i < t.size(); ++i)
-        out.emplace_back(t.words.at(i), t.counts.at(i));
-    return out;
-}
 
 TEST(WordTally, WordsAndCountsInOrderOfFirstOccurrence)
 {

@@ -3,6 +3,7 @@
 // file), every global back at its start value and a new main window, shown offscreen.
 #include "Globals.h"
 #include "Options.h"
+#include "QueuedAnswers.h"
 #include "Settings.h"
 #include "TStringGrid.h"
 #include "TextFile.h"
@@ -39,6 +40,15 @@ protected:
         form->resize(1400, 900);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // start(), with the boxes answered only from the queue: a box with no answer queued is
+    // cancelled.
+    void startQueued(const QStringList &settings = {})
+    {
+        start(settings);
+        QueuedAnswers::clear();
+        QueuedAnswers::setCancelUnqueued(true);
     }
 
     TStringGrid *grid() const { return form->StringGrid1; }

@@ -12,6 +12,7 @@
 #include "Unit2.h"
 #include "Windows.h"
 #include "ayats.h"
+#include "../Reference.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,23 +59,6 @@ Sums sumsOf(const QVector<int> &verses)
         s.letters += Tri::nb_harf(text);
     }
     return s;
-}
-
-QVector<int> range(int first, int last)
-{
-    QVector<int> out;
-    for (int v = first; v <= last; ++v)
-        out << v;
-    return out;
-}
-
-QVector<int> versesWhere(const std::function<bool(int)> &inside)
-{
-    QVector<int> out;
-    for (int v = 1; v <= Tri::kVerses; ++v)
-        if (inside(v))
-            out << v;
-    return out;
 }
 
 QString verseSummary(const QVector<int> &verses)

@@ -110,9 +110,7 @@ class TestComparison : public MainWindowTest
 private slots:
     void init()
     {
-        start();
-        QueuedAnswers::clear();
-        QueuedAnswers::setCancelUnqueued(true);
+        startQueued();
     }
     void cleanup()
     {

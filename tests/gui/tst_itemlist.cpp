@@ -77,9 +77,7 @@ class TestItemList : public MainWindowTest
 private slots:
     void init()
     {
-        start();
-        QueuedAnswers::clear();
-        QueuedAnswers::setCancelUnqueued(true);
+        startQueued();
     }
     void cleanup()
     {

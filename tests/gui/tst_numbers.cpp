@@ -52,9 +52,7 @@ class TestNumbers : public MainWindowTest
 private slots:
     void init()
     {
-        start();
-        QueuedAnswers::clear();
-        QueuedAnswers::setCancelUnqueued(true);
+        startQueued();
     }
     void cleanup()
     {

@@ -11,6 +11,7 @@
 #include "TRadioGroup.h"
 #include "Tri.h"
 #include "Unit13.h"
+#include "../Reference.h"
 
 #include <QAction>
 #include <QDir>
@@ -47,16 +48,6 @@ int words(const QString &text)
     while (last >= first && !text[last].isLetter())
         --last;
     return int(text.mid(first, last - first + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-}
-
-bool isPrime(int n)
-{
-    if (n < 2)
-        return false;
-    for (int d = 2; d * d <= n; ++d)
-        if (n % d == 0)
-            return false;
-    return true;
 }
 
 // Surah sizes as the printed copy gives them, and the surah and verse number of every verse.
@@ -152,9 +143,7 @@ class TestTableMenu : public MainWindowTest
 private slots:
     void init()
     {
-        start();
-        QueuedAnswers::clear();
-        QueuedAnswers::setCancelUnqueued(true);
+        startQueued();
     }
     void cleanup()
     {
