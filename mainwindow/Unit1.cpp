@@ -96,6 +96,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildCodeMenus();
     buildToolMenus();
     buildTableMenus();
+    buildExportMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -766,6 +767,7 @@ void TForm1::PopupMenu1Popup()
     N288->menuAction()->setVisible(!tableEmpty());
     tableMenuPopup();
     choosersPopup();
+    exportTablePopup();
 }
 
 void TForm1::N271Click()
