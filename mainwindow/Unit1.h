@@ -499,7 +499,8 @@ public:
     void N37Click();                      // the menu decides what it offers
     // The text report of all rows or the selected ones, with or without the verse texts.
     void bi_doun_tikrar(bool withText, bool selectedOnly, bool withRepetition);
-    // Asks the column number; the grid column, or -1 (after the wrong-number message when asked).
+    // Asks the column number of a filled table; the grid column, or -1 (after the wrong-number
+    // message when asked).
     int askExportColumn(bool tellWrong);
     void N265Click();
     void wholeText(bool merged);          // N33 (separated), N34 (merged)

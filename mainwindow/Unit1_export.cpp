@@ -166,6 +166,8 @@ void TForm1::bi_doun_tikrar(bool withText, bool selectedOnly, bool withRepetitio
 
 int TForm1::askExportColumn(bool tellWrong)
 {
+    if (tableEmpty())
+        return -1;
     qint64 n = 0;
     QString typed;
     if (!askNumber(QStringLiteral("أدخل رقم العمود"), n, typed) || n == 0)
@@ -178,8 +180,6 @@ int TForm1::askExportColumn(bool tellWrong)
 
 void TForm1::N265Click()
 {
-    if (tableEmpty())
-        return;
     const int col = askExportColumn(true);
     if (col < 0)
         return;
@@ -262,8 +262,6 @@ void TForm1::N263Click()
 
 void TForm1::j2Click()
 {
-    if (tableEmpty())
-        return;
     const int col = askExportColumn(false);
     if (col < 0)
         return;
