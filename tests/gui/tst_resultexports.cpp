@@ -39,14 +39,6 @@ namespace {
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-QStringList shownTexts()
-{
-    QStringList out;
-    for (const QueuedAnswers::Shown &s : QueuedAnswers::takeShown())
-        out << s.text;
-    return out;
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -210,7 +202,7 @@ private slots:
         QVERIFY(x->BitBtn1->isEnabled());
         QueuedAnswers::save(path(QStringLiteral("report")), filterIndex);
         x->BitBtn1->click();
-        QCOMPARE(shownTexts(), QStringList{QString::fromLatin1(SaveDialog::kWordOrText)});
+        QCOMPARE(QueuedAnswers::takeShownTexts(), QStringList{QString::fromLatin1(SaveDialog::kWordOrText)});
         QCOMPARE(fileBytes(path(QStringLiteral("report")) + extension), crlf(expected, true));
     }
 
@@ -227,7 +219,7 @@ private slots:
         QueuedAnswers::save(missing);
         QueuedAnswers::message();
         x->BitBtn1->click();
-        const QStringList told = shownTexts();
+        const QStringList told = QueuedAnswers::takeShownTexts();
         QCOMPARE(told.size(), 3);
         QVERIFY(told.at(2).startsWith(QStringLiteral("تعذر حفظ الملف")));
         QVERIFY(!QFile::exists(missing + QStringLiteral(".doc")));
@@ -237,7 +229,7 @@ private slots:
         QVERIFY(!x->BitBtn1->isEnabled() && !x->BitBtn2->isEnabled());
         x->report();
         QVERIFY(!QueuedAnswers::pending());
-        QVERIFY(shownTexts().isEmpty());
+        QVERIFY(QueuedAnswers::takeShownTexts().isEmpty());
     }
 
     void theWorkbookHoldsTheSavedStatusLineAndTheColumns()
@@ -308,7 +300,7 @@ private slots:
         else
             QueuedAnswers::save(file);
         exportsOf(w)->columnExport->trigger();
-        const QStringList told = shownTexts();
+        const QStringList told = QueuedAnswers::takeShownTexts();
         QCOMPARE(told.value(0), QStringLiteral("أدخل رقم العمود"));
         if (expected.isEmpty()) {
             QCOMPARE(told.value(1), ResultExports::kWrongNumber);
@@ -410,7 +402,7 @@ private slots:
         list()->appendAll({QStringLiteral("قال الله")});
         QueuedAnswers::message();
         x->lettersToList->trigger();
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("لا تستطيع إضافة هذه الحروف إلى عبارات")});
+        QCOMPARE(QueuedAnswers::takeShownTexts(), QStringList{QStringLiteral("لا تستطيع إضافة هذه الحروف إلى عبارات")});
         QCOMPARE(list()->items(), QStringList{QStringLiteral("قال الله")});
     }
 
@@ -437,7 +429,7 @@ private slots:
         QStringList expected{QStringLiteral("أدخل رقم العمود الذي تريد إحصائه")};
         if (!message.isEmpty())
             expected << message;
-        QCOMPARE(shownTexts(), expected);
+        QCOMPARE(QueuedAnswers::takeShownTexts(), expected);
     }
 
     void theMenusNameAndOfferTheirItems()
@@ -490,7 +482,7 @@ private slots:
         ResultExports *x = exportsOf(w);
         QueuedAnswers::message();
         x->calculator->trigger();
-        QCOMPARE(shownTexts(), QStringList{Platform::kNoCalculator});
+        QCOMPARE(QueuedAnswers::takeShownTexts(), QStringList{Platform::kNoCalculator});
 
         // Two calculators: the earlier of the list starts, with no arguments.
         const QString marker = bin.filePath(QStringLiteral("started"));
@@ -504,7 +496,7 @@ private slots:
         x->calculator->trigger();
         qputenv("PATH", oldPath);
         QTRY_COMPARE_WITH_TIMEOUT(fileBytes(marker), QByteArray("galculator 0\n"), 10000);
-        QVERIFY(shownTexts().isEmpty());
+        QVERIFY(QueuedAnswers::takeShownTexts().isEmpty());
     }
 };
 
