@@ -788,12 +788,11 @@ void ResultWindow::goToRow()
 
 void ResultWindow::StringGrid1DblClick()
 {
-    const int row = StringGrid1->Row();
-    if (!m_host || row < 1 || row > rows().size())
+    // The item of the display box as the text holds it, never its dotless display.
+    if (!m_host || m_shown.isEmpty() || rows().isEmpty())
         return;
-    const QString item = rows().at(row - 1).item;
-    m_host->setSearchText(item);
-    m_host->offerToItemList(item);
+    m_host->setSearchText(m_shown);
+    m_host->offerToItemList(m_shown);
 }
 
 // ----------------------------------------------------------------------- menus

@@ -270,6 +270,15 @@ private slots:
             QVERIFY(!sheet.cells.contains(QStringLiteral("A6")));
             w->close();
         }
+        // A workbook that cannot be opened is told; the status line is back all the same.
+        ResultWindow *w = words();
+        ExcelOpen::setUrlOpener([](const QUrl &) { return false; });
+        QueuedAnswers::message();
+        exportsOf(w)->BitBtn2->click();
+        const QStringList told = QueuedAnswers::takeShownTexts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told[0].startsWith(QStringLiteral("تعذر فتح ملف إكسل")));
+        QCOMPARE(w->Label2->text(), w->savedStatus());
     }
 
     void theColumnExportTakesTheColumnsShown_data()
