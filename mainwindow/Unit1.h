@@ -363,8 +363,8 @@ public:
     QAction *N256 = nullptr, *N1100 = nullptr, *N257 = nullptr;  // table to group 1, 2; show both groups
     void N78Click();
     void sendTableToComparison(int group);
-    void idafakol();                      // the letters box's letters into the item list (N90)
-    void idafa_7ourouf();                 // those not yet listed (N92)
+    void idafakol(const QStringList &letters);       // a letters box's letters into the item list (N90)
+    void idafa_7ourouf(const QStringList &letters);  // those not yet listed (N92)
     int itemListCount() const;
     void setListOption(ListOption option, bool on) override;
     void offerToItemList(const QString &item) override;
@@ -451,6 +451,14 @@ public:
                                            std::optional<Stats::Span> (*nth)(const QString &, qint64), int &row);
     Stats::Folding completionFolding() const;
     void completionResult(const Stats::Completion &c, const QString &text, qint64 letters);
+
+    // ===================================================================
+    // What the exports and hand-offs of the word-sort and phrase-sort windows ask of the
+    // main window (Unit1_handoffs.cpp)
+    bool itemListEmpty() const override;
+    void clearItemList() override;
+    void lettersToItemList(const QStringList &letters, bool clearFirst) override;
+    void openNumberAnalysisMode(int mode) override;
 
     // ===================================================================
     // Table menu: temporary memory, saved verse and surah lists, numeric row filters and

@@ -6,6 +6,7 @@
 #include "Comparison.h"
 #include "Globals.h"
 #include "ItemLists.h"
+#include "LettersBox.h"
 #include "Liste.h"
 #include "MenuItems.h"
 #include "Modeless.h"
@@ -49,11 +50,11 @@ void TForm1::buildWindowMenus()
     // Letters box menu: its letters to the item list.
     for (QAction *a : {N92, N90, N109, N113})
         a->setEnabled(true);
-    connect(N92, &QAction::triggered, this, &TForm1::idafa_7ourouf);
+    connect(N92, &QAction::triggered, this, [this] { idafa_7ourouf(LettersBox::letters(ListBox1)); });
     connect(N90, &QAction::triggered, this, [this] {
         if (windows.form4)
             windows.form4->ma7w();
-        idafakol();
+        idafakol(LettersBox::letters(ListBox1));
     });
     connect(N109, &QAction::triggered, this, [this] {
         if (windows.form4)
@@ -88,30 +89,17 @@ void TForm1::sendTableToComparison(int group)
                                StringGrid1->Cells(2, 0), list);
 }
 
-// The letters of the letter lines of the letters box (between its two marker lines).
-static QStringList lettersBoxLetters(const QListWidget *box)
-{
-    QStringList lines;
-    for (int i = 0; i < box->count(); ++i)
-        lines.append(box->item(i)->text());
-    const int first = Tri::alkhat(lines), last = Tri::alkhat_2(lines);
-    QStringList out;
-    for (int i = first + 1; first >= 0 && i < last; ++i)
-        out.append(Tri::khalam(lines[i]));
-    return out;
-}
-
-void TForm1::idafakol()
+void TForm1::idafakol(const QStringList &letters)
 {
     TForm4 *list = windows.form4;
     if (!list)
         return;
-    list->appendAll(lettersBoxLetters(ListBox1));
+    list->appendAll(letters);
     list->RadioButton2->setChecked(false);
     showItemList();
 }
 
-void TForm1::idafa_7ourouf()
+void TForm1::idafa_7ourouf(const QStringList &letters)
 {
     TForm4 *list = windows.form4;
     if (!list)
@@ -120,7 +108,7 @@ void TForm1::idafa_7ourouf()
         Unit1::ShowMessa(QStringLiteral("لا تستطيع إضافة هذه الحروف إلى عبارات"));
         return;
     }
-    list->appendMissing(lettersBoxLetters(ListBox1));
+    list->appendMissing(letters);
     list->RadioButton2->setChecked(false);
     showItemList();
 }

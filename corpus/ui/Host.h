@@ -126,6 +126,17 @@ public:
     // A message in the message box, then the search box takes the focus with its text selected.
     virtual void messageToSearchBox(const QString &text) = 0;
 
+    // --- exports and hand-offs of the word-sort and phrase-sort windows (results/ResultExports) ---
+    virtual bool itemListEmpty() const = 0;
+    virtual void clearItemList() = 0;
+    // The letters of a letters box to the item list. clearFirst: the list is cleared, takes
+    // every letter and shows itself. Otherwise the letters not yet listed are added (a list of
+    // phrases refuses them with a message) and the list shows itself. Either way its
+    // independent search is switched off.
+    virtual void lettersToItemList(const QStringList &letters, bool clearFirst) = 0;
+    // The number analysis window in a mode (1 prime factorisation, 2 divisors), not modally.
+    virtual void openNumberAnalysisMode(int mode) = 0;
+
     // --- notebook (tools/observation) ---
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
     // window on screen, in that order, else the main window's information bar.

@@ -1,11 +1,15 @@
 #include "Platform.h"
 
+#include "Unit10.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QPalette>
 #include <QPointer>
+#include <QProcess>
 #include <QProxyStyle>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -134,3 +138,21 @@ QColor colourFromBgr(quint32 bgr)
 void activateArabicKeyboard() {}
 
 } // namespace Platform
+
+QStringList Platform::calculatorPrograms()
+{
+    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
+            QStringLiteral("mate-calc"), QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
+}
+
+void Platform::openCalculator(QWidget *parent)
+{
+    Q_UNUSED(parent)   // the calculator is a program of its own; the message box centres itself
+    // Only the fixed names are looked up and nothing is passed to the program.
+    for (const QString &name : calculatorPrograms()) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty() && QProcess::startDetached(path, {}))
+            return;
+    }
+    Unit10::showMessage(kNoCalculator);
+}

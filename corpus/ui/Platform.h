@@ -2,6 +2,9 @@
 // The few places where the program meets the desktop: fonts, colours, keyboard layout.
 #include <QColor>
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 namespace Platform {
 
@@ -24,5 +27,14 @@ void setHintHidePause(int ms);
 // Arabic keyboard layout for a text box that receives the focus: the desktop keeps the
 // user's own layout switching, so this does nothing here.
 void activateArabicKeyboard();
+
+// The desktop calculators tried, in this order, on PATH.
+QStringList calculatorPrograms();
+// Starts the first desktop calculator found on PATH, detached and without arguments; when
+// none is installed (or it cannot be started) the message box says so. parent: the window
+// the command came from.
+void openCalculator(QWidget *parent);
+inline const QString kNoCalculator =
+    QStringLiteral("لم يتم العثور على برنامج الحاسبة في هذا النظام");
 
 } // namespace Platform
