@@ -53,7 +53,7 @@ void TForm1::N142Click()
 {
     if (!diacritised())
         return;
-    windows.form20->open();
+    windows.form20->showWindow();
 }
 
 namespace {
@@ -74,7 +74,7 @@ void TForm1::N145Click()
     if (pattern.isEmpty())
         return;
     windows.form20->Edit1->setText(pattern);
-    windows.form20->open();
+    windows.form20->showWindow();
 }
 
 void TForm1::nas_wazn(int border)

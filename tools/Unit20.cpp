@@ -123,7 +123,7 @@ TForm20::TForm20(Host *host, QWidget *parent)
         w->installEventFilter(this);
 }
 
-void TForm20::open()
+void TForm20::showWindow()
 {
     showModeless(this);
     if (QWidget *main = m_host ? m_host->mainWidget() : nullptr) {

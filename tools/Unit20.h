@@ -32,7 +32,7 @@ public:
     QAction *N1 = nullptr;                // vowels mandatory
 
     // Shows the window over the main window (without being modal).
-    void open();
+    void showWindow();
 
     void BitBtn1Click(const QString &caption);  // a keypad button
     void BitBtn14Click();                       // a blank
