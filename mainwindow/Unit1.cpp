@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildToolMenus();
     buildTableMenus();
     buildExportMenus();
+    buildWeightMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }

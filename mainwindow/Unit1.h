@@ -523,6 +523,18 @@ public:
     void ayat_alsouar(bool selected);     // every verse of the surah table's (selected) rows
     void ayat_souar_fiayat();             // every verse of the surahs of the selected verses
 
+    // ===================================================================
+    // Weight statistics and the single-surah chooser (Unit1_weights.cpp)
+    void buildWeightMenus();              // N142 and N164 on the word statistics menu, N145..N149
+    QAction *N142 = nullptr;              // the weight pattern window (Shift+F10)
+    QAction *N164 = nullptr;              // the single-surah chooser (Ctrl+Y)
+    void N142Click();
+    void N145Click();                     // the selection as a pattern in the weight pattern window
+    void nas_wazn(int border);            // exact statistics of the selection's weight (N146..N149)
+    void N164Click();
+    // Weight statistics of a trimmed pattern over the word searches' scope (Host).
+    void weightStatistics(const QString &pattern, int border, int vowelSet) override;
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;

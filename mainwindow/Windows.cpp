@@ -4,6 +4,8 @@
 #include "Unit1.h"
 #include "Unit13.h"
 #include "Unit2.h"
+#include "Unit20.h"
+#include "Unit3_surah.h"
 #include "ayats.h"
 #include "Liste.h"
 #include "Unit3.h"
@@ -32,4 +34,6 @@ void createWindows(TForm1 &main)
     // The division chooser sets the page numbering of the settings file when it is made.
     w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);
     w.bayna_alayate = new Tbayna_alayate(&main, &main);
+    w.form20 = new TForm20(&main, &main);
+    w.ikhtiayr_soar_2 = new TIkhtiayr_soar_2(&main, w.form3, &main);
 }

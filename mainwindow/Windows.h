@@ -16,6 +16,8 @@ class TForm6;
 class TForm5;
 class Tpropose;
 class TForm13;
+class TForm20;
+class TIkhtiayr_soar_2;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -31,6 +33,8 @@ struct Windows {
     TForm5 *form5 = nullptr;                  // notebook
     Tpropose *propose = nullptr;              // about box
     TForm13 *form13 = nullptr;                // saved verse lists window
+    TForm20 *form20 = nullptr;                // weight pattern window
+    TIkhtiayr_soar_2 *ikhtiayr_soar_2 = nullptr; // single-surah chooser
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

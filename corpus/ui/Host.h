@@ -137,6 +137,13 @@ public:
     // The number analysis window in a mode (1 prime factorisation, 2 divisors), not modally.
     virtual void openNumberAnalysisMode(int mode) = 0;
 
+    // --- weight statistics (tools/Unit20) ---
+    // Weight statistics of a pattern (trimmed, possibly with vowel slots) over the scope of the
+    // word searches, border mode 0..6, vowel set 0 (three vowels) or 1 (seven): the hits fill
+    // the word-sort window, or the phrase-sort window for a pattern with a blank, shown
+    // modally. An empty pattern runs nothing.
+    virtual void weightStatistics(const QString &pattern, int border, int vowelSet) = 0;
+
     // --- notebook (tools/observation) ---
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
     // window on screen, in that order, else the main window's information bar.
