@@ -94,6 +94,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildGroupMenus();
     buildWindowMenus();
     buildCodeMenus();
+    buildTableStatsMenus();
     buildToolMenus();
     buildTableMenus();
     FormCreate();

@@ -3,6 +3,9 @@
 #include "Ikhtiyar.h"
 #include "Unit1.h"
 #include "Unit13.h"
+#include "Unit14.h"
+#include "Ihsa.h"
+#include "tikrar_atik.h"
 #include "Unit2.h"
 #include "ayats.h"
 #include "Liste.h"
@@ -32,4 +35,7 @@ void createWindows(TForm1 &main)
     // The division chooser sets the page numbering of the settings file when it is made.
     w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);
     w.bayna_alayate = new Tbayna_alayate(&main, &main);
+    w.ihsaa = new TIhsaa(&main);
+    w.tikrar_atikrar = new Ttikrar_atikrar(&main);
+    w.form14 = new TForm14(&main, &main);
 }

@@ -16,6 +16,9 @@ class TForm6;
 class TForm5;
 class Tpropose;
 class TForm13;
+class TIhsaa;
+class Ttikrar_atikrar;
+class TForm14;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -31,6 +34,9 @@ struct Windows {
     TForm5 *form5 = nullptr;                  // notebook
     Tpropose *propose = nullptr;              // about box
     TForm13 *form13 = nullptr;                // saved verse lists window
+    TIhsaa *ihsaa = nullptr;                  // table-statistics window
+    Ttikrar_atikrar *tikrar_atikrar = nullptr; // repetition-of-repetition window
+    TForm14 *form14 = nullptr;                // numeric ordering window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

@@ -126,6 +126,11 @@ public:
     // A message in the message box, then the search box takes the focus with its text selected.
     virtual void messageToSearchBox(const QString &text) = 0;
 
+    // --- numeric ordering window (tools/Unit14) ---
+    // The verse texts of the table (column 4, heading left out): of every row, or of the first
+    // selected row only. Empty in the surah table and in the no-result state.
+    virtual QStringList tableVerseTexts(bool firstSelectedOnly) const = 0;
+
     // --- notebook (tools/observation) ---
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
     // window on screen, in that order, else the main window's information bar.
