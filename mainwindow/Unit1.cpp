@@ -767,6 +767,7 @@ void TForm1::PopupMenu1Popup()
     N288->menuAction()->setVisible(!tableEmpty());
     tableMenuPopup();
     choosersPopup();
+    tableStatsPopup();
 }
 
 void TForm1::N271Click()

@@ -31,7 +31,6 @@ void TForm1::buildTableStatsMenus()
     connect(N272, &QAction::triggered, this, &TForm1::N272Click);
     connect(N276, &QAction::triggered, this, &TForm1::N276Click);
     connect(N161, &QAction::triggered, this, &TForm1::N161Click);
-    connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::tableStatsPopup);
 }
 
 void TForm1::tableStatsPopup()
