@@ -317,6 +317,7 @@ void ResultWindow::buildMenus()
     N1 = item(PopupMenu1, "N1", QStringLiteral("عكس الترتيب الحالي"));
     N42 = item(PopupMenu1, "N42", m_w.findItem);
     N63 = item(PopupMenu1, "N63", QStringLiteral("الذهاب إلى سطر في الجدول"));
+    N68 = item(PopupMenu1, "N68", QStringLiteral("إحصاء عـمـود رقـمـي"));
     PopupMenu1->addSeparator();
     using Results::Column;
     // Each submenu with its sequence, letters and repetition items.
@@ -344,6 +345,7 @@ void ResultWindow::buildMenus()
     connect(N1, &QAction::triggered, this, &ResultWindow::N1Click);
     connect(N42, &QAction::triggered, this, &ResultWindow::findItem);
     connect(N63, &QAction::triggered, this, &ResultWindow::goToRow);
+    connect(N68, &QAction::triggered, this, &ResultWindow::columnStatistics);
     connect(N21, &QAction::triggered, this, [this] { selectionEdit(true); });
     connect(N37, &QAction::triggered, this, [this] { selectionEdit(false); });
     auto allItems = [this] {
@@ -781,6 +783,29 @@ void ResultWindow::goToRow()
     StringGrid1->showFound(row, message);
 }
 
+void ResultWindow::columnStatistics()
+{
+    if (rows().size() < 2 || !m_host)
+        return;
+    const QString answer = idkhal()->ask(QStringLiteral("أدخل رقم العمود الذي تريد إحصائه"));
+    // The table as it is shown, heading row first.
+    StringGridData table;
+    table.setColCount(ResultModel::ColumnCount);
+    table.setRowCount(int(rows().size()) + 1);
+    for (int c = 0; c < ResultModel::ColumnCount; ++c) {
+        table.setCell(c, 0, model->header(c));
+        for (int r = 0; r < rows().size(); ++r)
+            table.setCell(c, r + 1, model->index(r, c).data().toString());
+    }
+    QString message;
+    const int col = Tri::ihsa_3amoud(table, ResultModel::Letters, 0, answer, message,
+                                     [this](int c) { return StringGrid1->isColumnHidden(c); });
+    if (!message.isEmpty())
+        Unit10::showMessage(message);
+    if (col >= 0)
+        m_host->showColumnStatistics(table, col);
+}
+
 void ResultWindow::StringGrid1DblClick()
 {
     const int row = StringGrid1->Row();
@@ -801,6 +826,7 @@ void ResultWindow::PopupMenu1Popup()
     N1->setVisible(several);
     N42->setEnabled(several);
     N63->setEnabled(several);
+    N68->setEnabled(several);
     N18->setEnabled(ordinary && has);
     N19->setVisible(ordinary);
     N21->setVisible(has);

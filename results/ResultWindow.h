@@ -122,6 +122,7 @@ public:
     QMenu *PopupMenu1 = nullptr;          // table menu
     QAction *N1 = nullptr;                // reverse the order
     QAction *N42 = nullptr, *N63 = nullptr;  // find an item, go to a row
+    QAction *N68 = nullptr;               // statistics of a numeric column
     QMenu *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N55 = nullptr, *N43 = nullptr;  // range, exclude range, divisible, not divisible, primes
     QAction *N21 = nullptr, *N37 = nullptr;  // drop / keep the selected rows
     QAction *N18 = nullptr, *N19 = nullptr;  // all items to the item list, show the item list
@@ -162,6 +163,7 @@ public:
     void findItem();                      // N42: asks for an item and goes to its row
     void findNext();                      // F3
     void goToRow();                       // N63
+    void columnStatistics();              // N68: repetition of repetition of a column
     void StringGrid1DblClick();           // the item to the search box and the item list
     void StringGrid1SelectCell(int row);
     void PopupMenu1Popup();

@@ -11,6 +11,9 @@
 #include "Tri.h"
 #include "Unit14.h"
 #include "Unitt.h"
+#include "Unit3.h"
+#include "WordTally.h"
+#include "bayna_alayat.h"
 #include "tikrar_atik.h"
 
 #include <QAction>
@@ -344,6 +347,59 @@ private slots:
         });
         form->groupTable(Groups::Kind::Juz);
         QVERIFY(QueuedAnswers::takeShown().size() == 1);
+    }
+
+    void columnStatisticsOfTheWordSortWindow()
+    {
+        // من three times, في twice, على and هو once; letters 2, 2, 3, 2.
+        ResultWindow *w = form->windows.form3;
+        ResultFill f;
+        f.caption = QStringLiteral("test");
+        f.rows = Results::fromTally(Words::tally(QStringLiteral("من في من على من في هو")), false);
+        w->fill(f);
+        w->show();
+        w->PopupMenu1Popup();
+        QVERIFY(w->N68->isEnabled());
+        QueuedAnswers::number("2");
+        QueuedAnswers::message();
+        w->N68->trigger();
+        QCOMPARE(shownTexts(), (QStringList{TableStats::kColumnPrompt, Tri::kColumnNotValid}));
+        QVERIFY(!tikrar()->isVisible());
+
+        QueuedAnswers::number("4");
+        w->N68->trigger();
+        QCOMPARE(shownTexts(), QStringList{TableStats::kColumnPrompt});
+        QVERIFY(tikrar()->isVisible());
+        TStringGrid *g = tikrar()->StringGrid1;
+        tikrar()->RadioButton1->click();
+        QCOMPARE(rowsOf(g, {0, 1, 2, 3, 4}), (QStringList{"1|3|1|3|1", "2|2|1|2|1", "3|1|2|1|2"}));
+        QCOMPARE(g->Cells(1, 0), QStringLiteral("التكرار"));
+
+        QueuedAnswers::number("3");
+        w->N68->trigger();
+        shownTexts();
+        QCOMPARE(rowsOf(g, {1, 2}), (QStringList{"2|3", "3|1"}));
+        w->close();
+    }
+
+    void betweenVersesExport()
+    {
+        Tbayna_alayate *w = form->windows.bayna_alayate;
+        form->N129->trigger();
+        form->Edit1->setText(QStringLiteral("العلمين الرحمن"));
+        form->BitBtn1Click();
+        shownTexts();
+        QTRY_VERIFY(w->isVisible());
+        QCOMPARE(w->StringGrid1->RowCount(), 2);
+        const QString cells = exportedCells([w] { w->BitBtn2->click(); });
+        for (const QString &text : {QStringLiteral("التسلسل"), QStringLiteral("النص الشريف بين الآيات"),
+                                    QStringLiteral("الآية 2 سُورة 001-الفاتحة"), QStringLiteral("الآية 3 سُورة 001-الفاتحة"),
+                                    w->StringGrid1->Cells(3, 1)})
+            QVERIFY2(cells.contains(text), qPrintable(text));
+        // Only the rows shown: the numbers written for later results stay out.
+        QVERIFY(cells.contains(QStringLiteral("<row r=\"2\"")));
+        QVERIFY(!cells.contains(QStringLiteral("<row r=\"3\"")));
+        w->close();
     }
 
     void numericOrderingWindow()
