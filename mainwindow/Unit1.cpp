@@ -94,6 +94,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildGroupMenus();
     buildWindowMenus();
     buildCodeMenus();
+    buildTableStatsMenus();
     buildToolMenus();
     buildTableMenus();
     buildExportMenus();
@@ -769,6 +770,7 @@ void TForm1::PopupMenu1Popup()
     tableMenuPopup();
     choosersPopup();
     exportTablePopup();
+    tableStatsPopup();
 }
 
 void TForm1::N271Click()

@@ -384,6 +384,19 @@ public:
     QMenu *N150 = nullptr;                // the help menu "حول البرنامج       "
     QAction *N108 = nullptr;              // about box (F1)
     void N108Click();
+    // ===================================================================
+    // Table statistics, column statistics and the numeric ordering window (Unit1_tablestats.cpp)
+    void buildTableStatsMenus();          // their items in the table menu
+    void tableStatsPopup();               // what they offer when the table menu opens
+    QAction *N272 = nullptr;              // table statistics
+    QAction *N276 = nullptr;              // statistics of a numeric column
+    QAction *N161 = nullptr;              // numeric ordering window
+    void N272Click();
+    void N276Click();
+    void N161Click();
+    // Numeric ordering is on: the code window's switch, kept in step with N160.
+    bool numericOrderingChecked() const;
+    QStringList tableVerseTexts(bool firstSelectedOnly) const override;
     // Verse and surah statistics menus and the numbered lookups (Unit1_stats.cpp)
     void buildStatsMenus();               // the menus N8 and N20, the lookups on the word statistics menu
     QMenu *verseStatistics = nullptr;     // N8 "إحصاء الآيات      "

@@ -3,6 +3,9 @@
 #include "Ikhtiyar.h"
 #include "Unit1.h"
 #include "Unit13.h"
+#include "Unit14.h"
+#include "Ihsa.h"
+#include "tikrar_atik.h"
 #include "Unit2.h"
 #include "Unit20.h"
 #include "Unit3_surah.h"
@@ -36,4 +39,7 @@ void createWindows(TForm1 &main)
     w.bayna_alayate = new Tbayna_alayate(&main, &main);
     w.form20 = new TForm20(&main, &main);
     w.ikhtiayr_soar_2 = new TIkhtiayr_soar_2(&main, w.form3, &main);
+    w.ihsaa = new TIhsaa(&main);
+    w.tikrar_atikrar = new Ttikrar_atikrar(&main);
+    w.form14 = new TForm14(&main, &main);
 }

@@ -786,6 +786,7 @@ void ResultWindow::goToRow()
     StringGrid1->showFound(row, message);
 }
 
+
 void ResultWindow::StringGrid1DblClick()
 {
     // The item of the display box as the text holds it, never its dotless display.

@@ -144,6 +144,11 @@ public:
     // modally. An empty pattern runs nothing.
     virtual void weightStatistics(const QString &pattern, int border, int vowelSet) = 0;
 
+    // --- numeric ordering window (tools/Unit14) ---
+    // The verse texts of the table (column 4, heading left out): of every row, or of the first
+    // selected row only. Empty in the surah table and in the no-result state.
+    virtual QStringList tableVerseTexts(bool firstSelectedOnly) const = 0;
+
     // --- notebook (tools/observation) ---
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
     // window on screen, in that order, else the main window's information bar.
