@@ -3,6 +3,7 @@
 #include "MenuItems.h"
 
 #include "Corpus.h"
+#include "DisplayBox.h"
 #include "Globals.h"
 #include "Letters.h"
 #include "LettersBox.h"
@@ -380,27 +381,7 @@ void TForm1::ListBox1Click()
     if (!letter.isNull()) {
         // Every occurrence of the letter in the display box, folded by the scheme.
         style();
-        const QString text = displaySource();
-        const Letters::Scheme scheme = Options::scheme();
-        QTextCharFormat fmt;
-        fmt.setForeground(matchColour());
-        QTextCursor cur(RichEdit1->document());
-        cur.beginEditBlock();
-        for (int i = 0; i < text.size();) {
-            if (Letters::fold(text.at(i), scheme) != letter) {
-                ++i;
-                continue;
-            }
-            int end = i + 1;
-            while (end < text.size() && Letters::fold(text.at(end), scheme) == letter)
-                ++end;
-            cur.setPosition(i);
-            cur.setPosition(end, QTextCursor::KeepAnchor);
-            cur.mergeCharFormat(fmt);
-            i = end;
-        }
-        cur.endEditBlock();
-        RichEdit1->moveCursor(QTextCursor::Start);
+        DisplayBox::colourLetter(RichEdit1, displaySource(), letter, Options::scheme(), matchColour());
     }
     Letters::Sum sum{Unit1::p9, Unit1::t};
     Letters::click(items, index, N89->isChecked(), sum);

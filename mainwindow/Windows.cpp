@@ -3,6 +3,7 @@
 #include "Ikhtiyar.h"
 #include "Unit1.h"
 #include "Unit13.h"
+#include "Unit15.h"
 #include "Unit2.h"
 #include "ayats.h"
 #include "Liste.h"
@@ -28,6 +29,7 @@ void createWindows(TForm1 &main)
     w.Form8 = new TForm8(&main, &main);
     w.form31 = new TForm31(&main, &main);
     w.form13 = new TForm13(&main, &main);
+    w.form15 = new TForm15(&main, &main);
     w.mo9raana = new Tmo9raana(&main, &main);
     // The division chooser sets the page numbering of the settings file when it is made.
     w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);

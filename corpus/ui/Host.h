@@ -13,7 +13,9 @@
 #include <QVector>
 
 class Corpus;
+class QProgressBar;
 class QWidget;
+struct ResultFill;
 
 // The options of the main window that a result window reads when it is filled or shown.
 struct AppSnapshot {
@@ -125,6 +127,14 @@ public:
     virtual void fillWholeTable(bool verses) = 0;
     // A message in the message box, then the search box takes the focus with its text selected.
     virtual void messageToSearchBox(const QString &text) = 0;
+
+    // --- typed-text window (tools/Unit15) ---
+    // The numeric ordering switch (N160) that the selection read-outs follow.
+    virtual bool numericOrdering() const = 0;
+    // The main window's gauge, in which the typed-text window shows its scans.
+    virtual QProgressBar *mainGauge() = 0;
+    // The word-sort window filled with the words of a typed text and shown modally.
+    virtual void showTypedTextWords(const ResultFill &fill) = 0;
 
     // --- notebook (tools/observation) ---
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
