@@ -192,6 +192,8 @@ void TForm15::BitBtn5Click()
 void TForm15::RichEdit1Change()
 {
     RichEdit1->setToolTip(RichEdit1->document()->isEmpty() ? QString() : kHint);
+    // An edit moves the caret too: the buttons and the read-out follow the new text.
+    RichEdit1SelectionChange();
 }
 
 void TForm15::RichEdit1SelectionChange()
