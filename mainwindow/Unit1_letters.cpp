@@ -83,15 +83,6 @@ private:
     bool m_moving = false;  // the box is handling a key sent on by this filter
 };
 
-QStringList itemsOf(const QListWidget *box)
-{
-    QStringList items;
-    items.reserve(box->count());
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->item(i)->text());
-    return items;
-}
-
 bool checked(const QAction *a) { return a && a->isChecked(); }
 
 // Radio items run their command only when the user chooses an unchecked item.
@@ -293,7 +284,7 @@ void TForm1::N217Click() { kol_ayat_souar(1, rows()); }
 
 void TForm1::N80Click()
 {
-    QStringList items = itemsOf(ListBox1);
+    QStringList items = LettersBox::lines(ListBox1);
     Letters::reverse(items);
     const int current = ListBox1->currentRow();
     LettersBox::setLines(ListBox1, items);
@@ -376,7 +367,7 @@ void TForm1::ListBox1Click()
         Label2->setText(kWait);
         Label2->repaint();
     }
-    const QStringList items = itemsOf(ListBox1);
+    const QStringList items = LettersBox::lines(ListBox1);
     const QChar letter = Letters::lineLetter(items.at(index));
     if (!letter.isNull()) {
         // Every occurrence of the letter in the display box, folded by the scheme.

@@ -7,6 +7,8 @@
 #include "Corpus.h"
 #include "DisplayBox.h"
 #include "Host.h"
+#include "LettersBox.h"
+#include "MenuItems.h"
 #include "ResultParts.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
@@ -23,22 +25,6 @@
 #include <functional>
 
 namespace {
-
-QAction *item(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
-QStringList linesOf(const QListWidget *box)
-{
-    QStringList out;
-    out.reserve(box->count());
-    for (int i = 0; i < box->count(); ++i)
-        out.append(box->item(i)->text());
-    return out;
-}
 
 // Runs an action on a double-click on the watched widget.
 class DoubleClick : public QObject
@@ -72,18 +58,18 @@ QString factorised(qint64 n)
 void TForm3::buildExtras()
 {
     PopupMenu1->addSeparator();
-    N51 = item(PopupMenu1, "N51", QStringLiteral("فرز ملخص لكلمات الجدول"));
-    N23 = item(PopupMenu1, "N23", QStringLiteral("عرض كل الكلمات المكمِّلة"));
+    N51 = addMenuItem(PopupMenu1, "N51", QStringLiteral("فرز ملخص لكلمات الجدول"));
+    N23 = addMenuItem(PopupMenu1, "N23", QStringLiteral("عرض كل الكلمات المكمِّلة"));
     connect(N51, &QAction::triggered, this, &TForm3::N51Click);
     connect(N23, &QAction::triggered, this, &TForm3::N23Click);
 
     PopupMenu2->addSeparator();
-    N47 = item(PopupMenu2, "N47", QStringLiteral("تشغيل جمع الحروف"));
+    N47 = addMenuItem(PopupMenu2, "N47", QStringLiteral("تشغيل جمع الحروف"));
     N47->setCheckable(true);
-    N49 = item(PopupMenu2, "N49", QStringLiteral("إلغاء الجمع السابق"));
-    N26 = item(PopupMenu2, "N26", QStringLiteral("عكس الترتيب الحالي"));
-    N50 = item(PopupMenu2, "N50", QStringLiteral("تحديد أول كلمة تبدأ بهذا الحرف في الجدول"));
-    N69 = item(PopupMenu2, "N69", QStringLiteral("تحديد أول كلمة تنتهي بهذا الحرف في الجدول"));
+    N49 = addMenuItem(PopupMenu2, "N49", QStringLiteral("إلغاء الجمع السابق"));
+    N26 = addMenuItem(PopupMenu2, "N26", QStringLiteral("عكس الترتيب الحالي"));
+    N50 = addMenuItem(PopupMenu2, "N50", QStringLiteral("تحديد أول كلمة تبدأ بهذا الحرف في الجدول"));
+    N69 = addMenuItem(PopupMenu2, "N69", QStringLiteral("تحديد أول كلمة تنتهي بهذا الحرف في الجدول"));
     connect(N47, &QAction::triggered, this, &TForm3::N47Click);
     connect(N49, &QAction::triggered, this, &TForm3::N49Click);
     connect(N26, &QAction::triggered, this, &TForm3::N26Click);
@@ -204,7 +190,7 @@ void TForm3::ListBox2Click()
     const int index = ListBox2->currentRow();
     if (index < 0)
         return;
-    const QStringList items = linesOf(ListBox2);
+    const QStringList items = LettersBox::lines(ListBox2);
     const qint64 n = Tri::numberall64(items.at(index));
     const bool summing = N47->isChecked();
     const int open = Tri::alkhat(items);
@@ -233,7 +219,7 @@ void TForm3::N49Click()
 
 void TForm3::N26Click()
 {
-    QStringList items = linesOf(ListBox2);
+    QStringList items = LettersBox::lines(ListBox2);
     Tri::trilistbox(items);
     const int current = ListBox2->currentRow();
     for (int i = 0; i < items.size(); ++i)

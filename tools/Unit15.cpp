@@ -1,6 +1,7 @@
 #include "Unit15.h"
 
 #include "Host.h"
+#include "MenuItems.h"
 #include "TextFile.h"
 #include "Unit10.h"
 #include "idkhal_2.h"
@@ -33,13 +34,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
     b->setObjectName(QLatin1String(name));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-QAction *item(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
 }
 
 } // namespace
@@ -94,17 +88,17 @@ TForm15::TForm15(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_h
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = item(PopupMenu1, "N1", QStringLiteral("إحصاء الكلمات التي تبدأ بـ"));
-    N2 = item(PopupMenu1, "N2", QStringLiteral("إحصاء الكلمات التي تنتهي بـ"));
-    N3 = item(PopupMenu1, "N3", QStringLiteral("إحصاء الكلمات التي تبدأ بـ وتنتهي بـ"));
+    N1 = addMenuItem(PopupMenu1, "N1", QStringLiteral("إحصاء الكلمات التي تبدأ بـ"));
+    N2 = addMenuItem(PopupMenu1, "N2", QStringLiteral("إحصاء الكلمات التي تنتهي بـ"));
+    N3 = addMenuItem(PopupMenu1, "N3", QStringLiteral("إحصاء الكلمات التي تبدأ بـ وتنتهي بـ"));
     PopupMenu1->addSeparator();
-    N7 = item(PopupMenu1, "N7", QStringLiteral("إحصاء الكلمات التي يوجد بها ..."));
+    N7 = addMenuItem(PopupMenu1, "N7", QStringLiteral("إحصاء الكلمات التي يوجد بها ..."));
     PopupMenu1->addSeparator();
-    N5 = item(PopupMenu1, "N5", QStringLiteral("فرز كلمات وحروف النص المعروض -ملخص-"));
-    N6 = item(PopupMenu1, "N6", QStringLiteral("فرز كلمات وحروف النص المعروض -كلمة كلمة-"));
+    N5 = addMenuItem(PopupMenu1, "N5", QStringLiteral("فرز كلمات وحروف النص المعروض -ملخص-"));
+    N6 = addMenuItem(PopupMenu1, "N6", QStringLiteral("فرز كلمات وحروف النص المعروض -كلمة كلمة-"));
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    N9 = item(PopupMenu2, "N9", QStringLiteral("نسخ"));
+    N9 = addMenuItem(PopupMenu2, "N9", QStringLiteral("نسخ"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm15::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm15::BitBtn2Click);

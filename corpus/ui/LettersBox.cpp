@@ -61,3 +61,12 @@ void LettersBox::showText(QListWidget *box, const QString &text, const QString &
         return;
     setLines(box, Letters::singleText(text, mask, ctx));
 }
+
+QStringList LettersBox::lines(const QListWidget *box)
+{
+    QStringList out;
+    out.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        out.append(box->item(i)->text());
+    return out;
+}

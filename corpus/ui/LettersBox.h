@@ -31,6 +31,8 @@ public:
 
     // Replaces the lines of a box, in the order given.
     static void setLines(QListWidget *box, const QStringList &lines);
+    // The lines of a box, in order.
+    static QStringList lines(const QListWidget *box);
 
     // The letters box of a text (Letters::singleText): the letter count, the letter lines
     // with their counts padded to the mask's digits, then the letters that do not occur.
