@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildToolMenus();
     buildTypedMenus();
     buildTableMenus();
+    buildExportMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -767,6 +768,7 @@ void TForm1::PopupMenu1Popup()
     N288->menuAction()->setVisible(!tableEmpty());
     tableMenuPopup();
     choosersPopup();
+    exportTablePopup();
 }
 
 void TForm1::N271Click()

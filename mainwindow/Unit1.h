@@ -495,6 +495,36 @@ public:
     void filterTable(TableFilters::Test test, TableFilters::Quantity q);
     void showSavedList(bool verses, const QVector<int> &ids) override;
 
+    // ===================================================================
+    // Copy and export menu; verses and surahs of the table (Unit1_export.cpp)
+    void buildExportMenus();              // the menu N37 and the table menu's N277, N278
+    void exportTablePopup();              // what N277 and N278 offer when the table menu opens
+    QMenu *N37 = nullptr;                 // "نسخ البيانات     "
+    QAction *N26 = nullptr, *N35 = nullptr;                          // row-by-row copy, letters box export
+    QAction *N177 = nullptr, *N176 = nullptr;                        // grouped copy: selected, all rows
+    QAction *N36 = nullptr, *N38 = nullptr, *N39 = nullptr, *N40 = nullptr;  // reports
+    QAction *N263 = nullptr, *j2 = nullptr, *N265 = nullptr;         // workbook, column workbook, column file
+    QAction *N33 = nullptr, *N34 = nullptr;                          // whole text, waw separated / merged
+    QAction *N277 = nullptr, *N278 = nullptr;                        // surahs of the verses / verses of the surahs
+    void N37Click();                      // the menu decides what it offers
+    // The text report of all rows or the selected ones, with or without the verse texts.
+    void bi_doun_tikrar(bool withText, bool selectedOnly, bool withRepetition);
+    // Asks the column number of a filled table; the grid column, or -1 (after the wrong-number
+    // message when asked).
+    int askExportColumn(bool tellWrong);
+    void N265Click();
+    void wholeText(bool merged);          // N33 (separated), N34 (merged)
+    void N35Click();
+    void N26Click();
+    void ayat_wa7daha(bool selectedOnly); // grouped copy (N177 selected, N176 all)
+    void N263Click();
+    void j2Click();
+    void N277Click();
+    void N278Click();
+    void souar_alayat();                  // the surahs of the verse table's rows
+    void ayat_alsouar(bool selected);     // every verse of the surah table's (selected) rows
+    void ayat_souar_fiayat();             // every verse of the surahs of the selected verses
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
