@@ -203,6 +203,16 @@ private slots:
         QCOMPARE(typed()->lastEnd(), QStringLiteral("ب"));
         QCOMPARE(Unit1::a, mainBegin);  // the main window's colouring state is left alone
 
+        // Independent search of the main window: only the words of exactly three letters.
+        form->N104->setChecked(true);
+        QueuedAnswers::text(QStringLiteral("كتب"));
+        QVERIFY(withResultWindow([&](ResultWindow *w) { rows = rowPairs(w); }, [&] { typed()->N1Click(); }));
+        QCOMPARE(rows, (QList<QPair<QString, qint64>>{{QStringLiteral("كتب"), 2}}));
+        form->N104->setChecked(false);
+        QueuedAnswers::text(QStringLiteral("كتب"));
+        QVERIFY(withResultWindow([&](ResultWindow *w) { rows = rowPairs(w); }, [&] { typed()->N1Click(); }));
+        QCOMPARE(rows, (QList<QPair<QString, qint64>>{{QStringLiteral("كتب"), 2}, {QStringLiteral("كتبكتب"), 1}}));
+
         // A cancelled answer ends the command without a window.
         QVERIFY(!withResultWindow([](ResultWindow *) {}, [&] { typed()->N7Click(); }));
         // The word-sort window of a typed text offers no complementary words.
@@ -339,6 +349,27 @@ private slots:
         w->ListBox2->setCurrentRow(lineOf(u'ب'));
         w->harfBidayaNihaya(false);
         QCOMPARE(w->StringGrid1->Row(), 2);
+
+        // A letter line of the current word's letters box colours that letter in the display
+        // box and shows its count factorised: باب has ب at its first and last places.
+        QCOMPARE(w->RichEdit1->toPlainText(), QStringLiteral("باب"));
+        int line = -1;
+        for (int i = 2; i < w->ListBox1->count(); ++i)
+            if (Letters::lineLetter(w->ListBox1->item(i)->text()) == u'ب')
+                line = i;
+        QVERIFY(line > 1);
+        w->ListBox1->setCurrentRow(line);
+        w->ListBox1Click();
+        QCOMPARE(w->Label2->text(), QStringLiteral("2  =  2"));
+        auto colourAt = [w](int pos) {
+            QTextCursor c(w->RichEdit1->document());
+            c.setPosition(pos + 1);
+            return c.charFormat().foreground().color();
+        };
+        const QColor match = form->displayStyle().match;
+        QCOMPARE(colourAt(0), match);
+        QVERIFY(colourAt(1) != match);
+        QCOMPARE(colourAt(2), match);
         w->close();
     }
 };
