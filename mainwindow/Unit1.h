@@ -474,6 +474,16 @@ public:
     void openNumberAnalysisMode(int mode) override;
 
     // ===================================================================
+    // Typed-text window: its opener on the word statistics menu and what it asks of the main
+    // window (Unit1_typed.cpp)
+    void buildTypedMenus();
+    QAction *N162 = nullptr;              // typed-text window (Ctrl+R)
+    void N162Click();
+    bool numericOrdering() const override;
+    QProgressBar *mainGauge() override;
+    void showTypedTextWords(const ResultFill &fill) override;
+
+    // ===================================================================
     // Table menu: temporary memory, saved verse and surah lists, numeric row filters and
     // set commands (Unit1_table.cpp)
     void buildTableMenus();               // their items in the table menu

@@ -6,6 +6,7 @@
 #include "Unit14.h"
 #include "Ihsa.h"
 #include "tikrar_atik.h"
+#include "Unit15.h"
 #include "Unit2.h"
 #include "Unit20.h"
 #include "Unit3_surah.h"
@@ -33,6 +34,7 @@ void createWindows(TForm1 &main)
     w.Form8 = new TForm8(&main, &main);
     w.form31 = new TForm31(&main, &main);
     w.form13 = new TForm13(&main, &main);
+    w.form15 = new TForm15(&main, &main);
     w.mo9raana = new Tmo9raana(&main, &main);
     // The division chooser sets the page numbering of the settings file when it is made.
     w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);

@@ -21,6 +21,7 @@ class TIkhtiayr_soar_2;
 class TIhsaa;
 class Ttikrar_atikrar;
 class TForm14;
+class TForm15;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -41,6 +42,7 @@ struct Windows {
     TIhsaa *ihsaa = nullptr;                  // table-statistics window
     Ttikrar_atikrar *tikrar_atikrar = nullptr; // repetition-of-repetition window
     TForm14 *form14 = nullptr;                // numeric ordering window
+    TForm15 *form15 = nullptr;                // typed-text window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

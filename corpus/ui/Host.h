@@ -13,7 +13,9 @@
 #include <QVector>
 
 class Corpus;
+class QProgressBar;
 class QWidget;
+struct ResultFill;
 
 // The options of the main window that a result window reads when it is filled or shown.
 struct AppSnapshot {
@@ -148,6 +150,14 @@ public:
     // The verse texts of the table (column 4, heading left out): of every row, or of the first
     // selected row only. Empty in the surah table and in the no-result state.
     virtual QStringList tableVerseTexts(bool firstSelectedOnly) const = 0;
+
+    // --- typed-text window (tools/Unit15) ---
+    // The numeric ordering switch (N160) that the selection read-outs follow.
+    virtual bool numericOrdering() const = 0;
+    // The main window's gauge, in which the typed-text window shows its scans.
+    virtual QProgressBar *mainGauge() = 0;
+    // The word-sort window filled with the words of a typed text and shown modally.
+    virtual void showTypedTextWords(const ResultFill &fill) = 0;
 
     // --- notebook (tools/observation) ---
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
