@@ -96,6 +96,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildCodeMenus();
     buildToolMenus();
     buildTableMenus();
+    buildCodeTableMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -766,6 +767,7 @@ void TForm1::PopupMenu1Popup()
     N288->menuAction()->setVisible(!tableEmpty());
     tableMenuPopup();
     choosersPopup();
+    codeModePopup();
 }
 
 void TForm1::N271Click()
@@ -1004,8 +1006,6 @@ void TForm1::N286Click()
     redisplay(tableEmpty());
 }
 
-
-bool TForm1::codeComputationChecked() const { return false; }
 
 // ---------------------------------------------------------------- form events
 

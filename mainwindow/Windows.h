@@ -16,6 +16,7 @@ class TForm6;
 class TForm5;
 class Tpropose;
 class TForm13;
+class TForm9;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -31,6 +32,7 @@ struct Windows {
     TForm5 *form5 = nullptr;                  // notebook
     Tpropose *propose = nullptr;              // about box
     TForm13 *form13 = nullptr;                // saved verse lists window
+    TForm9 *form9 = nullptr;                  // letter code table window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.
