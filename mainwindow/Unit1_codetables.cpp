@@ -69,12 +69,15 @@ void TForm1::N280Click()
     // The no-result row keeps its cells and its summary line.
     if (tableEmpty())
         return;
+    // One refill of the view for both steps: the table is not drawn in between.
+    StringGrid1->beginUpdate();
     lettersColumnAgain();
     // Sorted by the letters column: sorted again by the new values.
     if (RadioGroup1->ItemIndex() == 5) {
         RadioGroup1->setItemIndex(-1);
         RadioGroup1->setItemIndex(5);
     }
+    StringGrid1->endUpdate();
 }
 
 void TForm1::N160Click()
