@@ -64,13 +64,15 @@ void TForm1::N280Click()
     Unit1::h_s = Unit1::_hs = on ? QStringLiteral("    الشيفرة ") : QStringLiteral("    الحروف ");
     Unit1::_h = on ? QStringLiteral("الشيفرة") : QStringLiteral("الحروف");
     Unit1::_ah = on ? QStringLiteral("الشيفرة") : QStringLiteral("عدد الحروف");
+    // One refill of the view for every step: the table is not drawn in between.
+    StringGrid1->beginUpdate();
     StringGrid1->setCells(6, 0, Unit1::_ah);
     RadioGroup1->setItem(5, Unit1::_ah);
     // The no-result row keeps its cells and its summary line.
-    if (tableEmpty())
+    if (tableEmpty()) {
+        StringGrid1->endUpdate();
         return;
-    // One refill of the view for both steps: the table is not drawn in between.
-    StringGrid1->beginUpdate();
+    }
     lettersColumnAgain();
     // Sorted by the letters column: sorted again by the new values.
     if (RadioGroup1->ItemIndex() == 5) {
