@@ -14,17 +14,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 
 void TForm1::buildCodeTableMenus()
 {
-    // The tools menu "أدوات البرنامج     " (N12), made here when no other command family has.
-    QMenu *tools = menuBar()->findChild<QMenu *>(QStringLiteral("N12"));
-    if (!tools) {
-        tools = menuBar()->addMenu(QStringLiteral("أدوات البرنامج     "));
-        tools->setObjectName(QStringLiteral("N12"));
-    }
-    N122 = addMenuItem(tools, "N122", QStringLiteral("شيفـرة الـحـروف     "));
+    // The tools menu N12 is made by the tool commands, before this; the item heads it.
+    QAction *first = N12->actions().value(0);
+    N122 = addMenuItem(N12, "N122", QStringLiteral("شيفـرة الـحـروف     "));
+    N12->insertAction(first, N122);
     N122->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     connect(N122, &QAction::triggered, this, &TForm1::N122Click);
 

@@ -217,6 +217,7 @@ private slots:
         QCOMPARE(codes()->StringGrid1->item(35, 1)->text(), QStringLiteral("ة"));
         // Ctrl+B opens the window modally.
         QCOMPARE(form->N122->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        QCOMPARE(form->N12->actions().value(0), form->N122);
         QWidget *shown = nullptr;
         onModal([&shown](QWidget *w) { shown = w; w->close(); });
         form->N122->trigger();
