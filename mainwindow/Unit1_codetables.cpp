@@ -83,6 +83,10 @@ void TForm1::N160Click()
     // The item has checked or unchecked itself; the code window's box follows it, and its
     // click sets the ordinal items and refreshes the read-out.
     const bool on = N160->isChecked();
+    if (on && !codeComputationChecked()) {
+        N160->setChecked(false);  // offered only while code computation is on
+        return;
+    }
     if (windows.form9 && windows.form9->CheckBox1->isChecked() != on) {
         windows.form9->CheckBox1->setChecked(on);
         return;

@@ -473,6 +473,9 @@ private slots:
 
     void numericOrderingFollowsTheDisplayItem()
     {
+        form->N160->trigger();  // code computation off: refused
+        QVERIFY(!form->N160->isChecked() && !codes()->CheckBox1->isChecked());
+        QVERIFY(form->N105->isChecked() && form->N106->isChecked());
         useAbjad();
         QVERIFY(form->N105->isChecked() && form->N106->isChecked());
         form->N160->trigger();
