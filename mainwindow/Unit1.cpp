@@ -100,6 +100,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildTableMenus();
     buildExportMenus();
     buildWeightMenus();
+    buildCodeTableMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -772,6 +773,7 @@ void TForm1::PopupMenu1Popup()
     choosersPopup();
     exportTablePopup();
     tableStatsPopup();
+    codeModePopup();
 }
 
 void TForm1::N271Click()
@@ -1010,8 +1012,6 @@ void TForm1::N286Click()
     redisplay(tableEmpty());
 }
 
-
-bool TForm1::codeComputationChecked() const { return false; }
 
 // ---------------------------------------------------------------- form events
 

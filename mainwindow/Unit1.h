@@ -112,7 +112,7 @@ public:
     void N268Click();
     void N270Click();
     void N286Click();
-    // Whether code computation of the letter code table window is on (read at close).
+    // Whether code computation of the letter code table window is on (Unit1_codetables.cpp).
     bool codeComputationChecked() const;
 
     // ===================================================================
@@ -557,6 +557,20 @@ public:
     void N164Click();
     // Weight statistics of a trimmed pattern over the word searches' scope (Host).
     void weightStatistics(const QString &pattern, int border, int vowelSet) override;
+
+    // ===================================================================
+    // Letter code tables and code mode (Unit1_codetables.cpp)
+    void buildCodeTableMenus();           // N122 in the tools menu, N280 in the table menu
+    void codeModePopup();                 // what the table menu offers of them
+    QAction *N122 = nullptr;              // letter code table window (Ctrl+B)
+    void N122Click();
+    void N280Click();                     // code mode on or off
+    void N160Click();                     // numeric ordering in the selection read-out
+    // Column 6 written again under the options now checked, and the summary line restated.
+    void lettersColumnAgain();
+    void refreshSelectionReadout() override;
+    void setNumericOrderingItems(bool on) override;
+    void codeWindowClosed(bool codeComputation) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -14,6 +14,7 @@
 #include "Liste.h"
 #include "Unit3.h"
 #include "Unit6.h"
+#include "Unit9.h"
 #include "Unitt.h"
 #include "Unit31.h"
 #include "bayna_alayat.h"
@@ -35,6 +36,8 @@ void createWindows(TForm1 &main)
     w.form31 = new TForm31(&main, &main);
     w.form13 = new TForm13(&main, &main);
     w.form15 = new TForm15(&main, &main);
+    // The code window loads the current code table and code computation when it is made.
+    w.form9 = new TForm9(&main, &main);
     w.mo9raana = new Tmo9raana(&main, &main);
     // The division chooser sets the page numbering of the settings file when it is made.
     w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);

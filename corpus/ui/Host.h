@@ -163,4 +163,15 @@ public:
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
     // window on screen, in that order, else the main window's information bar.
     virtual QString notebookStatusLine() const = 0;
+
+    // --- letter code table window (tools/Unit9) ---
+    // The selection read-out of the display box computed again (codes or switches changed).
+    virtual void refreshSelectionReadout() = 0;
+    // Numeric ordering chosen in the code window: the display box's numeric ordering item
+    // takes the state, its word and letter ordinal items the opposite one.
+    virtual void setNumericOrderingItems(bool on) = 0;
+    // The code window closes with code computation on or off: code mode, when on while
+    // computation is off, is switched off (its command runs); the code mode item is offered
+    // only while computation is on.
+    virtual void codeWindowClosed(bool codeComputation) = 0;
 };
