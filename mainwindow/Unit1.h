@@ -485,6 +485,13 @@ public:
     void filterTable(TableFilters::Test test, TableFilters::Quantity q);
     void showSavedList(bool verses, const QVector<int> &ids) override;
 
+    // ===================================================================
+    // List-driven verse, surah and word searches of the item-list and result windows
+    // (Unit1_listsearch.cpp)
+    void listSearch(const ListSearch::Request &request) override;
+    void listWordSearch(const ListSearch::Request &request) override;
+    void resultVerseSearch(const QStringList &items, bool allItems, bool phrases) override;
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;

@@ -3,6 +3,7 @@
 TForm3::TForm3(Host *host, QWidget *parent) : ResultWindow(host, words(), parent)
 {
     setObjectName(QStringLiteral("Form3"));
+    addVerseSearches(false);
 }
 
 ResultWording TForm3::words()
