@@ -60,6 +60,42 @@ bool endsWithAny(const QStringList &items, const QString &text, const Tri::Match
     return false;
 }
 
+// The last character of a text that the matcher does not step over (0 when none).
+char16_t lastLetter(QStringView s)
+{
+    for (qsizetype i = s.size() - 1; i >= 0; --i)
+        if (!Tri::detail::isSkippable(s[i].unicode()))
+            return s[i].unicode();
+    return 0;
+}
+
+// The items of the ending test by their last letter. A word is a run of letters and marks,
+// so an item can end it only when its last letter (a wildcard aside) is the word's: the
+// other items need not be tried.
+class EndingItems
+{
+public:
+    explicit EndingItems(const QStringList &items)
+    {
+        for (const QString &item : items) {
+            const char16_t last = lastLetter(item);
+            if (last == 0 || last == Tri::kWildcard || Tri::nb_harf_istifham(item) == 0)
+                m_any.append(item);
+            else
+                m_byLast[last].append(item);
+        }
+    }
+    bool endsWord(const QString &word, const Tri::MatchOptions &o) const
+    {
+        const auto it = m_byLast.constFind(lastLetter(word));
+        return (it != m_byLast.constEnd() && endsWithAny(*it, word, o)) || endsWithAny(m_any, word, o);
+    }
+
+private:
+    QHash<char16_t, QStringList> m_byLast;
+    QStringList m_any;
+};
+
 bool edges(Kind kind, const QStringList &items, const QString &text, const Tri::MatchOptions &o)
 {
     switch (kind) {
@@ -327,8 +363,11 @@ Words::Tally words(QStringView text, Kind kind, const QStringList &items, const 
     const QStringList list = searchable(items);
     const QStringList order = longestFirst(list, true);
     const Tri::MatchOptions &m = o.match;
+    const EndingItems endings(order);
     auto passes = [&](const QString &w) {
         switch (kind) {
+        case Kind::Ends: return endings.endsWord(w, m);
+        case Kind::BeginsAndEnds: return beginsWithAny(order, w, m) && endings.endsWord(w, m);
         case Kind::All: return allPresent(order, w, m, o.overlap) > 0;
         case Kind::InOrder: return allPresent(order, w, m, o.overlap) > 0 && inListOrder(list, w, m, false);
         case Kind::AtLeastOne:

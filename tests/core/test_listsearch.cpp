@@ -225,6 +225,7 @@ TEST(ListSearchWords, EachMode)
         {4, {QStringLiteral("كت"), QStringLiteral("تك")}, false,
          {P(u"كتب", 2), P(u"كتاب", 1), P(u"تكب", 1), P(u"كتت", 1)}, "begins"},
         {5, {QStringLiteral("وب"), QStringLiteral("كت")}, false, {P(u"مكتوب", 1), P(u"بكت", 1)}, "ends"},
+        {5, {QStringLiteral("ك؟")}, false, {P(u"بكت", 1), P(u"تكب", 1)}, "ends with a wildcard last"},
         {6, {QStringLiteral("ك"), QStringLiteral("ب")}, false, {P(u"كتب", 2), P(u"كتاب", 1)}, "begins and ends"},
     };
     for (const WordCase &c : cases) {
