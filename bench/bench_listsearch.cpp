@@ -3,35 +3,15 @@
 // verse searches of a word table (whole words, exact). Baselines: each item counted on its
 // own by a literal scan of every verse, and the plain word tally of the text.
 #include "Corpus.h"
+#include "LoadedCorpus.h"
 #include "ListSearch.h"
 #include "TriTables.h"
 #include "WordTally.h"
 
 #include <benchmark/benchmark.h>
 
-void zilmoraInitResources();
-
 namespace {
 
-const Corpus &corpusIn(int orthography)
-{
-    static Corpus texts[2];
-    static bool ready[2] = {false, false};
-    const int i = orthography == 1 ? 0 : 1;
-    if (!ready[i]) {
-        zilmoraInitResources();
-        Tri::surah_souar();
-        Corpus &c = texts[i];
-        c.loadStored();
-        c.tahyiaa();
-        c.installAtStartup(QString::number(orthography));
-        c.zubrani_show();
-        if (c.working().size() != Corpus::kVerses)
-            qFatal("the text did not load");
-        ready[i] = true;
-    }
-    return texts[i];
-}
 
 // n distinct words of the text, taken every few words so that common and rare ones mix.
 QStringList someWords(const Corpus &c, int n)
@@ -51,6 +31,7 @@ ListSearch::Options optionsFor(int orthography)
     return o;
 }
 
+// A verse search by 100 items: range(0) the orthography, range(1) 0 at least one, 1 all.
 void BM_VerseSearch100Items(benchmark::State &state)
 {
     const int orthography = int(state.range(0));
@@ -58,26 +39,13 @@ void BM_VerseSearch100Items(benchmark::State &state)
     const QStringList items = someWords(c, 100);
     const QVector<ListSearch::Text> texts = ListSearch::corpusTexts(c, true);
     const ListSearch::Options o = optionsFor(orthography);
+    const ListSearch::Kind kind = state.range(1) ? ListSearch::Kind::All : ListSearch::Kind::AtLeastOne;
     for (auto _ : state) {
-        const ListSearch::Outcome out = ListSearch::run(texts, true, ListSearch::Kind::AtLeastOne, items, o);
+        const ListSearch::Outcome out = ListSearch::run(texts, true, kind, items, o);
         benchmark::DoNotOptimize(out.fill.ids.size());
     }
 }
-BENCHMARK(BM_VerseSearch100Items)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-
-void BM_AllItems100(benchmark::State &state)
-{
-    const int orthography = int(state.range(0));
-    const Corpus &c = corpusIn(orthography);
-    const QStringList items = someWords(c, 100);
-    const QVector<ListSearch::Text> texts = ListSearch::corpusTexts(c, true);
-    const ListSearch::Options o = optionsFor(orthography);
-    for (auto _ : state) {
-        const ListSearch::Outcome out = ListSearch::run(texts, true, ListSearch::Kind::All, items, o);
-        benchmark::DoNotOptimize(out.fill.ids.size());
-    }
-}
-BENCHMARK(BM_AllItems100)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerseSearch100Items)->Args({1, 0})->Args({2, 0})->Args({1, 1})->Args({2, 1})->Unit(benchmark::kMillisecond);
 
 // Baseline: every item counted on its own by a literal scan of every verse.
 void BM_Baseline_LiteralScan100Items(benchmark::State &state)
