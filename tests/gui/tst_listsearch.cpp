@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -288,6 +289,30 @@ private slots:
                     QCOMPARE(r.repetition, expected.value(r.item));
             },
             [&] { list()->N38->trigger(); }));
+        // Table-only search in surah mode: one surah, the first selected, names the title too.
+        form->BitBtn2Click();
+        form->N88->setChecked(true);
+        grid()->setRow(3);
+        QItemSelectionModel *sel = grid()->selectionModel();
+        sel->select(QItemSelection(grid()->model()->index(1, 0), grid()->model()->index(2, 0)),
+                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QCOMPARE(grid()->Row(), 3);
+        QCOMPARE(grid()->selectionTop(), 2);
+        const QString name = grid()->Cells(2, 2);
+        expected.clear();
+        for (const QString &word : wordsOf(corpus().souar[2]))
+            if (word.contains(QStringLiteral("رحم")))
+                ++expected[word];
+        QVERIFY(withResultWindow(
+            [&](ResultWindow *w) {
+                QCOMPARE(w->windowTitle(), QStringLiteral("إحصاء كل الكلمات التي يوجد بها أحد عناصر القائمة على الأقل في سورة  ")
+                                               + name);
+                QCOMPARE(w->rows().size(), expected.size());
+                for (const Results::Row &r : w->rows())
+                    QCOMPARE(r.repetition, expected.value(r.item));
+            },
+            [&] { list()->N38->trigger(); }));
+        form->N88->setChecked(false);
         // A list of phrases has no word search.
         setItems({QStringLiteral("الله الرحمن")});
         QVERIFY(!withResultWindow([](ResultWindow *) {}, [&] { list()->ma3an_7orouf(3); }));
