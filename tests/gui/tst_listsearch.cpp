@@ -313,8 +313,15 @@ private slots:
             },
             [&] { list()->N38->trigger(); }));
         form->N88->setChecked(false);
-        // A list of phrases has no word search.
+        // A list of phrases has no word search; the search captions name phrases.
         setItems({QStringLiteral("الله الرحمن")});
+        form->BitBtn3Click();
+        list()->PopupMenu1Popup();
+        QVERIFY(!list()->N45->menuAction()->isEnabled());
+        QVERIFY(list()->N46->menuAction()->isEnabled());
+        QVERIFY(!list()->N8->menuAction()->isEnabled());
+        QCOMPARE(list()->N4->text(), QStringLiteral("يوجد بها إحدى العبارات على الأقل"));
+        QCOMPARE(list()->N32->text(), QStringLiteral("تبدأ و تنتهي بإحدى العبارات"));
         QVERIFY(!withResultWindow([](ResultWindow *) {}, [&] { list()->ma3an_7orouf(3); }));
     }
 };
