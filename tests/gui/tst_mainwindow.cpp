@@ -79,6 +79,40 @@ class TestMainWindow : public MainWindowTest
     }
 
 private slots:
+    void startUpWarnsOfNothingAndNamesEachItemOnce()
+    {
+        // A connect on an item not made yet, or a menu built twice, shows up as a warning or
+        // as two items of one name.
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("propagateSizeHints")))
+                warnings.append(text);
+        });
+        start();
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings, QStringList());
+
+        QHash<QString, int> uses;
+        // The main window's own items: those of the secondary windows it owns have names of
+        // their own.
+        const auto ownedByMain = [this](const QObject *o) {
+            for (; o && o != form.get(); o = o->parent())
+                if (o->isWidgetType() && static_cast<const QWidget *>(o)->isWindow() && !qobject_cast<const QMenu *>(o))
+                    return false;
+            return true;
+        };
+        for (const QAction *a : form->findChildren<QAction *>())
+            if (!a->objectName().isEmpty() && !a->isSeparator() && ownedByMain(a))
+                ++uses[a->objectName()];
+        QStringList twice;
+        for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+            if (it.value() > 1)
+                twice.append(it.key());
+        twice.sort();
+        QCOMPARE(twice, QStringList());
+    }
+
     void firstRunShowsAllVersesInTheFirstScript()
     {
         start();
