@@ -95,6 +95,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildWindowMenus();
     buildCodeMenus();
     buildToolMenus();
+    buildHelpMenus();
     buildTableMenus();
     FormCreate();
     qApp->installEventFilter(this);

@@ -19,6 +19,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <optional>
+
+static std::optional<QStringList> lettersBoxLetters(const QListWidget *box);
+
 void TForm1::buildWindowMenus()
 {
     // Tools menu.
@@ -51,8 +55,9 @@ void TForm1::buildWindowMenus()
         a->setEnabled(true);
     connect(N92, &QAction::triggered, this, &TForm1::idafa_7ourouf);
     connect(N90, &QAction::triggered, this, [this] {
-        if (windows.form4)
-            windows.form4->ma7w();
+        if (!windows.form4 || !lettersBoxLetters(ListBox1))
+            return;
+        windows.form4->ma7w();
         idafakol();
     });
     connect(N109, &QAction::triggered, this, [this] {
@@ -88,15 +93,18 @@ void TForm1::sendTableToComparison(int group)
                                StringGrid1->Cells(2, 0), list);
 }
 
-// The letters of the letter lines of the letters box (between its two marker lines).
-static QStringList lettersBoxLetters(const QListWidget *box)
+// The letters of the letter lines of the letters box (between its two marker lines); none
+// when a marker line is missing or they stand the wrong way round.
+static std::optional<QStringList> lettersBoxLetters(const QListWidget *box)
 {
     QStringList lines;
     for (int i = 0; i < box->count(); ++i)
         lines.append(box->item(i)->text());
     const int first = Tri::alkhat(lines), last = Tri::alkhat_2(lines);
+    if (first < 0 || last <= first)
+        return std::nullopt;
     QStringList out;
-    for (int i = first + 1; first >= 0 && i < last; ++i)
+    for (int i = first + 1; i < last; ++i)
         out.append(Tri::khalam(lines[i]));
     return out;
 }
@@ -104,9 +112,10 @@ static QStringList lettersBoxLetters(const QListWidget *box)
 void TForm1::idafakol()
 {
     TForm4 *list = windows.form4;
-    if (!list)
+    const std::optional<QStringList> letters = lettersBoxLetters(ListBox1);
+    if (!list || !letters)
         return;
-    list->appendAll(lettersBoxLetters(ListBox1));
+    list->appendAll(*letters);
     list->RadioButton2->setChecked(false);
     showItemList();
 }
@@ -114,13 +123,14 @@ void TForm1::idafakol()
 void TForm1::idafa_7ourouf()
 {
     TForm4 *list = windows.form4;
-    if (!list)
+    const std::optional<QStringList> letters = lettersBoxLetters(ListBox1);
+    if (!list || !letters)
         return;
     if (ItemLists::isPhraseList(list->items())) {
         Unit1::ShowMessa(QStringLiteral("لا تستطيع إضافة هذه الحروف إلى عبارات"));
         return;
     }
-    list->appendMissing(lettersBoxLetters(ListBox1));
+    list->appendMissing(*letters);
     list->RadioButton2->setChecked(false);
     showItemList();
 }

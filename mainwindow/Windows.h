@@ -16,6 +16,8 @@ class TForm6;
 class TForm5;
 class Tpropose;
 class TForm13;
+class TForm11;
+class Ttawsi3a;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -31,6 +33,8 @@ struct Windows {
     TForm5 *form5 = nullptr;                  // notebook
     Tpropose *propose = nullptr;              // about box
     TForm13 *form13 = nullptr;                // saved verse lists window
+    Ttawsi3a *tawsi3a = nullptr;              // display-box slider
+    TForm11 *form11 = nullptr;                // start-up settings dialog
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

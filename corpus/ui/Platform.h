@@ -2,6 +2,9 @@
 // The few places where the program meets the desktop: fonts, colours, keyboard layout.
 #include <QColor>
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 namespace Platform {
 
@@ -11,6 +14,9 @@ void installFontSubstitutions();
 // Colour of a colour identifier ("clGreen", "clWindow", "$00FF0000", ...); invalid when
 // the name is unknown.
 QColor colourFromName(const QString &name);
+// Every colour identifier colourFromName knows by name (no "$" numbers): the fixed colours,
+// then the system colours.
+QStringList colourNames();
 
 // A colour as the platform stores it as a number: 0x00BBGGRR.
 QColor colourFromBgr(quint32 bgr);
@@ -24,5 +30,8 @@ void setHintHidePause(int ms);
 // Arabic keyboard layout for a text box that receives the focus: the desktop keeps the
 // user's own layout switching, so this does nothing here.
 void activateArabicKeyboard();
+
+// Starts the first desktop calculator found on the PATH; none found: says so in the message box.
+void openCalculator(QWidget *parent);
 
 } // namespace Platform
