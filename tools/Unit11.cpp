@@ -154,13 +154,7 @@ TForm11::TForm11(Host *host, Ttawsi3a *slider, QWidget *parent)
     connect(CheckBox3, &QCheckBox::clicked, this, &TForm11::CheckBox3Click);
     connect(CheckBox4, &QCheckBox::clicked, this, &TForm11::CheckBox4Click);
 
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setMinimum(Tawsi3a::kMinimumHeight);
-    TrackBar1->setMaximum(Tawsi3a::maximumHeight(parent));
-    TrackBar1->setPageStep(100);
-    TrackBar1->setTickInterval(500);
-    TrackBar1->setTickPosition(QSlider::TicksBothSides);
+    TrackBar1 = Tawsi3a::heightTrackBar(this);
     SpinEdit1 = spin(this, "SpinEdit1", 28, 300);
     SpinEdit2 = spin(this, "SpinEdit2", 11, 99);
     SpinEdit3 = spin(this, "SpinEdit3", 24, 200);

@@ -20,6 +20,18 @@ int maximumHeight(const QWidget *w)
     return qMax(kMinimumHeight, screenHeight - 175);
 }
 
+QSlider *heightTrackBar(QWidget *parent)
+{
+    auto *bar = new QSlider(Qt::Horizontal, parent);
+    bar->setObjectName(QStringLiteral("TrackBar1"));
+    bar->setMinimum(kMinimumHeight);
+    bar->setMaximum(maximumHeight(parent));
+    bar->setPageStep(100);
+    bar->setTickInterval(500);
+    bar->setTickPosition(QSlider::TicksBothSides);
+    return bar;
+}
+
 QString saveFailedMessage()
 {
     return QStringLiteral("تعذر حفظ ملف الإعدادات\n") + QChar(0x2066)
@@ -38,13 +50,7 @@ Ttawsi3a::Ttawsi3a(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
     setModal(true);
     resize(378, 87);
 
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setMinimum(Tawsi3a::kMinimumHeight);
-    TrackBar1->setMaximum(Tawsi3a::maximumHeight(parent));
-    TrackBar1->setPageStep(100);
-    TrackBar1->setTickInterval(500);
-    TrackBar1->setTickPosition(QSlider::TicksBothSides);
+    TrackBar1 = Tawsi3a::heightTrackBar(this);
 
     BitBtn1 = new QPushButton(QStringLiteral("حفظ "), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

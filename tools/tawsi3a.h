@@ -33,6 +33,9 @@ namespace Tawsi3a {
 // the smallest height, 151).
 int maximumHeight(const QWidget *w);
 inline constexpr int kMinimumHeight = 151;
+// The track bar of the display box's height: 151 up to maximumHeight(parent), pages of 100,
+// ticks every 500 on both sides.
+QSlider *heightTrackBar(QWidget *parent);
 // The message of a settings file that could not be written.
 QString saveFailedMessage();
 } // namespace Tawsi3a

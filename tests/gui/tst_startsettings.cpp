@@ -323,6 +323,28 @@ private slots:
         QVERIFY(QFileInfo(Settings::filePath()).isDir());
     }
 
+    void aFailedSliderSaveIsToldAndTheSliderStays()
+    {
+        QVERIFY(QFile::remove(Settings::filePath()));
+        QVERIFY(QDir().mkdir(Settings::filePath()));
+        QueuedAnswers::message();
+        bool stayed = false;
+        onModal([&](QWidget *w) {
+            auto *slider = qobject_cast<Ttawsi3a *>(w);
+            if (slider) {
+                slider->TrackBar1->setValue(200);
+                slider->BitBtn1->click();
+                stayed = slider->isVisible();
+            }
+            w->close();
+        });
+        form->N211->trigger();
+        QVERIFY(stayed);
+        const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("تعذر حفظ ملف الإعدادات")));
+    }
+
     void sliderSetsAndSavesTheHeight()
     {
         QAction *item = form->findChild<QAction *>(QStringLiteral("N211"));
