@@ -128,6 +128,20 @@ private slots:
         QCOMPARE(TForm11::colourName(dialog()->ColorBox2), QStringLiteral("clCream"));
     }
 
+    void hintsOfTheChoices()
+    {
+        const QStringList joined = dialog()->RadioButton7->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(joined.size(), 30);
+        QCOMPARE(joined[0], QStringLiteral("هناك 29 موضع وهي على الترتيب :"));
+        QCOMPARE(joined[1], QStringLiteral("البقرة 246"));
+        QCOMPARE(joined[20], QStringLiteral("ص 62"));
+        QCOMPARE(joined[29], QStringLiteral("الزلزلة 3"));
+        QCOMPARE(dialog()->RadioButton9->toolTip(),
+                 QStringLiteral("المواضع الأربعة لما الإستفهامية التي نقصدها هي:\nسورة النساء الآية 78\n"
+                                "سورة الكهف الآية 49\nسورة الفرقان الآية 7\nسورة المعارج الآية 36"));
+        QCOMPARE(dialog()->CheckBox3->toolTip(), form->windows.Ikhtiyar_Souar->CheckBox2->toolTip());
+    }
+
     // The waw box reads line 1 as the start-up does: merged unless the line is "0".
     void wawBoxFollowsTheStartUp_data()
     {
