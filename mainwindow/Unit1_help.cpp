@@ -135,6 +135,7 @@ void TForm1::chooseOrthography(int value)
 void TForm1::chooseMaVariant(int value)
 {
     const QList<QAction *> items = {N267, N268, N270};
+    N44Click();  // the items offered under the orthography now in force, as when the menu opens
     if (value >= 1 && value <= items.size())
         items[value - 1]->trigger();
 }

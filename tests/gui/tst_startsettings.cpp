@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -184,6 +185,12 @@ private slots:
         QVERIFY(dialog()->Panel2->isEnabled());
         dialog()->RadioButton4->click();
         QVERIFY(form->N140->isChecked());
+        // The orthography menu, opened under a modern orthography, left its "ma" items
+        // disabled; the dialog's choices still reach them under another orthography.
+        dialog()->RadioButton3->click();
+        emit form->N44->aboutToShow();
+        QVERIFY(!form->N267->isEnabled());
+        dialog()->RadioButton4->click();
 
         dialog()->RadioButton7->click();
         QVERIFY(form->N267->isChecked());
