@@ -296,10 +296,15 @@ private slots:
         dialog()->ColorBox2->setCurrentIndex(dialog()->ColorBox2->findData(QStringLiteral("clWhite")));
         dialog()->TrackBar1->setValue(260);
         dialog()->BitBtn1->click();
-        QCOMPARE(fileLines(), (QStringList{"2", "-1", "0", "-1", "260", "50", "12", "25", "clRed", "clWhite", "77", "5",
-                                           "1", "0"}));
+        const QStringList saved = {"2", "-1", "0", "-1", "260", "50", "12", "25", "clRed", "clWhite", "77", "5", "1", "0"};
+        QCOMPARE(fileLines(), saved);
         QVERIFY(!dialog()->isVisible());
         QVERIFY(QueuedAnswers::takeShown().isEmpty());
+        // The program's exit saves the lines in force, the dialog's among them.
+        form->close();
+        const QStringList atExit = fileLines();
+        QCOMPARE(atExit.mid(0, 10), saved.mid(0, 10));
+        QCOMPARE(atExit.mid(12), saved.mid(12));
     }
 
     void defaultsSaveOnlyTheHeightAtOnce()
