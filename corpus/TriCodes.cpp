@@ -179,14 +179,28 @@ qint64 jomal(const QString &text)
 
 QString tartib_ra9mi(const QString &text)
 {
+    // The 36 codes are written once; the whole table's ordering runs to about a million
+    // characters.
+    std::array<QString, 36> digits;
+    qsizetype widest = 1;
+    for (int k = 0; k < 36; ++k) {
+        digits[k] = QString::number(shif[k]);
+        widest = std::max(widest, digits[k].size());
+    }
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype letters = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        letters += slotOf(p[i]) >= 0;
     QString out;
-    for (QChar c : text) {
-        const int k = slotOf(c.unicode());
+    out.reserve(letters * (widest + 1));
+    for (qsizetype i = 0; i < n; ++i) {
+        const int k = slotOf(p[i]);
         if (k < 0)
             continue;
         if (!out.isEmpty())
             out += QLatin1Char('.');
-        out += QString::number(shif[k]);
+        out += digits[k];
     }
     return out;
 }

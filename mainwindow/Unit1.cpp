@@ -94,9 +94,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildGroupMenus();
     buildWindowMenus();
     buildCodeMenus();
+    buildTableStatsMenus();
     buildToolMenus();
     buildHelpMenus();
     buildTableMenus();
+    buildExportMenus();
+    buildWeightMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -767,6 +770,8 @@ void TForm1::PopupMenu1Popup()
     N288->menuAction()->setVisible(!tableEmpty());
     tableMenuPopup();
     choosersPopup();
+    exportTablePopup();
+    tableStatsPopup();
 }
 
 void TForm1::N271Click()

@@ -363,8 +363,8 @@ public:
     QAction *N256 = nullptr, *N1100 = nullptr, *N257 = nullptr;  // table to group 1, 2; show both groups
     void N78Click();
     void sendTableToComparison(int group);
-    void idafakol();                      // the letters box's letters into the item list (N90)
-    void idafa_7ourouf();                 // those not yet listed (N92)
+    void idafakol(const QStringList &letters);       // a letters box's letters into the item list (N90)
+    void idafa_7ourouf(const QStringList &letters);  // those not yet listed (N92)
     int itemListCount() const;
     void setListOption(ListOption option, bool on) override;
     void offerToItemList(const QString &item) override;
@@ -414,6 +414,19 @@ public:
     int displayHeight() const override;
     void setDisplayHeight(int height) override;
     bool saveSettings(const QStringList &lines) override;
+    // ===================================================================
+    // Table statistics, column statistics and the numeric ordering window (Unit1_tablestats.cpp)
+    void buildTableStatsMenus();          // their items in the table menu
+    void tableStatsPopup();               // what they offer when the table menu opens
+    QAction *N272 = nullptr;              // table statistics
+    QAction *N276 = nullptr;              // statistics of a numeric column
+    QAction *N161 = nullptr;              // numeric ordering window
+    void N272Click();
+    void N276Click();
+    void N161Click();
+    // Numeric ordering is on: the code window's switch, kept in step with N160.
+    bool numericOrderingChecked() const;
+    QStringList tableVerseTexts(bool firstSelectedOnly) const override;
     // Verse and surah statistics menus and the numbered lookups (Unit1_stats.cpp)
     void buildStatsMenus();               // the menus N8 and N20, the lookups on the word statistics menu
     QMenu *verseStatistics = nullptr;     // N8 "إحصاء الآيات      "
@@ -483,6 +496,14 @@ public:
     void completionResult(const Stats::Completion &c, const QString &text, qint64 letters);
 
     // ===================================================================
+    // What the exports and hand-offs of the word-sort and phrase-sort windows ask of the
+    // main window (Unit1_handoffs.cpp)
+    bool itemListEmpty() const override;
+    void clearItemList() override;
+    void lettersToItemList(const QStringList &letters, bool clearFirst) override;
+    void openNumberAnalysisMode(int mode) override;
+
+    // ===================================================================
     // Table menu: temporary memory, saved verse and surah lists, numeric row filters and
     // set commands (Unit1_table.cpp)
     void buildTableMenus();               // their items in the table menu
@@ -514,6 +535,48 @@ public:
     // A numeric row filter: asks its numbers, keeps the rows that pass.
     void filterTable(TableFilters::Test test, TableFilters::Quantity q);
     void showSavedList(bool verses, const QVector<int> &ids) override;
+
+    // ===================================================================
+    // Copy and export menu; verses and surahs of the table (Unit1_export.cpp)
+    void buildExportMenus();              // the menu N37 and the table menu's N277, N278
+    void exportTablePopup();              // what N277 and N278 offer when the table menu opens
+    QMenu *N37 = nullptr;                 // "نسخ البيانات     "
+    QAction *N26 = nullptr, *N35 = nullptr;                          // row-by-row copy, letters box export
+    QAction *N177 = nullptr, *N176 = nullptr;                        // grouped copy: selected, all rows
+    QAction *N36 = nullptr, *N38 = nullptr, *N39 = nullptr, *N40 = nullptr;  // reports
+    QAction *N263 = nullptr, *j2 = nullptr, *N265 = nullptr;         // workbook, column workbook, column file
+    QAction *N33 = nullptr, *N34 = nullptr;                          // whole text, waw separated / merged
+    QAction *N277 = nullptr, *N278 = nullptr;                        // surahs of the verses / verses of the surahs
+    void N37Click();                      // the menu decides what it offers
+    // The text report of all rows or the selected ones, with or without the verse texts.
+    void bi_doun_tikrar(bool withText, bool selectedOnly, bool withRepetition);
+    // Asks the column number of a filled table; the grid column, or -1 (after the wrong-number
+    // message when asked).
+    int askExportColumn(bool tellWrong);
+    void N265Click();
+    void wholeText(bool merged);          // N33 (separated), N34 (merged)
+    void N35Click();
+    void N26Click();
+    void ayat_wa7daha(bool selectedOnly); // grouped copy (N177 selected, N176 all)
+    void N263Click();
+    void j2Click();
+    void N277Click();
+    void N278Click();
+    void souar_alayat();                  // the surahs of the verse table's rows
+    void ayat_alsouar(bool selected);     // every verse of the surah table's (selected) rows
+    void ayat_souar_fiayat();             // every verse of the surahs of the selected verses
+
+    // ===================================================================
+    // Weight statistics and the single-surah chooser (Unit1_weights.cpp)
+    void buildWeightMenus();              // N142 and N164 on the word statistics menu, N145..N149
+    QAction *N142 = nullptr;              // the weight pattern window (Shift+F10)
+    QAction *N164 = nullptr;              // the single-surah chooser (Ctrl+Y)
+    void N142Click();
+    void N145Click();                     // the selection as a pattern in the weight pattern window
+    void nas_wazn(int border);            // exact statistics of the selection's weight (N146..N149)
+    void N164Click();
+    // Weight statistics of a trimmed pattern over the word searches' scope (Host).
+    void weightStatistics(const QString &pattern, int border, int vowelSet) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -228,8 +228,3 @@ void TForm1::openNotebook()
 }
 
 void TForm1::openNumberAnalysis(const QString &number) { numberAnalysis(1, number); }
-
-// --- group table ---
-// The repetition-of-repetition window comes later; until then the column statistics of the
-// group table have nowhere to go.
-void TForm1::showColumnStatistics(const StringGridData &, int) {}

@@ -6,6 +6,7 @@
 #include "Comparison.h"
 #include "Globals.h"
 #include "ItemLists.h"
+#include "LettersBox.h"
 #include "Liste.h"
 #include "MenuItems.h"
 #include "Modeless.h"
@@ -18,10 +19,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-
-#include <optional>
-
-static std::optional<QStringList> lettersBoxLetters(const QListWidget *box);
 
 void TForm1::buildWindowMenus()
 {
@@ -53,12 +50,18 @@ void TForm1::buildWindowMenus()
     // Letters box menu: its letters to the item list.
     for (QAction *a : {N92, N90, N109, N113})
         a->setEnabled(true);
-    connect(N92, &QAction::triggered, this, &TForm1::idafa_7ourouf);
+    // Without both rule lines around letter lines there is nothing to add: nothing happens.
+    connect(N92, &QAction::triggered, this, [this] {
+        const QStringList letters = LettersBox::letters(ListBox1);
+        if (!letters.isEmpty())
+            idafa_7ourouf(letters);
+    });
     connect(N90, &QAction::triggered, this, [this] {
-        if (!windows.form4 || !lettersBoxLetters(ListBox1))
+        const QStringList letters = LettersBox::letters(ListBox1);
+        if (!windows.form4 || letters.isEmpty())
             return;
         windows.form4->ma7w();
-        idafakol();
+        idafakol(letters);
     });
     connect(N109, &QAction::triggered, this, [this] {
         if (windows.form4)
@@ -93,44 +96,26 @@ void TForm1::sendTableToComparison(int group)
                                StringGrid1->Cells(2, 0), list);
 }
 
-// The letters of the letter lines of the letters box (between its two marker lines); none
-// when a marker line is missing or they stand the wrong way round.
-static std::optional<QStringList> lettersBoxLetters(const QListWidget *box)
-{
-    QStringList lines;
-    for (int i = 0; i < box->count(); ++i)
-        lines.append(box->item(i)->text());
-    const int first = Tri::alkhat(lines), last = Tri::alkhat_2(lines);
-    if (first < 0 || last <= first)
-        return std::nullopt;
-    QStringList out;
-    for (int i = first + 1; i < last; ++i)
-        out.append(Tri::khalam(lines[i]));
-    return out;
-}
-
-void TForm1::idafakol()
+void TForm1::idafakol(const QStringList &letters)
 {
     TForm4 *list = windows.form4;
-    const std::optional<QStringList> letters = lettersBoxLetters(ListBox1);
-    if (!list || !letters)
+    if (!list)
         return;
-    list->appendAll(*letters);
+    list->appendAll(letters);
     list->RadioButton2->setChecked(false);
     showItemList();
 }
 
-void TForm1::idafa_7ourouf()
+void TForm1::idafa_7ourouf(const QStringList &letters)
 {
     TForm4 *list = windows.form4;
-    const std::optional<QStringList> letters = lettersBoxLetters(ListBox1);
-    if (!list || !letters)
+    if (!list)
         return;
     if (ItemLists::isPhraseList(list->items())) {
         Unit1::ShowMessa(QStringLiteral("لا تستطيع إضافة هذه الحروف إلى عبارات"));
         return;
     }
-    list->appendMissing(*letters);
+    list->appendMissing(letters);
     list->RadioButton2->setChecked(false);
     showItemList();
 }

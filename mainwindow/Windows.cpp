@@ -4,7 +4,12 @@
 #include "Unit1.h"
 #include "Unit11.h"
 #include "Unit13.h"
+#include "Unit14.h"
+#include "Ihsa.h"
+#include "tikrar_atik.h"
 #include "Unit2.h"
+#include "Unit20.h"
+#include "Unit3_surah.h"
 #include "ayats.h"
 #include "Liste.h"
 #include "Unit3.h"
@@ -36,4 +41,9 @@ void createWindows(TForm1 &main)
     w.bayna_alayate = new Tbayna_alayate(&main, &main);
     w.tawsi3a = new Ttawsi3a(&main, &main);
     w.form11 = new TForm11(&main, w.tawsi3a, &main);
+    w.form20 = new TForm20(&main, &main);
+    w.ikhtiayr_soar_2 = new TIkhtiayr_soar_2(&main, w.form3, &main);
+    w.ihsaa = new TIhsaa(&main);
+    w.tikrar_atikrar = new Ttikrar_atikrar(&main);
+    w.form14 = new TForm14(&main, &main);
 }

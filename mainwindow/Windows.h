@@ -18,6 +18,11 @@ class Tpropose;
 class TForm13;
 class TForm11;
 class Ttawsi3a;
+class TForm20;
+class TIkhtiayr_soar_2;
+class TIhsaa;
+class Ttikrar_atikrar;
+class TForm14;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -35,6 +40,11 @@ struct Windows {
     TForm13 *form13 = nullptr;                // saved verse lists window
     Ttawsi3a *tawsi3a = nullptr;              // display-box slider
     TForm11 *form11 = nullptr;                // start-up settings dialog
+    TForm20 *form20 = nullptr;                // weight pattern window
+    TIkhtiayr_soar_2 *ikhtiayr_soar_2 = nullptr; // single-surah chooser
+    TIhsaa *ihsaa = nullptr;                  // table-statistics window
+    Ttikrar_atikrar *tikrar_atikrar = nullptr; // repetition-of-repetition window
+    TForm14 *form14 = nullptr;                // numeric ordering window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

@@ -353,7 +353,7 @@ void ResultWindow::buildMenus()
         return items;
     };
     connect(N18, &QAction::triggered, this, [this, allItems] {
-        if (m_host)
+        if (m_host && m_listing == Results::Listing::Ordinary && hasRows())
             m_host->addToItemList(allItems(), false);
     });
     connect(N19, &QAction::triggered, this, [this] {
@@ -361,11 +361,11 @@ void ResultWindow::buildMenus()
             m_host->showItemList();
     });
     connect(N66, &QAction::triggered, this, [this, allItems] {
-        if (m_host)
+        if (m_host && rows().size() > 1)
             m_host->sendToComparison(1, allItems());
     });
     connect(N210, &QAction::triggered, this, [this, allItems] {
-        if (m_host)
+        if (m_host && rows().size() > 1)
             m_host->sendToComparison(2, allItems());
     });
     connect(N67, &QAction::triggered, this, [this] {
@@ -437,6 +437,11 @@ QString ResultWindow::lettersWord() const
 bool ResultWindow::hasResult() const
 {
     return !RichEdit1->document()->isEmpty();
+}
+
+bool ResultWindow::hasRows() const
+{
+    return !rows().isEmpty() && !rows().first().item.isEmpty();
 }
 
 void ResultWindow::setStatus(const QString &line, bool saved)
@@ -781,21 +786,21 @@ void ResultWindow::goToRow()
     StringGrid1->showFound(row, message);
 }
 
+
 void ResultWindow::StringGrid1DblClick()
 {
-    const int row = StringGrid1->Row();
-    if (!m_host || row < 1 || row > rows().size())
+    // The item of the display box as the text holds it, never its dotless display.
+    if (!m_host || m_shown.isEmpty() || rows().isEmpty())
         return;
-    const QString item = rows().at(row - 1).item;
-    m_host->setSearchText(item);
-    m_host->offerToItemList(item);
+    m_host->setSearchText(m_shown);
+    m_host->offerToItemList(m_shown);
 }
 
 // ----------------------------------------------------------------------- menus
 
 void ResultWindow::PopupMenu1Popup()
 {
-    const bool has = !rows().isEmpty() && !rows().first().item.isEmpty();
+    const bool has = hasRows();
     const bool several = rows().size() > 1;
     const bool ordinary = m_listing == Results::Listing::Ordinary;
     N1->setVisible(several);

@@ -147,6 +147,8 @@ public:
     bool sourceOrder() const { return m_awal; }     // the table is in the filler's order
     const QString &savedStatus() const { return m_zq; }
     bool hasResult() const;                         // the display box is not empty
+    bool hasRows() const;                           // row 1 holds an item
+    ResultFill::Source source() const { return m_source; }  // what the rows come from
 
     // --- operations ---
     void tilvaro(const QString &item);    // shows an item with its letters and search items

@@ -1,8 +1,11 @@
 #include "Unit3.h"
 
+#include "ResultExports.h"
+
 TForm3::TForm3(Host *host, QWidget *parent) : ResultWindow(host, words(), parent)
 {
     setObjectName(QStringLiteral("Form3"));
+    exports = new ResultExports(this, host, ResultExports::Kind::Words);
 }
 
 ResultWording TForm3::words()

@@ -3,6 +3,8 @@
 // repetitions, or every word in text order, sorted, filtered and totalled.
 #include "ResultWindow.h"
 
+class ResultExports;
+
 class TForm3 : public ResultWindow
 {
     Q_OBJECT
@@ -11,4 +13,6 @@ public:
 
     // The words used by this window.
     static ResultWording words();
+
+    ResultExports *exports = nullptr;  // exports and hand-offs
 };

@@ -1,5 +1,6 @@
 #include "Unit31.h"
 
+#include "ResultExports.h"
 #include "TRadioGroup.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@ TForm31::TForm31(Host *host, QWidget *parent) : ResultWindow(host, words(), pare
     N52->setObjectName(QStringLiteral("N50"));
     N60->setObjectName(QStringLiteral("N56"));
     N61->setObjectName(QStringLiteral("N57"));
+    exports = new ResultExports(this, host, ResultExports::Kind::Phrases);
     resize(844, 640);
 }
 

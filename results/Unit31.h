@@ -3,6 +3,8 @@
 // repetitions, sorted, filtered and totalled as the word-sort window does with words.
 #include "ResultWindow.h"
 
+class ResultExports;
+
 class TForm31 : public ResultWindow
 {
     Q_OBJECT
@@ -11,6 +13,8 @@ public:
 
     // The words used by this window.
     static ResultWording words();
+
+    ResultExports *exports = nullptr;  // exports and hand-offs
 
 protected:
     // " المصحف", or the table of the table-only search.

@@ -503,7 +503,7 @@ void TFormunit::N33Click()
 
 void TFormunit::N50Click()
 {
-    if (rows().isEmpty())
+    if (rows().size() < 2)
         return;
     const QString answer = idkhal()->ask(QStringLiteral("أدخل رقم العمود الذي تريد إحصائه"));
     QString message;
@@ -587,7 +587,7 @@ void TFormunit::PopupMenu1Popup()
     N33->setVisible(r >= 7);
     for (QAction *a : {N1, N21, N41})
         a->setVisible(several);
-    N50->setVisible(false);   // offered once the column statistics window is in the program
+    N50->setVisible(several);
     for (QMenu *m : {N3, N4, N5, N34, N43})
         m->menuAction()->setVisible(several);
     for (QAction *a : m_repetitionItems)

@@ -1,6 +1,8 @@
 #include "bayna_alayat.h"
 
 #include "Corpus.h"
+#include "ExcelOpen.h"
+#include "TableStats.h"
 #include "DisplayBox.h"
 #include "Host.h"
 #include "Modeless.h"
@@ -39,8 +41,12 @@ Tbayna_alayate::Tbayna_alayate(Host *host, QWidget *parent) : QDialog(parent), m
     pf.setPixelSize(35);
     Panel1->setFont(pf);
     Panel1->setStyleSheet(QStringLiteral("color: maroon;"));
+    BitBtn2 = new QPushButton(QStringLiteral("نسخ الجدول إلى ملف إكسل"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setMinimumHeight(40);
     top->addWidget(BitBtn1);
     top->addWidget(Panel1, 1);
+    top->addWidget(BitBtn2);
     outer->addLayout(top);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);
@@ -68,6 +74,7 @@ Tbayna_alayate::Tbayna_alayate(Host *host, QWidget *parent) : QDialog(parent), m
     StringGrid1->endUpdate();
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tbayna_alayate::BitBtn2Click);
     connect(StringGrid1, &TStringGrid::currentRowChanged, this, &Tbayna_alayate::StringGrid1SelectCell);
     // The window sees the keys before its controls.
     for (QWidget *w : {static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(RichEdit1),
@@ -96,6 +103,11 @@ void Tbayna_alayate::showResult(int count)
         showModeless(this, true);
     raise();
     activateWindow();
+}
+
+void Tbayna_alayate::BitBtn2Click()
+{
+    ExcelOpen::openWorkbook(TableStats::workbook(StringGrid1->store(), true));
 }
 
 void Tbayna_alayate::showEvent(QShowEvent *e)

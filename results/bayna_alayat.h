@@ -19,6 +19,7 @@ public:
 
     QLabel *Panel1 = nullptr;          // result line
     QPushButton *BitBtn1 = nullptr;    // close
+    QPushButton *BitBtn2 = nullptr;    // workbook of the grid
     QTextEdit *RichEdit1 = nullptr;    // text of the selected row
     QSplitter *Splitter1 = nullptr;
     TStringGrid *StringGrid1 = nullptr;
@@ -28,6 +29,7 @@ public:
     void showResult(int count);
 
     void StringGrid1SelectCell(int row);
+    void BitBtn2Click();
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -126,6 +126,29 @@ public:
     // A message in the message box, then the search box takes the focus with its text selected.
     virtual void messageToSearchBox(const QString &text) = 0;
 
+    // --- exports and hand-offs of the word-sort and phrase-sort windows (results/ResultExports) ---
+    virtual bool itemListEmpty() const = 0;
+    virtual void clearItemList() = 0;
+    // The letters of a letters box to the item list. clearFirst: the list is cleared, takes
+    // every letter and shows itself. Otherwise the letters not yet listed are added (a list of
+    // phrases refuses them with a message) and the list shows itself. Either way its
+    // independent search is switched off.
+    virtual void lettersToItemList(const QStringList &letters, bool clearFirst) = 0;
+    // The number analysis window in a mode (1 prime factorisation, 2 divisors), not modally.
+    virtual void openNumberAnalysisMode(int mode) = 0;
+
+    // --- weight statistics (tools/Unit20) ---
+    // Weight statistics of a pattern (trimmed, possibly with vowel slots) over the scope of the
+    // word searches, border mode 0..6, vowel set 0 (three vowels) or 1 (seven): the hits fill
+    // the word-sort window, or the phrase-sort window for a pattern with a blank, shown
+    // modally. An empty pattern runs nothing.
+    virtual void weightStatistics(const QString &pattern, int border, int vowelSet) = 0;
+
+    // --- numeric ordering window (tools/Unit14) ---
+    // The verse texts of the table (column 4, heading left out): of every row, or of the first
+    // selected row only. Empty in the surah table and in the no-result state.
+    virtual QStringList tableVerseTexts(bool firstSelectedOnly) const = 0;
+
     // --- notebook (tools/observation) ---
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
     // window on screen, in that order, else the main window's information bar.

@@ -1,6 +1,7 @@
 #include "LettersBox.h"
 
 #include "Corpus.h"
+#include "Tri.h"
 
 #include <QFontMetrics>
 
@@ -60,4 +61,23 @@ void LettersBox::showText(QListWidget *box, const QString &text, const QString &
     if (text.isEmpty() || !box)
         return;
     setLines(box, Letters::singleText(text, mask, ctx));
+}
+
+QStringList LettersBox::lines(const QListWidget *box)
+{
+    QStringList out;
+    out.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        out.append(box->item(i)->text());
+    return out;
+}
+
+QStringList LettersBox::letters(const QListWidget *box)
+{
+    const QStringList all = lines(box);
+    const int first = Tri::alkhat(all), last = Tri::alkhat_2(all);
+    QStringList out;
+    for (int i = first + 1; first >= 0 && i < last; ++i)
+        out.append(Tri::khalam(all[i]));
+    return out;
 }

@@ -36,4 +36,9 @@ public:
     // with their counts padded to the mask's digits, then the letters that do not occur.
     // An empty text leaves the box unchanged.
     static void showText(QListWidget *box, const QString &text, const QString &mask, const Letters::Context &ctx);
+
+    // The lines of a box as shown, header and rule lines included.
+    static QStringList lines(const QListWidget *box);
+    // The letters of a box's letter lines (those between its two rule lines), in order.
+    static QStringList letters(const QListWidget *box);
 };

@@ -154,17 +154,22 @@ QColor colourFromBgr(quint32 bgr)
 
 void activateArabicKeyboard() {}
 
-void openCalculator(QWidget *parent)
+} // namespace Platform
+
+QStringList Platform::calculatorPrograms()
 {
-    Q_UNUSED(parent);
-    static const char *const calculators[] = {"gnome-calculator", "kcalc", "galculator",
-                                              "mate-calc", "qalculate-gtk", "xcalc"};
-    for (const char *name : calculators) {
-        const QString program = QStandardPaths::findExecutable(QLatin1String(name));
-        if (!program.isEmpty() && QProcess::startDetached(program, {}))
-            return;
-    }
-    Unit10::showMessage(QStringLiteral("لم يُعثر على آلة حاسبة مثبتة في هذا الجهاز"));
+    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
+            QStringLiteral("mate-calc"), QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
 }
 
-} // namespace Platform
+void Platform::openCalculator(QWidget *parent)
+{
+    Q_UNUSED(parent)   // the calculator is a program of its own; the message box centres itself
+    // Only the fixed names are looked up and nothing is passed to the program.
+    for (const QString &name : calculatorPrograms()) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty() && QProcess::startDetached(path, {}))
+            return;
+    }
+    Unit10::showMessage(kNoCalculator);
+}

@@ -31,7 +31,13 @@ void setHintHidePause(int ms);
 // user's own layout switching, so this does nothing here.
 void activateArabicKeyboard();
 
-// Starts the first desktop calculator found on the PATH; none found: says so in the message box.
+// The desktop calculators tried, in this order, on PATH.
+QStringList calculatorPrograms();
+// Starts the first desktop calculator found on PATH, detached and without arguments; when
+// none is installed (or it cannot be started) the message box says so. parent: the window
+// the command came from.
 void openCalculator(QWidget *parent);
+inline const QString kNoCalculator =
+    QStringLiteral("لم يتم العثور على برنامج الحاسبة في هذا النظام");
 
 } // namespace Platform

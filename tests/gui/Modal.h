@@ -9,6 +9,7 @@
 #include "QueuedAnswers.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -27,6 +28,15 @@ inline void onModal(const std::function<void(QWidget *)> &act, int tries = 1000)
 }
 
 namespace QueuedAnswers {
+// What the boxes answered from the queue showed since the last look, in order.
+inline QStringList takeShownTexts()
+{
+    QStringList out;
+    for (const Shown &s : takeShown())
+        out << s.text;
+    return out;
+}
+
 // Readable failures of QCOMPARE over what the boxes showed.
 inline char *toString(const Shown &s)
 {

@@ -48,14 +48,6 @@ struct Expected {
 };
 
 // The boxes answered from the queue since the last call, as texts.
-QStringList shownTexts()
-{
-    QStringList out;
-    for (const QueuedAnswers::Shown &s : QueuedAnswers::takeShown())
-        out << s.text;
-    return out;
-}
-
 } // namespace
 
 class TestGroupTable : public MainWindowTest
@@ -310,13 +302,13 @@ private slots:
                 QueuedAnswers::number(typed);
                 QueuedAnswers::message();
                 w->rangeFilter(Groups::Verses, false);
-                QCOMPARE(shownTexts().last(), QStringLiteral("الرقم الذي كتبته غير صحيح"));
+                QCOMPARE(QueuedAnswers::takeShownTexts().last(), QStringLiteral("الرقم الذي كتبته غير صحيح"));
                 QCOMPARE(int(w->rows().size()), 114);
             }
             QueuedAnswers::number(QStringLiteral("0"));
             QueuedAnswers::message();
             w->divisibilityFilter(Groups::Words, false);
-            QCOMPARE(shownTexts(), (QStringList{QStringLiteral("قابلية القسمة على "),
+            QCOMPARE(QueuedAnswers::takeShownTexts(), (QStringList{QStringLiteral("قابلية القسمة على "),
                                                 QStringLiteral("أدخل عددا طبيعيا أكبر من الصفر")}));
             QCOMPARE(int(w->rows().size()), 114);
 
@@ -324,7 +316,7 @@ private slots:
             QueuedAnswers::number(QStringLiteral("7"));
             QueuedAnswers::number(QStringLiteral("7"));
             w->rangeFilter(Groups::Verses, false);
-            QCOMPARE(shownTexts(), (QStringList{QStringLiteral("عدد الآيات أكبر من أو يساوي"),
+            QCOMPARE(QueuedAnswers::takeShownTexts(), (QStringList{QStringLiteral("عدد الآيات أكبر من أو يساوي"),
                                                 QStringLiteral("وأصغر من أو يساوي")}));
             QCOMPARE(numbers(w), sevenVerses);
             QCOMPARE(w->Label2->text().left(8), QStringLiteral("السُور ") + QString::number(sevenVerses.size()));
@@ -355,7 +347,7 @@ private slots:
             QVERIFY(!w->BitBtn1->isEnabled());
             QVERIFY(!w->BitBtn2->isEnabled());
             QVERIFY(!w->RadioGroup1->isEnabled());
-            shownTexts();
+            QueuedAnswers::takeShownTexts();
         }));
     }
 
@@ -374,7 +366,7 @@ private slots:
             // Searching hizb 12 by its number.
             QueuedAnswers::number(QStringLiteral("12"));
             w->N33Click();
-            QCOMPARE(shownTexts(), QStringList{QStringLiteral("أكتب رقم الحزب المراد البحث عنه")});
+            QCOMPARE(QueuedAnswers::takeShownTexts(), QStringList{QStringLiteral("أكتب رقم الحزب المراد البحث عنه")});
             QCOMPARE(w->StringGrid1->Row(), 12);
             // One row left: nothing that needs two rows is offered, and the sort is off.
             selectRows(w, 12, 12);
@@ -402,7 +394,7 @@ private slots:
             QueuedAnswers::number(QStringLiteral("6"));
             QueuedAnswers::message();
             w->N41Click();
-            QCOMPARE(shownTexts().last(), QStringLiteral("الرقم الذي كتبته غير صحيح"));
+            QCOMPARE(QueuedAnswers::takeShownTexts().last(), QStringLiteral("الرقم الذي كتبته غير صحيح"));
             // Column 2 is the name column.
             QueuedAnswers::number(QStringLiteral("2"));
             QueuedAnswers::save(report, 2);

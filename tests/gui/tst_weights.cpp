@@ -1,0 +1,312 @@
+// Weight statistics from the weight pattern window and the display box, and the single-surah
+// chooser, driven as a user would. Expected figures are counted here from the words of the
+// text, found by a regular expression.
+#include "Corpus.h"
+#include "ResultWindow.h"
+#include "TRadioGroup.h"
+#include "TriTables.h"
+#include "Unit20.h"
+#include "Unit3.h"
+#include "Unit31.h"
+#include "Unit3_surah.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "MainWindowTest.h"
+#include "Modal.h"
+#include "ResultWindows.h"
+
+#include <map>
+
+namespace {
+
+const QChar kAny(0x061F);
+const QChar kFatha(0x064E);
+
+struct Seen {
+    QString title, status;
+    std::map<QString, qint64> rows;
+    bool wordSort = false, phraseSort = false;
+};
+
+Seen look(ResultWindow *w)
+{
+    Seen s;
+    s.title = w->windowTitle();
+    s.status = w->Label2->text();
+    for (const Results::Row &r : w->rows())
+        s.rows[r.item] = r.repetition;
+    s.wordSort = qobject_cast<TForm3 *>(w) != nullptr;
+    s.phraseSort = qobject_cast<TForm31 *>(w) != nullptr;
+    return s;
+}
+
+std::map<QString, qint64> wordsWhere(const QString &text, const std::function<bool(const QString &)> &keep)
+{
+    std::map<QString, qint64> out;
+    for (const QString &w : wordsOf(text))
+        if (keep(w))
+            ++out[w];
+    return out;
+}
+
+QString status(const QString &spacing, const std::map<QString, qint64> &rows)
+{
+    qint64 hits = 0, letters = 0;
+    for (const auto &[item, n] : rows) {
+        hits += n;
+        letters += lettersOf(item) * n;
+    }
+    return QStringLiteral("الكلمات ") + QString::number(hits) + spacing + QStringLiteral("النوع ")
+        + QString::number(rows.size()) + QStringLiteral("    الحروف ") + QString::number(letters);
+}
+
+bool plainLetter(QChar c)
+{
+    return c.isLetter() && c.unicode() != 0x06E6;
+}
+
+} // namespace
+
+class TestWeights : public MainWindowTest
+{
+    Q_OBJECT
+
+    Seen run(const std::function<void()> &command, bool *opened = nullptr)
+    {
+        Seen s;
+        const bool o = withResultWindow([&](ResultWindow *rw) { s = look(rw); }, command);
+        if (opened)
+            *opened = o;
+        return s;
+    }
+
+    QString wholeText() const { return form->corpusRef().working().join(QLatin1Char('\n')); }
+
+private slots:
+    void init()
+    {
+        QueuedAnswers::clear();
+        QueuedAnswers::setCancelUnqueued(true);
+    }
+    void cleanup() { QueuedAnswers::setCancelUnqueued(false); }
+
+    void patternWindowEditing()
+    {
+        start();
+        TForm20 *w = form->windows.form20;
+        // The weight search needs the texts with diacritics: the shortcut does nothing here.
+        form->N142->trigger();
+        QVERIFY(!w->isVisible());
+        form->N5->trigger();  // Hafs with diacritics
+        form->N142->trigger();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->BitBtn10->isEnabled());
+
+        w->BitBtn9->click();
+        w->BitBtn1->click();
+        w->BitBtn14->click();
+        w->BitBtn13->click();
+        QCOMPARE(w->Edit1->text(), QString(kAny) + kFatha + QStringLiteral(" \u0670"));
+        for (QPushButton *b : {w->BitBtn10, w->BitBtn11, w->BitBtn12, w->BitBtn15, w->BitBtn17})
+            QVERIFY(b->isEnabled());
+        w->BitBtn11->click();
+        QCOMPARE(w->Edit1->text(), QString(kAny) + kFatha + QLatin1Char(' '));
+        // Vowels mandatory is offered only for a pattern with a letter.
+        w->PopupMenu1Popup();
+        QVERIFY(!w->N1->isEnabled());
+        w->Edit1->setText(QStringLiteral("كتب"));
+        w->PopupMenu1Popup();
+        QVERIFY(w->N1->isEnabled());
+        // Delete anywhere in the window empties the pattern.
+        QTest::keyClick(w->BitBtn10, Qt::Key_Delete);
+        QVERIFY(w->Edit1->text().isEmpty());
+        QVERIFY(!w->BitBtn10->isEnabled());
+        w->close();
+    }
+
+    void statisticsFromTheWindow()
+    {
+        start();
+        form->N5->trigger();
+        TForm20 *w = form->windows.form20;
+        form->N142->trigger();
+        const QString p = QString(kAny) + kFatha + kAny + kFatha + kAny + kFatha;
+        const auto fathas = [](const QString &word) {
+            bool fits = word.size() == 6;
+            for (int k = 0; fits && k < 6; k += 2)
+                fits = plainLetter(word.at(k)) && word.at(k + 1) == kFatha;
+            return fits;
+        };
+        const std::map<QString, qint64> expected = wordsWhere(wholeText(), fathas);
+        QVERIFY(expected.size() > 10);
+
+        // Exact, border mode 0, the pattern typed with blanks around it.
+        w->Edit1->setText(QStringLiteral("  ") + p + QLatin1Char(' '));
+        Seen s = run([w] { w->BitBtn10->click(); });
+        QVERIFY(s.wordSort);
+        QCOMPARE(s.title, QStringLiteral("إحصاء الوزن *") + p + QStringLiteral("*  في القرآن الكريم كله"));
+        QCOMPARE(s.rows, expected);
+        QCOMPARE(s.status, status(QStringLiteral("      "), expected));
+
+        // Triple flexible: the vowel slots show in the title; a lone wildcard with a damma keeps it.
+        const QString dammaThenAny = QString(kAny) + QChar(0x064F) + kAny;
+        w->Edit1->setText(dammaThenAny);
+        s = run([w] { w->BitBtn12->click(); });
+        QCOMPARE(s.title, QStringLiteral("إحصاء الوزن *") + dammaThenAny + QStringLiteral("&*  في القرآن الكريم كله"));
+        const auto dammaVowel = [](const QString &word) {
+            return word.size() == 4 && plainLetter(word.at(0)) && word.at(1) == QChar(0x064F) && plainLetter(word.at(2))
+                && QStringLiteral("\u064E\u064F\u0650").contains(word.at(3));
+        };
+        QCOMPARE(s.rows, wordsWhere(wholeText(), dammaVowel));
+
+        // A pattern with a blank goes to the phrase-sort window.
+        w->Edit1->setText(p + QLatin1Char(' ') + p);
+        s = run([w] { w->BitBtn10->click(); });
+        QVERIFY(s.phraseSort);
+
+        // A pattern of blanks only runs nothing.
+        w->Edit1->setText(QStringLiteral("   "));
+        bool opened = true;
+        run([w] { w->BitBtn10->click(); }, &opened);
+        QVERIFY(!opened);
+        w->close();
+    }
+
+    void weightOfTheSelection()
+    {
+        start();
+        form->N5->trigger();
+        grid()->setRow(1);
+        const QString shown = form->RichEdit1->toPlainText();
+        const qsizetype blank = shown.indexOf(QLatin1Char(' '));
+        QVERIFY(blank > 0);
+        QTextCursor cur(form->RichEdit1->document());
+        cur.setPosition(0);
+        cur.setPosition(int(blank) + 1, QTextCursor::KeepAnchor);  // the first word and a blank
+        form->RichEdit1->setTextCursor(cur);
+        QString p;
+        for (const QChar c : shown.left(blank))
+            p += plainLetter(c) ? kAny : c;
+
+        const auto sameWeight = [&p](const QString &word) {
+            if (word.size() != p.size())
+                return false;
+            for (qsizetype k = 0; k < p.size(); ++k)
+                if (p.at(k) == kAny ? !plainLetter(word.at(k)) : p.at(k) != word.at(k))
+                    return false;
+            return true;
+        };
+        const Seen s = run([this] { form->N146->trigger(); });
+        QCOMPARE(s.title, QStringLiteral("إحصاء الوزن *") + p + QStringLiteral("*  في القرآن الكريم كله"));
+        QCOMPARE(s.rows, wordsWhere(wholeText(), sameWeight));
+
+        // The pattern into the window.
+        form->N145->trigger();
+        QCOMPARE(form->windows.form20->Edit1->text(), p);
+        QVERIFY(form->windows.form20->isVisible());
+        form->windows.form20->close();
+
+        // Without diacritics the selection's weight is not looked for.
+        form->N140->trigger();
+        form->RichEdit1->selectAll();
+        bool opened = true;
+        run([this] { form->N147->trigger(); }, &opened);
+        QVERIFY(!opened);
+    }
+
+    void surahChooserSelection()
+    {
+        startQueued();
+        TIkhtiayr_soar_2 *ch = form->windows.ikhtiayr_soar_2;
+        QCOMPARE(ch->ListBox1->count(), 114);
+        using Q = QueuedAnswers::Shown;
+        using B = QueuedAnswers::Box;
+        const QString badNumber = QStringLiteral("العدد الذي أدخلته غير صحيح");
+        const QString noName = QStringLiteral("لا يوجد سُورة بهذا الإسم");
+        struct Case {
+            QString typed;
+            int row;          // row selected afterwards
+            QString message;  // shown, the typed text then selected
+        };
+        const Case cases[] = {
+            {QStringLiteral("114"), 113, {}},
+            {QStringLiteral("115"), 113, badNumber},
+            {QStringLiteral("99999999999999999999999999"), 113, badNumber},
+            {QStringLiteral("0"), 0, {}},
+            {QStringLiteral("002"), 1, {}},
+            {QStringLiteral("الن"), 3, {}},  // النساء comes before النحل
+            {QStringLiteral("زز"), 3, noName},
+        };
+        for (const Case &c : cases) {
+            if (!c.message.isEmpty())
+                QueuedAnswers::message();
+            ch->Edit1->setText(c.typed);
+            QCOMPARE(ch->ListBox1->currentRow(), c.row);
+            if (c.message.isEmpty()) {
+                QVERIFY(QueuedAnswers::takeShown().isEmpty());
+            } else {
+                QCOMPARE(QueuedAnswers::takeShown(), (QList<Q>{{B::Message, c.message}}));
+                QCOMPARE(ch->Edit1->selectedText(), c.typed);
+            }
+        }
+        // The menu item shows the chooser modally.
+        bool shown = false;
+        onModal([&](QWidget *m) {
+            shown = m == ch;
+            m->close();
+        });
+        form->N164->trigger();
+        QVERIFY(shown);
+    }
+
+    void wordsOfOneSurah()
+    {
+        start();
+        TIkhtiayr_soar_2 *ch = form->windows.ikhtiayr_soar_2;
+        const Corpus &c = form->corpusRef();
+        std::vector<QSet<QString>> sets(115);
+        for (int s = 1; s <= 114; ++s)
+            for (const QString &w : wordsOf(c.souar.at(s)))
+                sets[s].insert(w);
+        const auto onlyIn = [&](int k) {
+            return wordsWhere(c.souar.at(k), [&](const QString &w) {
+                for (int s = 1; s <= 114; ++s)
+                    if (s != k && sets[s].contains(w))
+                        return false;
+                return true;
+            });
+        };
+        for (int k : {1, 112}) {
+            const std::map<QString, qint64> expected = onlyIn(k);
+            QVERIFY(!expected.empty());
+            ch->ListBox1->setCurrentRow(k - 1);
+            const Seen s = run([ch] { ch->BitBtn1Click(); });
+            QVERIFY(s.wordSort);
+            QCOMPARE(s.title, QStringLiteral("فرز الكلمات التي تتميز بها سورة ( ") + QString::number(k) + QLatin1Char('-')
+                                  + Tri::surahName(k) + QStringLiteral(" ) عن باقي سُور القرآن الكريم"));
+            QCOMPARE(s.rows, expected);
+            QCOMPARE(s.status, status(QStringLiteral("    "), expected));
+        }
+        // A surah without a word of its own (surah 1 made a copy of surah 2) opens the window empty.
+        corpus().souar[1] = c.souar.at(2);
+        ch->ListBox1->setCurrentRow(0);
+        bool opened = false;
+        const Seen s = run([ch] { ch->BitBtn1Click(); }, &opened);
+        QVERIFY(opened);
+        QVERIFY(s.rows.empty());
+        QCOMPARE(s.status, QStringLiteral("لا يوجد نتائج"));
+    }
+};
+
+QTEST_MAIN(TestWeights)
+#include "tst_weights.moc"
