@@ -18,10 +18,14 @@
 #include "Ikhtiyar.h"
 #include "Liste.h"
 #include "Unit11.h"
+#include "Ihsa.h"
 #include "Unit13.h"
+#include "Unit14.h"
 #include "Unit2.h"
+#include "Unit20.h"
 #include "Unit3.h"
 #include "Unit31.h"
+#include "Unit3_surah.h"
 #include "Unit6.h"
 #include "Unitt.h"
 #include "ayats.h"
@@ -30,6 +34,7 @@
 #include "observation.h"
 #include "propse.h"
 #include "tawsi3a.h"
+#include "tikrar_atik.h"
 
 #include "SavedLists.h"
 
@@ -81,7 +86,9 @@ class TestWalk : public MainWindowTest
                 {"bayna_alayate", w.bayna_alayate}, {"form3", w.form3}, {"formunit", w.formunit},
                 {"form31", w.form31},     {"form4", w.form4},           {"mo9raana", w.mo9raana},
                 {"form6", w.form6},       {"form5", w.form5},           {"propose", w.propose},
-                {"form13", w.form13},     {"tawsi3a", w.tawsi3a},       {"form11", w.form11}};
+                {"form13", w.form13},     {"tawsi3a", w.tawsi3a},       {"form11", w.form11},
+                {"form20", w.form20},     {"ikhtiayr_soar_2", w.ikhtiayr_soar_2}, {"ihsaa", w.ihsaa},
+                {"tikrar_atikrar", w.tikrar_atikrar}, {"form14", w.form14}};
     }
 
     // Notes the windows of the present main window that have been shown.
@@ -226,6 +233,20 @@ private slots:
         form->N129->setChecked(true);
         form->Edit1->setText(QStringLiteral("الرحيم الحمد"));  // across the end of verse 1
         form->BitBtn1->click();
+        // The windows whose items are offered only in some states: weight patterns under a
+        // diacritised text, repetition of repetition of a column number asked, numeric
+        // ordering while it is switched on (as code computation allows).
+        restart();
+        form->N5->trigger();
+        emit form->wordStatistics->aboutToShow();
+        form->N142->trigger();
+        form->BitBtn3Click();
+        QueuedAnswers::number(QStringLiteral("5"));
+        form->N276->trigger();
+        form->N160->setEnabled(true);
+        form->N160->trigger();
+        form->N161->trigger();
+        QVERIFY(!QueuedAnswers::pending());
 
         // Then every menu, each from a fresh start: with a word in the search box, each item
         // after the ones before it; and with a phrase, each item on the whole verse table.
