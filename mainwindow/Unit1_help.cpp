@@ -3,6 +3,7 @@
 // dialog and the slider ask of the main window.
 #include "Unit1.h"
 
+#include "DisplayBox.h"
 #include "Globals.h"
 #include "Ikhtiyar.h"
 #include "Manual.h"
@@ -169,12 +170,7 @@ void TForm1::setDisplayFontSize(int size)
 {
     QFont f = RichEdit1->font();
     f.setPointSize(size);
-    RichEdit1->setFont(f);
-    QTextCursor all(RichEdit1->document());
-    all.select(QTextCursor::Document);
-    QTextCharFormat fmt;
-    fmt.setFontPointSize(size);
-    all.mergeCharFormat(fmt);
+    DisplayBox::applyFont(RichEdit1, f);
 }
 
 void TForm1::setTableFontSize(int size)
