@@ -1,9 +1,11 @@
 #include "CodeTables.h"
 
 #include "TextFile.h"
+#include "TriCodes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace CodeTables {
 
@@ -84,6 +86,37 @@ bool remove(const QString &folder, const QString &name)
     if (!Tri::ism_salim(name))
         return false;
     return QFile::remove(namedPath(folder, name));
+}
+
+Made makeCurrent(const QString &folder, const QString &name, QStringList &lines, Codes &codes)
+{
+    if (!Tri::ism_salim(name))
+        return Made::Damaged;
+    const auto read = CodeTables::read(namedPath(folder, name), &lines);
+    if (!read)
+        return Made::Damaged;
+    codes = *read;
+    lines = lines.mid(0, kLines);
+    return TextFile::writeLines(currentPath(folder), lines) ? Made::Ok : Made::WriteFailed;
+}
+
+bool removeCurrent(const QString &folder)
+{
+    const QString path = currentPath(folder);
+    return QFile::remove(path) || !QFileInfo::exists(path);
+}
+
+QStringList exportLines(const QStringList &column)
+{
+    const QString rule(25, QLatin1Char('-'));
+    auto line = [](const QString &ordinal, const QString &letter, const QString &code) {
+        return Tri::ikmal_jomla(ordinal, 9) + Tri::ikmal_jomla(letter, 7) + Tri::ikmal_jomla(code, 12);
+    };
+    QStringList out{rule, line(QStringLiteral("الترتيب"), QStringLiteral("الحرف"), column.value(0)), rule};
+    for (int k = 1; k <= 36; ++k)
+        out << line(QString::number(k), Tri::kCodeLetters.at(k - 1), column.value(k));
+    out << rule;
+    return out;
 }
 
 } // namespace CodeTables

@@ -59,4 +59,24 @@ Saved save(const QString &folder, const QString &name, const QStringList &lines)
 // Deletes a named table; false when it could not be deleted.
 bool remove(const QString &folder, const QString &name);
 
+enum class Made {
+    Ok,
+    Damaged,       // the named table is missing a line or holds a code that is no valid code
+    WriteFailed    // the current table file could not be written
+};
+
+// Makes a named table the current one: reads it (refused when damaged, nothing written),
+// then writes its 37 lines to the current table file. lines and codes receive the table
+// read, also when the write fails.
+Made makeCurrent(const QString &folder, const QString &name, QStringList &lines, Codes &codes);
+
+// Deletes the current table file; true when it is gone (also when there was none).
+bool removeCurrent(const QString &folder);
+
+// The export of a table: a rule, the heading line, the rule, one line per letter, the rule.
+// Each line is the ordinal padded to 9 characters, the letter padded to 7 and the code
+// padded to 12 (a longer text is not cut). column holds the 37 cells of the code column,
+// heading first.
+QStringList exportLines(const QStringList &column);
+
 } // namespace CodeTables

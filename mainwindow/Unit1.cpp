@@ -97,9 +97,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildTableStatsMenus();
     buildToolMenus();
     buildHelpMenus();
+    buildTypedMenus();
     buildTableMenus();
     buildExportMenus();
     buildWeightMenus();
+    buildCodeTableMenus();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -772,6 +774,7 @@ void TForm1::PopupMenu1Popup()
     choosersPopup();
     exportTablePopup();
     tableStatsPopup();
+    codeModePopup();
 }
 
 void TForm1::N271Click()
@@ -1010,8 +1013,6 @@ void TForm1::N286Click()
     redisplay(tableEmpty());
 }
 
-
-bool TForm1::codeComputationChecked() const { return false; }
 
 // ---------------------------------------------------------------- form events
 

@@ -112,7 +112,7 @@ public:
     void N268Click();
     void N270Click();
     void N286Click();
-    // Whether code computation of the letter code table window is on (read at close).
+    // Whether code computation of the letter code table window is on (Unit1_codetables.cpp).
     bool codeComputationChecked() const;
 
     // ===================================================================
@@ -384,9 +384,9 @@ public:
     QMenu *N150 = nullptr;                // the help menu "حول البرنامج       "
     QAction *N108 = nullptr;              // about box (F1)
     void N108Click();
-    // Help menu: the manual, the web page and the settings dialog; the calculator, the
-    // display-box slider and the numeric ordering switch; what the settings dialog and the
-    // slider ask of the main window (Unit1_help.cpp)
+    // Help menu: the manual, the web page and the settings dialog; the calculator and the
+    // display-box slider; what the settings dialog and the slider ask of the main window
+    // (Unit1_help.cpp)
     void buildHelpMenus();
     QAction *N27 = nullptr, *N152 = nullptr;  // open the manual (Ctrl+K), save it under a name (Ctrl+S)
     QAction *N153 = nullptr;              // the program's web page (Ctrl+D)
@@ -399,7 +399,6 @@ public:
     void N154Click();
     void N82Click();
     void N211Click();                     // display-box slider
-    void N160Click();                     // numeric ordering on or off
     void chooseOrthography(int value) override;
     void chooseMaVariant(int value) override;
     void setBasmala(bool on) override;
@@ -504,6 +503,16 @@ public:
     void openNumberAnalysisMode(int mode) override;
 
     // ===================================================================
+    // Typed-text window: its opener on the word statistics menu and what it asks of the main
+    // window (Unit1_typed.cpp)
+    void buildTypedMenus();
+    QAction *N162 = nullptr;              // typed-text window (Ctrl+R)
+    void N162Click();
+    bool numericOrdering() const override;
+    QProgressBar *mainGauge() override;
+    void showTypedTextWords(const ResultFill &fill) override;
+
+    // ===================================================================
     // Table menu: temporary memory, saved verse and surah lists, numeric row filters and
     // set commands (Unit1_table.cpp)
     void buildTableMenus();               // their items in the table menu
@@ -577,6 +586,20 @@ public:
     void N164Click();
     // Weight statistics of a trimmed pattern over the word searches' scope (Host).
     void weightStatistics(const QString &pattern, int border, int vowelSet) override;
+
+    // ===================================================================
+    // Letter code tables and code mode (Unit1_codetables.cpp)
+    void buildCodeTableMenus();           // N122 in the tools menu, N280 in the table menu
+    void codeModePopup();                 // what the table menu offers of them
+    QAction *N122 = nullptr;              // letter code table window (Ctrl+B)
+    void N122Click();
+    void N280Click();                     // code mode on or off
+    void N160Click();                     // numeric ordering in the selection read-out
+    // Column 6 written again under the options now checked, and the summary line restated.
+    void lettersColumnAgain();
+    void refreshSelectionReadout() override;
+    void setNumericOrderingItems(bool on) override;
+    void codeWindowClosed(bool codeComputation) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -1,6 +1,6 @@
 // The help menu (the manual, the program's web page, the start-up settings dialog), the
-// calculator, the display-box slider, the numeric ordering switch, and what the settings
-// dialog and the slider ask of the main window.
+// calculator, the display-box slider, and what the settings dialog and the slider ask of the
+// main window.
 #include "Unit1.h"
 
 #include "DisplayBox.h"
@@ -70,7 +70,6 @@ void TForm1::buildHelpMenus()
 
     // The display box's menu.
     connect(N211, &QAction::triggered, this, &TForm1::N211Click);
-    connect(N160, &QAction::triggered, this, &TForm1::N160Click);
 }
 
 // ---------------------------------------------------------------- the manual
@@ -114,14 +113,6 @@ void TForm1::N211Click()
 {
     if (windows.tawsi3a)
         windows.tawsi3a->exec();
-}
-
-void TForm1::N160Click()
-{
-    // The word and letter ordinals give way to the numeric ordering.
-    const bool on = N160->isChecked();
-    N105->setChecked(!on);
-    N106->setChecked(!on);
 }
 
 // ---------------------------------------------------------------- the settings dialog and the slider

@@ -3,6 +3,7 @@
 #include "MenuItems.h"
 
 #include "Corpus.h"
+#include "DisplayBox.h"
 #include "Globals.h"
 #include "Letters.h"
 #include "LettersBox.h"
@@ -81,15 +82,6 @@ private:
     TForm1 *m_form;
     bool m_moving = false;  // the box is handling a key sent on by this filter
 };
-
-QStringList itemsOf(const QListWidget *box)
-{
-    QStringList items;
-    items.reserve(box->count());
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->item(i)->text());
-    return items;
-}
 
 bool checked(const QAction *a) { return a && a->isChecked(); }
 
@@ -292,7 +284,7 @@ void TForm1::N217Click() { kol_ayat_souar(1, rows()); }
 
 void TForm1::N80Click()
 {
-    QStringList items = itemsOf(ListBox1);
+    QStringList items = LettersBox::lines(ListBox1);
     Letters::reverse(items);
     const int current = ListBox1->currentRow();
     LettersBox::setLines(ListBox1, items);
@@ -375,32 +367,12 @@ void TForm1::ListBox1Click()
         Label2->setText(kWait);
         Label2->repaint();
     }
-    const QStringList items = itemsOf(ListBox1);
+    const QStringList items = LettersBox::lines(ListBox1);
     const QChar letter = Letters::lineLetter(items.at(index));
     if (!letter.isNull()) {
         // Every occurrence of the letter in the display box, folded by the scheme.
         style();
-        const QString text = displaySource();
-        const Letters::Scheme scheme = Options::scheme();
-        QTextCharFormat fmt;
-        fmt.setForeground(matchColour());
-        QTextCursor cur(RichEdit1->document());
-        cur.beginEditBlock();
-        for (int i = 0; i < text.size();) {
-            if (Letters::fold(text.at(i), scheme) != letter) {
-                ++i;
-                continue;
-            }
-            int end = i + 1;
-            while (end < text.size() && Letters::fold(text.at(end), scheme) == letter)
-                ++end;
-            cur.setPosition(i);
-            cur.setPosition(end, QTextCursor::KeepAnchor);
-            cur.mergeCharFormat(fmt);
-            i = end;
-        }
-        cur.endEditBlock();
-        RichEdit1->moveCursor(QTextCursor::Start);
+        DisplayBox::colourLetter(RichEdit1, displaySource(), letter, Options::scheme(), matchColour());
     }
     Letters::Sum sum{Unit1::p9, Unit1::t};
     Letters::click(items, index, N89->isChecked(), sum);

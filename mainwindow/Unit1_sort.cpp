@@ -53,7 +53,11 @@ void TForm1::RadioGroup1Click(int item)
         Gauge1->setRange(0, 2 * n);
         Gauge1->setValue(0);
         Gauge1->show();
-        progress = [this](int step, int) { Gauge1->setValue(step); };
+        // A tenth at a time: each step the gauge shows is a repaint.
+        progress = [this](int step, int total) {
+            if (total > 0 && step * 10 / total != Gauge1->value() * 10 / total)
+                Gauge1->setValue(step);
+        };
     }
     StringGrid1->beginUpdate();
     TableSort::sortTable(StringGrid1->store(), corpus(), verses, item, N179->isChecked(), Options::counting(), progress);

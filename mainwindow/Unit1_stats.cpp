@@ -717,8 +717,12 @@ void TForm1::abjadia_tantahi(const QString &text)
 
 void TForm1::N184Click()
 {
-    if (tableEmpty())
-        return;
+    if (!tableEmpty())
+        lettersColumnAgain();
+}
+
+void TForm1::lettersColumnAgain()
+{
     const Tri::CountOptions counting = Options::counting();
     StringGrid1->beginUpdate();
     for (int r = 1; r <= rows(); ++r) {

@@ -7,6 +7,7 @@
 #include "Unit14.h"
 #include "Ihsa.h"
 #include "tikrar_atik.h"
+#include "Unit15.h"
 #include "Unit2.h"
 #include "Unit20.h"
 #include "Unit3_surah.h"
@@ -14,6 +15,7 @@
 #include "Liste.h"
 #include "Unit3.h"
 #include "Unit6.h"
+#include "Unit9.h"
 #include "Unitt.h"
 #include "Unit31.h"
 #include "bayna_alayat.h"
@@ -35,6 +37,9 @@ void createWindows(TForm1 &main)
     w.Form8 = new TForm8(&main, &main);
     w.form31 = new TForm31(&main, &main);
     w.form13 = new TForm13(&main, &main);
+    w.form15 = new TForm15(&main, &main);
+    // The code window loads the current code table and code computation when it is made.
+    w.form9 = new TForm9(&main, &main);
     w.mo9raana = new Tmo9raana(&main, &main);
     // The division chooser sets the page numbering of the settings file when it is made.
     w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);

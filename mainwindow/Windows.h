@@ -23,6 +23,8 @@ class TIkhtiayr_soar_2;
 class TIhsaa;
 class Ttikrar_atikrar;
 class TForm14;
+class TForm15;
+class TForm9;
 
 struct Windows {
     TForm2 *Form2 = nullptr;                  // go-to-verse dialog
@@ -45,6 +47,8 @@ struct Windows {
     TIhsaa *ihsaa = nullptr;                  // table-statistics window
     Ttikrar_atikrar *tikrar_atikrar = nullptr; // repetition-of-repetition window
     TForm14 *form14 = nullptr;                // numeric ordering window
+    TForm15 *form15 = nullptr;                // typed-text window
+    TForm9 *form9 = nullptr;                  // letter code table window
 };
 
 // Creates every secondary window, owned by the main window, into main.windows.

@@ -727,6 +727,13 @@ void ResultWindow::selectionEdit(bool drop)
     afterEdit(std::move(kept), select);
 }
 
+void ResultWindow::replaceRows(Results::Rows rows)
+{
+    setListing(Results::Listing::Ordinary);
+    model->setHeader(ResultModel::Item, m_w.itemHeader);
+    afterEdit(std::move(rows), 1);
+}
+
 void ResultWindow::afterEdit(Results::Rows kept, int select)
 {
     if (kept.isEmpty()) {
@@ -758,6 +765,11 @@ StringGridData itemColumn(const Results::Rows &rows)
 }
 
 } // namespace
+
+StringGridData ResultWindow::itemGrid(const Results::Rows &rows)
+{
+    return itemColumn(rows);
+}
 
 void ResultWindow::findItem()
 {

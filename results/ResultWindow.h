@@ -145,10 +145,10 @@ public:
     const Results::Rows &rows() const { return model->rows(); }
     Results::Listing listing() const { return m_listing; }
     bool sourceOrder() const { return m_awal; }     // the table is in the filler's order
+    ResultFill::Source source() const { return m_source; }  // what the items come from
     const QString &savedStatus() const { return m_zq; }
     bool hasResult() const;                         // the display box is not empty
     bool hasRows() const;                           // row 1 holds an item
-    ResultFill::Source source() const { return m_source; }  // what the rows come from
 
     // --- operations ---
     void tilvaro(const QString &item);    // shows an item with its letters and search items
@@ -179,6 +179,12 @@ protected:
     virtual QString itemOnShow() const;
     // The item the display box shows now (before the dotless mapping).
     const QString &shownItem() const { return m_shown; }
+    // The rows replaced as an ordinary listing, the caption, source and search items kept:
+    // row 1 shown and selected, the status line of the rows saved, the all-rows letters box
+    // rebuilt; no rows: the empty state.
+    void replaceRows(Results::Rows rows);
+    // The items as the item column (2) of a table, for the grid searches of the library.
+    static StringGridData itemGrid(const Results::Rows &rows);
 
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;

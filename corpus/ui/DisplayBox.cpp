@@ -1,6 +1,7 @@
 #include "DisplayBox.h"
 
 #include "Corpus.h"
+#include "Letters.h"
 #include "Tri.h"
 
 #include <QPalette>
@@ -168,4 +169,29 @@ std::optional<DisplayBox::Occurrence> DisplayBox::talween_mo3ayan(int k, int L, 
     edit->setTextCursor(sel);
     const QString upTo = text.left(end);
     return Occurrence{Tri::nb_harf(upTo), Tri::nb_kalimat(upTo)};
+}
+
+void DisplayBox::colourLetter(QTextEdit *edit, const QString &source, QChar letter, Tri::LetterScheme scheme,
+                              const QColor &colour)
+{
+    QTextCharFormat fmt;
+    fmt.setForeground(colour);
+    QTextCursor cur(edit->document());
+    const int length = std::min<int>(int(source.size()), edit->document()->characterCount() - 1);
+    cur.beginEditBlock();
+    for (int i = 0; i < length;) {
+        if (Letters::fold(source.at(i), scheme) != letter) {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (end < length && Letters::fold(source.at(end), scheme) == letter)
+            ++end;
+        cur.setPosition(i);
+        cur.setPosition(end, QTextCursor::KeepAnchor);
+        cur.mergeCharFormat(fmt);
+        i = end;
+    }
+    cur.endEditBlock();
+    edit->moveCursor(QTextCursor::Start);
 }

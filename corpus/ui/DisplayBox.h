@@ -44,6 +44,12 @@ public:
     static void talween_nihaya(const QString &text, int letters, QTextEdit *edit, const QString &pattern,
                                const Tri::MatchOptions &o, const QColor &colour);
 
+    // Colours every character of the box whose counterpart in source (the text behind the box,
+    // one character for one) is the letter once folded by the scheme; the caret goes to the
+    // start. The colouring of a letters-box line.
+    static void colourLetter(QTextEdit *edit, const QString &source, QChar letter, Tri::LetterScheme scheme,
+                             const QColor &colour);
+
     // Colours only the k-th match among the first L characters and selects it, which brings
     // it into view; beforeSelect runs just before the box's selection is set. Returns the
     // letters and words of the text up to the end of the match, nothing when there is no

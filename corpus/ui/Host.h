@@ -13,7 +13,9 @@
 #include <QVector>
 
 class Corpus;
+class QProgressBar;
 class QWidget;
+struct ResultFill;
 
 // The options of the main window that a result window reads when it is filled or shown.
 struct AppSnapshot {
@@ -149,6 +151,14 @@ public:
     // selected row only. Empty in the surah table and in the no-result state.
     virtual QStringList tableVerseTexts(bool firstSelectedOnly) const = 0;
 
+    // --- typed-text window (tools/Unit15) ---
+    // The numeric ordering switch (N160) that the selection read-outs follow.
+    virtual bool numericOrdering() const = 0;
+    // The main window's gauge, in which the typed-text window shows its scans.
+    virtual QProgressBar *mainGauge() = 0;
+    // The word-sort window filled with the words of a typed text and shown modally.
+    virtual void showTypedTextWords(const ResultFill &fill) = 0;
+
     // --- notebook (tools/observation) ---
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
     // window on screen, in that order, else the main window's information bar.
@@ -173,4 +183,14 @@ public:
     virtual void setDisplayHeight(int height) = 0;
     // The settings lines become these and are saved; false when the file could not be written.
     virtual bool saveSettings(const QStringList &lines) = 0;
+    // --- letter code table window (tools/Unit9) ---
+    // The selection read-out of the display box computed again (codes or switches changed).
+    virtual void refreshSelectionReadout() = 0;
+    // Numeric ordering chosen in the code window: the display box's numeric ordering item
+    // takes the state, its word and letter ordinal items the opposite one.
+    virtual void setNumericOrderingItems(bool on) = 0;
+    // The code window closes with code computation on or off: code mode, when on while
+    // computation is off, is switched off (its command runs); the code mode item is offered
+    // only while computation is on.
+    virtual void codeWindowClosed(bool codeComputation) = 0;
 };

@@ -31,14 +31,14 @@ public:
 
     // Replaces the lines of a box, in the order given.
     static void setLines(QListWidget *box, const QStringList &lines);
+    // The lines of a box as shown, in order, header and rule lines included.
+    static QStringList lines(const QListWidget *box);
 
     // The letters box of a text (Letters::singleText): the letter count, the letter lines
     // with their counts padded to the mask's digits, then the letters that do not occur.
     // An empty text leaves the box unchanged.
     static void showText(QListWidget *box, const QString &text, const QString &mask, const Letters::Context &ctx);
 
-    // The lines of a box as shown, header and rule lines included.
-    static QStringList lines(const QListWidget *box);
     // The letters of a box's letter lines (those between its two rule lines), in order.
     static QStringList letters(const QListWidget *box);
 };

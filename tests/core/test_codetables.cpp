@@ -156,3 +156,49 @@ TEST(CodeTables, RemoveDeletesOnlyInsideTheFolder)
     EXPECT_TRUE(CodeTables::names(folder).isEmpty());
     EXPECT_TRUE(QFile::exists(CodeTables::currentPath(folder)));  // the current table stays
 }
+
+TEST(CodeTables, MakingATableCurrent)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    ASSERT_EQ(CodeTables::save(folder, QStringLiteral("a"), table(1)), CodeTables::Saved::Ok);
+    ASSERT_EQ(CodeTables::save(folder, QStringLiteral("b"), table(2)), CodeTables::Saved::Ok);
+    // A damaged named table: one code line too large for 32 bits.
+    QStringList damaged = table(4);
+    damaged[10] = QStringLiteral("2147483648");
+    ASSERT_TRUE(TextFile::writeLines(CodeTables::namedPath(folder, QStringLiteral("c")), damaged));
+
+    QStringList lines;
+    CodeTables::Codes codes{};
+    ASSERT_EQ(CodeTables::makeCurrent(folder, QStringLiteral("a"), lines, codes), CodeTables::Made::Ok);
+    EXPECT_EQ(lines, table(1));
+    EXPECT_EQ(codes[0], 1);
+    EXPECT_EQ(codes[35], 36);
+    EXPECT_EQ(fileLines(CodeTables::currentPath(folder)), table(1));
+
+    // Refused: the current table stays as it was.
+    for (const QString &name : {QStringLiteral("c"), QStringLiteral("missing"), QStringLiteral("../a")}) {
+        EXPECT_EQ(CodeTables::makeCurrent(folder, name, lines, codes), CodeTables::Made::Damaged) << name.toStdString();
+        EXPECT_EQ(fileLines(CodeTables::currentPath(folder)), table(1)) << name.toStdString();
+    }
+
+    EXPECT_TRUE(CodeTables::removeCurrent(folder));
+    EXPECT_FALSE(QFile::exists(CodeTables::currentPath(folder)));
+    EXPECT_TRUE(CodeTables::removeCurrent(folder)) << "no current table is no error";
+}
+
+TEST(CodeTables, ExportLines)
+{
+    QStringList column = table(1);
+    column[36] = QStringLiteral("1234567890123456");  // longer than its width: not cut
+    const QStringList lines = CodeTables::exportLines(column);
+    ASSERT_EQ(lines.size(), 36 + 4);
+    const QString rule = QStringLiteral("-------------------------");
+    EXPECT_EQ(lines[0], rule);
+    EXPECT_EQ(lines[2], rule);
+    EXPECT_EQ(lines[39], rule);
+    EXPECT_EQ(lines[1], QStringLiteral("الترتيب  الحرف  الشيفرة     "));
+    EXPECT_EQ(lines[3], QStringLiteral("1        ا      01          "));
+    EXPECT_EQ(lines[12], QStringLiteral("10       ر      010         "));
+    EXPECT_EQ(lines[38], QStringLiteral("36       ة      1234567890123456"));
+}

@@ -1,6 +1,6 @@
 // The help menu and the small commands beside it: the manual written as a PDF and opened or
-// saved under a name, the web page, the calculator, the numeric ordering switch, and the
-// letters of the letters box handed to the item list.
+// saved under a name, the web page, the calculator, and the letters of the letters box handed
+// to the item list.
 #include "Liste.h"
 #include "Manual.h"
 #include "SaveDialog.h"
@@ -288,17 +288,6 @@ private slots:
             if (name != started)
                 QVERIFY(!QFileInfo::exists(home->filePath(QStringLiteral("started-")) + name));
         QVERIFY(QueuedAnswers::takeShown().isEmpty());
-    }
-
-    void numericOrderingTurnsTheOrdinalsOff()
-    {
-        form->N160->setEnabled(true);  // as when code computation is on
-        form->N160->trigger();
-        QVERIFY(form->N160->isChecked());
-        QVERIFY(!form->N105->isChecked() && !form->N106->isChecked());
-        form->N160->trigger();
-        QVERIFY(!form->N160->isChecked());
-        QVERIFY(form->N105->isChecked() && form->N106->isChecked());
     }
 
     void lettersGoToTheItemList()

@@ -8,8 +8,10 @@
 #include "TRadioGroup.h"
 #include "Unit3.h"
 #include "Unit31.h"
+#include "Unit9.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -371,6 +373,7 @@ private slots:
         const Seen last = run([this] { form->N239->trigger(); });
         QCOMPARE(byItem(last.rows), lastLetters.counts);
         QCOMPARE(last.status, QStringLiteral("الحروف 6236    النوع ") + QString::number(lastLetters.counts.size()));
+        form->windows.form9->N99->setChecked(true);  // code mode is offered with code computation only
         form->N280->trigger();
         const Seen coded = run([this] { form->N239->trigger(); });
         QVERIFY(coded.status.startsWith(last.status + QStringLiteral("    الشيفرة ")));

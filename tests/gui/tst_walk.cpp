@@ -20,8 +20,10 @@
 #include "Unit11.h"
 #include "Ihsa.h"
 #include "Unit13.h"
+#include "Unit15.h"
 #include "Unit14.h"
 #include "Unit2.h"
+#include "Unit9.h"
 #include "Unit20.h"
 #include "Unit3.h"
 #include "Unit31.h"
@@ -88,7 +90,8 @@ class TestWalk : public MainWindowTest
                 {"form6", w.form6},       {"form5", w.form5},           {"propose", w.propose},
                 {"form13", w.form13},     {"tawsi3a", w.tawsi3a},       {"form11", w.form11},
                 {"form20", w.form20},     {"ikhtiayr_soar_2", w.ikhtiayr_soar_2}, {"ihsaa", w.ihsaa},
-                {"tikrar_atikrar", w.tikrar_atikrar}, {"form14", w.form14}};
+                {"tikrar_atikrar", w.tikrar_atikrar}, {"form14", w.form14}, {"form15", w.form15},
+                {"form9", w.form9}};
     }
 
     // Notes the windows of the present main window that have been shown.
@@ -235,7 +238,7 @@ private slots:
         form->BitBtn1->click();
         // The windows whose items are offered only in some states: weight patterns under a
         // diacritised text, repetition of repetition of a column number asked, numeric
-        // ordering while it is switched on (as code computation allows).
+        // ordering while it is switched on (with code computation on).
         restart();
         form->N5->trigger();
         emit form->wordStatistics->aboutToShow();
@@ -243,7 +246,8 @@ private slots:
         form->BitBtn3Click();
         QueuedAnswers::number(QStringLiteral("5"));
         form->N276->trigger();
-        form->N160->setEnabled(true);
+        form->windows.form9->N99->setChecked(true);  // code computation
+        form->PopupMenu4Popup();
         form->N160->trigger();
         form->N161->trigger();
         QVERIFY(!QueuedAnswers::pending());

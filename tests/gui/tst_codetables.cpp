@@ -1,0 +1,667 @@
+// Letter code tables and code mode: code sums under an abjad table (figured here with a map
+// of the test's own), damaged tables at start-up, saving, making current and deleting named
+// tables with their name checks, the window's keys, closing and export, and code mode in
+// the verse and surah tables.
+#include "CodeTables.h"
+#include "Corpus.h"
+#include "QueuedAnswers.h"
+#include "TRadioGroup.h"
+#include "TriCodes.h"
+#include "TriUtils.h"
+#include "Unit9.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "MainWindowTest.h"
+#include "Modal.h"
+
+using QueuedAnswers::Box;
+using QueuedAnswers::Shown;
+
+namespace {
+
+// The abjad values, written letter by letter, with the hamza forms, alif maqsura and ta
+// marbuta valued as their base letters.
+const QHash<QChar, qint64> &abjad()
+{
+    static const QHash<QChar, qint64> map = [] {
+        const std::pair<char16_t, qint64> pairs[] = {
+            {u'ا', 1}, {u'ب', 2}, {u'ج', 3}, {u'د', 4}, {u'ه', 5}, {u'و', 6}, {u'ز', 7}, {u'ح', 8},
+            {u'ط', 9}, {u'ي', 10}, {u'ك', 20}, {u'ل', 30}, {u'م', 40}, {u'ن', 50}, {u'س', 60},
+            {u'ع', 70}, {u'ف', 80}, {u'ص', 90}, {u'ق', 100}, {u'ر', 200}, {u'ش', 300}, {u'ت', 400},
+            {u'ث', 500}, {u'خ', 600}, {u'ذ', 700}, {u'ض', 800}, {u'ظ', 900}, {u'غ', 1000},
+            {u'ء', 1}, {u'أ', 1}, {u'إ', 1}, {u'آ', 1}, {u'ى', 10}, {u'ئ', 10}, {u'ؤ', 6}, {u'ة', 5}};
+        QHash<QChar, qint64> m;
+        for (const auto &[letter, value] : pairs)
+            m.insert(QChar(letter), value);
+        return m;
+    }();
+    return map;
+}
+
+qint64 abjadSum(const QString &text)
+{
+    qint64 sum = 0;
+    for (const QChar c : text)
+        sum += abjad().value(c, 0);
+    return sum;
+}
+
+// Prime factors by trial division, ascending, joined by dots; 1 gives "1".
+QString factors(qint64 n)
+{
+    if (n == 1)
+        return QStringLiteral("1");
+    QStringList out;
+    for (qint64 p = 2; p * p <= n; ++p)
+        for (; n % p == 0; n /= p)
+            out << QString::number(p);
+    if (n > 1)
+        out << QString::number(n);
+    return out.join(QLatin1Char('.'));
+}
+
+// A table of the window's layout: heading, then the 36 codes given by the code of a letter.
+QStringList tableOf(const std::function<QString(QChar)> &codeOf)
+{
+    QStringList lines{CodeTables::kHeading};
+    for (const QChar c : Tri::kCodeLetters)
+        lines << codeOf(c);
+    return lines;
+}
+
+QStringList abjadTable()
+{
+    return tableOf([](QChar c) { return QString::number(abjad().value(c)); });
+}
+
+QStringList fileLines(const QString &path)
+{
+    QStringList lines;
+    TextFile::readLines(path, lines);
+    return lines;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestCodeTables : public MainWindowTest
+{
+    Q_OBJECT
+
+    QStringList m_shifro;      // the current table file written before the window is made
+    bool m_marker = false;     // the code computation marker too
+
+    void beforeWindow() override
+    {
+        if (m_shifro.isEmpty() && !m_marker)
+            return;
+        QVERIFY(Settings::ensureDataFolder());
+        if (!m_shifro.isEmpty())
+            QVERIFY(TextFile::writeLines(shifro(), m_shifro));
+        if (m_marker)
+            Settings::setMarker(true);
+    }
+
+    TForm9 *codes() const { return form->windows.form9; }
+    QString data() const { return home->path() + QStringLiteral("/ririr_i2.5"); }
+    QString shifro() const { return data() + QStringLiteral("/shifro"); }
+    QString named(const QString &name) const { return data() + QLatin1Char('/') + name + QStringLiteral(".ihsao"); }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < codes()->ListBox1->count(); ++i)
+            names << codes()->ListBox1->item(i)->text();
+        names.sort();
+        return names;
+    }
+
+    // The cells typed as the table's lines 2-37 (the heading stays).
+    void typeTable(const QStringList &lines)
+    {
+        for (int k = 1; k <= 36; ++k)
+            codes()->setCode(k, lines[k]);
+    }
+
+    // Saves the cells under a name, answering the boxes; returns what the boxes showed.
+    QList<Shown> saveAs(const QString &name, bool message)
+    {
+        QueuedAnswers::takeShown();
+        QueuedAnswers::text(name);
+        if (message)
+            QueuedAnswers::message();
+        codes()->BitBtn1Click();
+        return QueuedAnswers::takeShown();
+    }
+
+    void select(const QString &name)
+    {
+        const auto found = codes()->ListBox1->findItems(name, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        codes()->ListBox1->setCurrentItem(found.first());
+    }
+
+    // Code computation on under the abjad table, saved as the user does.
+    void useAbjad()
+    {
+        typeTable(abjadTable());
+        QCOMPARE(saveAs(QStringLiteral("أبجد"), false), (QList<Shown>{{Box::Text, QStringLiteral("إختر إسم لهذه الشيفرة")}}));
+        QVERIFY(codes()->N99->isChecked());
+    }
+
+    void codeMode(bool on)
+    {
+        form->PopupMenu1Popup();
+        QCOMPARE(form->N280->isChecked(), !on);
+        form->N280->trigger();
+        QCOMPARE(form->N280->isChecked(), on);
+    }
+
+    qint64 column(int col) const
+    {
+        qint64 total = 0;
+        for (int r = 1; r < grid()->RowCount(); ++r)
+            total += grid()->Cells(col, r).toLongLong();
+        return total;
+    }
+
+    // The selection read-out of the whole display box.
+    QString readoutOfDisplay()
+    {
+        form->displayShowsSelection = true;
+        form->N100Click();
+        return form->Label2->text();
+    }
+
+private slots:
+    void init()
+    {
+        m_shifro.clear();
+        m_marker = false;
+        startQueued();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(!QueuedAnswers::pending());
+        QueuedAnswers::clear();
+    }
+
+    void firstStartHasNoCodes()
+    {
+        QVERIFY(!codes()->N99->isChecked());
+        QVERIFY(!form->codeComputationChecked());
+        QVERIFY(!codes()->CheckBox1->isEnabled());
+        for (int k = 1; k <= 36; ++k) {
+            QVERIFY(codes()->code(k).isEmpty());
+            QCOMPARE(Tri::shif[size_t(k - 1)], 0);
+        }
+        QCOMPARE(codes()->StringGrid1->item(0, 1)->text(), QStringLiteral("ا"));
+        QCOMPARE(codes()->StringGrid1->item(35, 1)->text(), QStringLiteral("ة"));
+        // Ctrl+B opens the window modally.
+        QCOMPARE(form->N122->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        QCOMPARE(form->N12->actions().value(0), form->N122);
+        QWidget *shown = nullptr;
+        onModal([&shown](QWidget *w) { shown = w; w->close(); });
+        form->N122->trigger();
+        QCOMPARE(shown, static_cast<QWidget *>(codes()));
+    }
+
+    void currentTableAtStartUp_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("loaded");
+        const QStringList good = abjadTable();
+        QStringList shortTable = good;
+        shortTable.removeLast();
+        QStringList letter = good, tooLarge = good, blank = good;
+        letter[7] = QStringLiteral("7x");
+        tooLarge[20] = QStringLiteral("2147483648");
+        blank[36] = QString();
+        QTest::newRow("sound") << good << true;
+        QTest::newRow("a line missing") << shortTable << false;
+        QTest::newRow("not a number") << letter << false;
+        QTest::newRow("above 2147483647") << tooLarge << false;
+        QTest::newRow("an empty code") << blank << false;
+    }
+
+    void currentTableAtStartUp()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, loaded);
+        for (const bool marker : {true, false}) {
+            m_shifro = lines;
+            m_marker = marker;
+            startQueued();
+            QCOMPARE(codes()->N99->isChecked(), loaded && marker);
+            QCOMPARE(form->codeComputationChecked(), loaded && marker);
+            for (int k = 1; k <= 36; ++k)
+                QCOMPARE(Tri::shif[size_t(k - 1)], loaded ? abjad().value(Tri::kCodeLetters[k - 1]) : 0);
+            QCOMPARE(codes()->code(1), loaded ? QStringLiteral("1") : QString());
+            // A damaged file is left for the user to see; the next exit drops the marker.
+            QVERIFY(QFile::exists(shifro()));
+            form->close();
+            QCOMPARE(Settings::markerExists(), loaded && marker);
+        }
+    }
+
+    void showingWithoutNamedTablesSwitchesComputationOff()
+    {
+        m_shifro = abjadTable();
+        m_marker = true;
+        startQueued();
+        QVERIFY(codes()->N99->isChecked());
+        codes()->show();
+        QVERIFY(!codes()->N99->isChecked());
+        QVERIFY(!codes()->N99->isEnabled());
+        QVERIFY(!codes()->CheckBox1->isEnabled());
+        QVERIFY(codes()->ListBox1->toolTip().isEmpty());
+        codes()->hide();
+    }
+
+    void savingChecksNamesAndContent()
+    {
+        useAbjad();
+        QCOMPARE(listed(), QStringList{QStringLiteral("أبجد")});
+        QCOMPARE(fileLines(named(QStringLiteral("أبجد"))), abjadTable());
+        QCOMPARE(fileLines(shifro()), abjadTable());
+        QVERIFY(codes()->CheckBox1->isEnabled());
+        QCOMPARE(codes()->ListBox1->toolTip(), TForm9::kListHint);
+        QCOMPARE(Tri::jomal(QStringLiteral("غظ")), 1900);
+
+        // "007" is kept as typed and counts 7; every other code doubled so that the content
+        // is new.
+        QStringList other = tableOf([](QChar c) { return QString::number(2 * abjad().value(c)); });
+        other[1] = QStringLiteral("007");
+        typeTable(other);
+        const QByteArray before = bytesOf(shifro());
+        const QStringList entries = QDir(data()).entryList(QDir::Files);
+        const QStringList outside = QDir(home->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        struct Case { QString name; QString message; };
+        const Case refused[] = {
+            {QStringLiteral("../out"), Tri::kUnsafeNameMessage},
+            {QStringLiteral("a/b"), Tri::kUnsafeNameMessage},
+            {QStringLiteral(".."), Tri::kUnsafeNameMessage},
+            {QStringLiteral(" ب"), TForm9::kEdgeBlank},
+            {QStringLiteral("ب "), TForm9::kEdgeBlank},
+            {QStringLiteral("أبجد"), TForm9::kExists},
+        };
+        for (const Case &c : refused) {
+            const QList<Shown> shown = saveAs(c.name, true);
+            QCOMPARE(shown.value(1), (Shown{Box::Message, c.message}));
+            QCOMPARE(bytesOf(shifro()), before);
+            QCOMPARE(QDir(data()).entryList(QDir::Files), entries);
+            QCOMPARE(QDir(home->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), outside);
+            QCOMPARE(Tri::shif[0], 1);
+        }
+        QCOMPARE(codes()->ListBox1->currentItem()->text(), QStringLiteral("أبجد"));
+        QVERIFY(saveAs(QString(), false).size() == 1);  // cancelled: nothing said
+
+        // The same codes under a new name: refused, not even the current table is written.
+        typeTable(abjadTable());
+        QCOMPARE(saveAs(QStringLiteral("نسخة"), true).value(1), (Shown{Box::Message, TForm9::kSameContent}));
+        QCOMPARE(bytesOf(shifro()), before);
+        QCOMPARE(QDir(data()).entryList(QDir::Files), entries);
+
+        typeTable(other);
+        QCOMPARE(saveAs(QStringLiteral("مضاعف"), false).size(), 1);
+        QCOMPARE(fileLines(named(QStringLiteral("مضاعف"))).value(1), QStringLiteral("007"));
+        QCOMPARE(fileLines(shifro()), other);
+        QCOMPARE(Tri::shif[0], 7);
+        QCOMPARE(Tri::shif[1], 4);
+    }
+
+    void badCellsAreRefused()
+    {
+        typeTable(abjadTable());
+        struct Case { int row; QString cell; QString message; };
+        const Case cases[] = {
+            {5, QString(), TForm9::kNotNumber},
+            {9, QStringLiteral("-3"), TForm9::kNotNumber},
+            {12, QStringLiteral("٣"), TForm9::kNotNumber},
+            {30, QStringLiteral("2147483648"), TForm9::kTooLarge},
+        };
+        for (const Case &c : cases) {
+            typeTable(abjadTable());
+            codes()->setCode(c.row, c.cell);
+            codes()->setCode(c.row + 1, QStringLiteral("x"));  // a later bad cell is not the one shown
+            for (const bool exporting : {false, true}) {
+                QueuedAnswers::message();
+                exporting ? codes()->BitBtn3Click() : codes()->BitBtn1Click();
+                QCOMPARE(QueuedAnswers::takeShown(), (QList<Shown>{{Box::Message, c.message}}));
+                QCOMPARE(codes()->StringGrid1->currentRow(), c.row - 1);
+            }
+        }
+        QVERIFY(!QFile::exists(shifro()));
+        QCOMPARE(Tri::shif[0], 0);
+    }
+
+    void aFailedWriteAppliesNothing()
+    {
+        QVERIFY(QDir().mkpath(shifro()));  // a folder takes the current table's place
+        typeTable(abjadTable());
+        QCOMPARE(saveAs(QStringLiteral("t"), true).value(1), (Shown{Box::Message, TForm9::kWriteFailed}));
+        QCOMPARE(Tri::shif[0], 0);
+        QVERIFY(!codes()->N99->isChecked());
+    }
+
+    void makingCurrentAndDeleting()
+    {
+        useAbjad();
+        const QStringList doubled = tableOf([](QChar c) { return QString::number(2 * abjad().value(c)); });
+        typeTable(doubled);
+        saveAs(QStringLiteral("ب"), false);
+        QCOMPARE(Tri::shif[0], 2);
+
+        // The first table becomes current again: cells, codes and the current file; code
+        // computation keeps its state.
+        codes()->N99->setChecked(false);
+        select(QStringLiteral("أبجد"));
+        codes()->ListBox1DblClick();
+        QCOMPARE(codes()->codeColumn(), abjadTable());
+        QCOMPARE(Tri::shif[0], 1);
+        QCOMPARE(fileLines(shifro()), abjadTable());
+        QVERIFY(!codes()->N99->isChecked());
+        codes()->N99->setChecked(true);
+
+        // A damaged named table is refused and nothing changes.
+        QStringList damaged = doubled;
+        damaged.removeLast();
+        QVERIFY(TextFile::writeLines(named(QStringLiteral("تالف")), damaged));
+        codes()->listNames();
+        select(QStringLiteral("تالف"));
+        QueuedAnswers::message();
+        codes()->ListBox1DblClick();
+        QCOMPARE(QueuedAnswers::takeShown(), (QList<Shown>{{Box::Message, TForm9::kDamaged}}));
+        QCOMPARE(codes()->codeColumn(), abjadTable());
+        QCOMPARE(Tri::shif[0], 1);
+        QCOMPARE(fileLines(shifro()), abjadTable());
+
+        // Deleting tables other than the last keeps the current codes, also those of the
+        // deleted file.
+        for (const QString &name : {QStringLiteral("تالف"), QStringLiteral("أبجد")}) {
+            select(name);
+            codes()->deleteSelected();
+            QVERIFY(!QFile::exists(named(name)));
+            QCOMPARE(codes()->ListBox1->currentRow(), 0);
+            QCOMPARE(Tri::shif[0], 1);
+            QVERIFY(codes()->N99->isChecked());
+        }
+        QCOMPARE(fileLines(shifro()), abjadTable());
+
+        // The last one: no current table, both switches off and disabled, the cells kept.
+        codes()->CheckBox1->setChecked(true);
+        select(QStringLiteral("ب"));
+        codes()->deleteSelected();
+        QCOMPARE(codes()->ListBox1->count(), 0);
+        QVERIFY(codes()->ListBox1->toolTip().isEmpty());
+        QVERIFY(!codes()->N99->isChecked() && !codes()->N99->isEnabled());
+        QVERIFY(!codes()->CheckBox1->isChecked() && !codes()->CheckBox1->isEnabled());
+        QVERIFY(!form->N160->isChecked());
+        for (qint64 v : Tri::shif)
+            QCOMPARE(v, 0);
+        QVERIFY(!QFile::exists(shifro()));
+        QCOMPARE(codes()->codeColumn(), abjadTable());
+        codes()->deleteSelected();  // an empty list: nothing happens
+    }
+
+    void keysSaveAndEmptyInsteadOfTyping()
+    {
+        typeTable(abjadTable());
+        codes()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(codes()));
+        auto editCell = [this](int row) {
+            codes()->StringGrid1->setCurrentCell(row - 1, 2);
+            codes()->StringGrid1->editItem(codes()->StringGrid1->item(row - 1, 2));
+            auto *editor = qobject_cast<QLineEdit *>(codes()->StringGrid1->indexWidget(codes()->StringGrid1->currentIndex()));
+            return editor;
+        };
+        QLineEdit *editor = editCell(3);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("77"));
+        QTest::keyClicks(editor, QStringLiteral("+"));  // saves, with the cell being typed
+        QueuedAnswers::text(QStringLiteral("بالمفاتيح"));
+        QTest::keyClicks(editor, QStringLiteral("+"));
+        QCOMPARE(QueuedAnswers::takeShown().size(), 2);  // the first '+' was cancelled
+        QCOMPARE(fileLines(named(QStringLiteral("بالمفاتيح"))).value(3), QStringLiteral("77"));
+        QCOMPARE(Tri::shif[2], 77);
+
+        editor = editCell(10);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("5-"));
+        for (int k = 1; k <= 36; ++k)
+            QVERIFY2(codes()->code(k).isEmpty(), qPrintable(QString::number(k)));
+        QCOMPARE(codes()->StringGrid1->currentRow(), 0);
+        QCOMPARE(Tri::shif[2], 77);  // the codes in force stay
+        QVERIFY(QFile::exists(shifro()));
+        codes()->hide();
+    }
+
+    void closingTurnsCodeModeOffWithComputation()
+    {
+        useAbjad();
+        codeMode(true);
+        codes()->N99->setChecked(false);
+        codes()->reject();
+        QVERIFY(!form->N280->isChecked());
+        QCOMPARE(grid()->Cells(6, 0), QStringLiteral("عدد الحروف"));
+        QVERIFY(!form->N280->isVisible());
+        form->PopupMenu1Popup();
+        QVERIFY(!form->N280->isVisible());
+        codes()->N99->setChecked(true);
+        codes()->reject();
+        QVERIFY(form->N280->isVisible());
+    }
+
+    void numericOrderingFollowsTheDisplayItem()
+    {
+        form->N160->trigger();  // code computation off: refused
+        QVERIFY(!form->N160->isChecked() && !codes()->CheckBox1->isChecked());
+        QVERIFY(form->N105->isChecked() && form->N106->isChecked());
+        useAbjad();
+        QVERIFY(form->N105->isChecked() && form->N106->isChecked());
+        form->N160->trigger();
+        QVERIFY(codes()->CheckBox1->isChecked());
+        QVERIFY(!form->N105->isChecked() && !form->N106->isChecked());
+        codes()->CheckBox1->setChecked(false);
+        QVERIFY(!form->N160->isChecked());
+        QVERIFY(form->N105->isChecked() && form->N106->isChecked());
+        codes()->CheckBox1->setChecked(true);
+        QVERIFY(form->N160->isChecked());
+        // Numeric ordering in the read-out: the code of every letter in text order.
+        const QString shown = form->RichEdit1->toPlainText();
+        QStringList ordering;
+        for (const QChar c : shown)
+            if (abjad().contains(c))
+                ordering << QString::number(abjad().value(c));
+        QVERIFY2(readoutOfDisplay().contains(QStringLiteral("     الترتيب الرقمي ") + ordering.join(QLatin1Char('.'))),
+                 qPrintable(form->Label2->text()));
+        codes()->N99->setChecked(false);
+        QVERIFY(!codes()->CheckBox1->isChecked() && !form->N160->isChecked());
+    }
+
+    void exportAsksBeforeReplacing()
+    {
+        typeTable(abjadTable());
+        const QString path = home->filePath(QStringLiteral("codes"));
+        QueuedAnswers::save(path);
+        codes()->BitBtn3Click();
+        QCOMPARE(QueuedAnswers::takeShown(), (QList<Shown>{{Box::Save, QStringLiteral("Word|*.doc")}}));
+        const QByteArray written = bytesOf(path + QStringLiteral(".doc"));
+        QVERIFY(!written.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(written).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 41);  // 40 lines, each ended by CR LF
+        QCOMPARE(lines[3], QStringLiteral("1        ا      1           "));
+        QCOMPARE(lines[29], QStringLiteral("27       و      6           "));
+
+        codes()->setCode(1, QStringLiteral("9"));
+        QueuedAnswers::save(path);
+        QueuedAnswers::question(false);
+        codes()->BitBtn3Click();
+        QCOMPARE(QueuedAnswers::takeShown().value(1).box, Box::Question);
+        QCOMPARE(bytesOf(path + QStringLiteral(".doc")), written);
+        QueuedAnswers::save(path);
+        QueuedAnswers::question(true);
+        codes()->BitBtn3Click();
+        QVERIFY(bytesOf(path + QStringLiteral(".doc")).contains("\r\n1        \xD8\xA7      9           \r\n"));
+    }
+
+    // Verse 1, surah 1 and the whole text under the abjad table, with their factorisations.
+    void abjadSumsOfVerseSurahAndWholeText()
+    {
+        useAbjad();
+        const QString verse1 = corpus().verse(1);
+        const qint64 verseSum = abjadSum(verse1);
+        QVERIFY(verseSum > 1);
+        QCOMPARE(form->RichEdit1->toPlainText(), verse1);
+        QVERIFY2(readoutOfDisplay().contains(QStringLiteral("     الشيفرة ") + QString::number(verseSum)
+                                             + QStringLiteral(" = ") + factors(verseSum)),
+                 qPrintable(form->Label2->text()));
+
+        codeMode(true);
+        QCOMPARE(grid()->Cells(6, 1), QString::number(verseSum));
+        qint64 whole = 0;
+        for (int v = 1; v <= Corpus::kVerses; ++v)
+            whole += abjadSum(corpus().verse(v));
+        QCOMPARE(column(6), whole);
+        QVERIFY(form->Label2->text().endsWith(QStringLiteral("    الشيفرة ") + QString::number(whole)));
+        QCOMPARE(Tri::tahleel(whole), factors(whole));
+
+        form->BitBtn2Click();  // the surah table, still in code mode
+        const qint64 surahSum = abjadSum(corpus().souar.value(1));
+        QCOMPARE(grid()->Cells(6, 1), QString::number(surahSum));
+        QCOMPARE(column(6), whole);
+        QVERIFY2(readoutOfDisplay().contains(QStringLiteral("     الشيفرة ") + QString::number(surahSum)
+                                             + QStringLiteral(" = ") + factors(surahSum)),
+                 qPrintable(form->Label2->text()));
+    }
+
+    void codeModeColumnAndSummary()
+    {
+        useAbjad();
+        QVERIFY(!form->N280->isVisible());
+        form->PopupMenu1Popup();
+        QVERIFY(form->N280->isVisible());
+        QVERIFY(form->N184->isEnabled());
+        QStringList letters;
+        for (int r = 1; r < grid()->RowCount(); ++r)
+            letters << grid()->Cells(6, r);
+        const QString plainSummary = form->Label2->text();
+
+        codeMode(true);
+        form->PopupMenu1Popup();
+        QVERIFY(!form->N184->isEnabled());
+        QCOMPARE(grid()->Cells(6, 0), QStringLiteral("الشيفرة"));
+        QCOMPARE(form->RadioGroup1->item(5), QStringLiteral("الشيفرة"));
+        QCOMPARE(Unit1::h_s, QStringLiteral("    الشيفرة "));
+        QCOMPARE(Unit1::_h, QStringLiteral("الشيفرة"));
+        QCOMPARE(form->Label2->text(), QStringLiteral("الآيات 6236    الكلمات ") + QString::number(column(5))
+                                           + QStringLiteral("    الشيفرة ") + QString::number(column(6)));
+        for (int r = 1; r < grid()->RowCount(); r += 97)
+            QCOMPARE(grid()->Cells(6, r), QString::number(abjadSum(grid()->Cells(4, r))));
+
+        // Off again: the letter counts, wordings and summary line come back.
+        codeMode(false);
+        for (int r = 1; r < grid()->RowCount(); ++r)
+            QCOMPARE(grid()->Cells(6, r), letters[r - 1]);
+        QCOMPARE(grid()->Cells(6, 0), QStringLiteral("عدد الحروف"));
+        QCOMPARE(Unit1::h_s, QStringLiteral("    الحروف "));
+        QCOMPARE(Unit1::_ah, QStringLiteral("عدد الحروف"));
+        QCOMPARE(form->Label2->text(), QStringLiteral("الآيات 6236    الكلمات ") + QString::number(column(5))
+                                           + QStringLiteral("    الحروف ") + QString::number(column(6)));
+        QVERIFY(plainSummary.endsWith(QStringLiteral("    الحروف ") + QString::number(column(6))));
+    }
+
+    void codeModeOnASearchResult()
+    {
+        useAbjad();
+        form->Edit1->setText(QStringLiteral("الله"));
+        form->BitBtn1Click();
+        QVERIFY(form->Label2->text().startsWith(QStringLiteral("النتائج ")));
+        const int rows = grid()->RowCount() - 1;
+        QVERIFY(rows > 1);
+        codeMode(true);
+        for (int r = 1; r <= rows; ++r)
+            QCOMPARE(grid()->Cells(6, r), QString::number(abjadSum(grid()->Cells(4, r))));
+        QCOMPARE(form->Label2->text(), QStringLiteral("النتائج ") + QString::number(column(8)) + QStringLiteral("    الآيات ")
+                                           + QString::number(rows) + QStringLiteral("    الكلمات ") + QString::number(column(5))
+                                           + QStringLiteral("    الشيفرة ") + QString::number(column(6)));
+    }
+
+    void codeModeOnTheNoResultRowChangesOnlyWordings()
+    {
+        useAbjad();
+        form->Edit1->setText(QStringLiteral("ززززز"));
+        form->BitBtn1Click();
+        QVERIFY(form->tableEmpty());
+        const QString cell = grid()->Cells(6, 1);
+        form->PopupMenu1Popup();
+        QVERIFY(!form->N280->isVisible());
+        form->N280->trigger();  // as a stale menu would
+        QCOMPARE(form->Label2->text(), QStringLiteral("لا يوجد نتائج"));
+        QCOMPARE(Unit1::ze, QStringLiteral("لا يوجد نتائج"));
+        QCOMPARE(grid()->Cells(6, 1), cell);
+        QCOMPARE(grid()->Cells(6, 0), QStringLiteral("الشيفرة"));
+        QCOMPARE(Unit1::h_s, QStringLiteral("    الشيفرة "));
+    }
+
+    void codeModeNeedsCodeComputation()
+    {
+        form->N280->trigger();  // computation off: nothing changes
+        QVERIFY(!form->N280->isChecked());
+        QCOMPARE(Unit1::h_s, QStringLiteral("    الحروف "));
+        QCOMPARE(grid()->Cells(6, 0), QStringLiteral("عدد الحروف"));
+    }
+
+    void codeModeResortsOnlyWhenSortedByLetters()
+    {
+        useAbjad();
+        form->RadioGroup1->setItemIndex(5);
+        codeMode(true);
+        QVERIFY(sequenceIntact());
+        for (int r = 2; r < grid()->RowCount(); ++r)
+            QVERIFY2(grid()->Cells(6, r - 1).toLongLong() >= grid()->Cells(6, r).toLongLong(), qPrintable(QString::number(r)));
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 5);
+        codeMode(false);
+
+        form->RadioGroup1->setItemIndex(4);
+        QStringList ids;
+        for (int r = 1; r < grid()->RowCount(); ++r)
+            ids << grid()->Cells(0, r);
+        codeMode(true);
+        for (int r = 1; r < grid()->RowCount(); ++r)
+            QCOMPARE(grid()->Cells(0, r), ids[r - 1]);
+    }
+
+    void surahDisplayItemInVerseModeOnlyTicks()
+    {
+        const QString shown = form->RichEdit1->toPlainText();
+        form->N271->trigger();
+        QVERIFY(!form->N271->isChecked());
+        QCOMPARE(form->RichEdit1->toPlainText(), shown);
+        form->N271->trigger();
+        QVERIFY(form->N271->isChecked());
+        QCOMPARE(form->RichEdit1->toPlainText(), shown);
+    }
+};
+
+QTEST_MAIN(TestCodeTables)
+#include "tst_codetables.moc"
