@@ -4,6 +4,7 @@
 // between-verses table. The baseline is a literal scan of the same working text for the
 // same phrase, verse by verse.
 #include "Corpus.h"
+#include "LoadedCorpus.h"
 #include "SearchCommand.h"
 #include "TableRows.h"
 #include "StringGrid.h"
@@ -15,8 +16,6 @@
 #include <algorithm>
 #include <string_view>
 
-void zilmoraInitResources();
-
 namespace {
 
 const Tri::CountOptions kLetters;   // plain letter counts in the letters column
@@ -25,25 +24,6 @@ const Tri::PercentOptions kPercent; // words x 100 / letters in the verse table
 const QString kLettersWord = QStringLiteral("    الحروف ");
 
 // Orthography 1 (first script) or 2 (Hafs with diacritics), waw separated.
-const Corpus &corpusIn(int orthography)
-{
-    static Corpus texts[2];
-    static bool ready[2] = {false, false};
-    const int i = orthography == 1 ? 0 : 1;
-    if (!ready[i]) {
-        zilmoraInitResources();
-        Tri::surah_souar();
-        Corpus &c = texts[i];
-        c.loadStored();
-        c.tahyiaa();
-        c.installAtStartup(QString::number(orthography));
-        c.zubrani_show();
-        if (c.working().size() != Corpus::kVerses)
-            qFatal("the text did not load");
-        ready[i] = true;
-    }
-    return texts[i];
-}
 
 struct Phrase
 {

@@ -1,5 +1,6 @@
 #include "ItemLists.h"
 
+#include "ListMatch.h"
 #include "Settings.h"
 #include "TextFile.h"
 #include "TriUtils.h"
@@ -29,7 +30,7 @@ Add check(const QStringList &items, const QString &text, const QString &placehol
 {
     if (text.contains(kWildcard))
         return Add::Wildcard;
-    if (text.isEmpty() || text == placeholder)
+    if (!ListMatch::searchable(text) || text == placeholder)
         return Add::Nothing;
     if (!items.isEmpty() && isPhrase(text) != isPhraseList(items))
         return Add::MixedKinds;

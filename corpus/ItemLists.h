@@ -18,7 +18,7 @@ bool isPhraseList(const QStringList &items);
 enum class Add {
     Added,        // the text may be appended
     Wildcard,     // holds the wildcard "؟": refused
-    Nothing,      // empty, or the entry box's placeholder: nothing happens
+    Nothing,      // empty, blanks only, or the entry box's placeholder: nothing happens
     MixedKinds,   // a word to a phrase list or a phrase to a word list: refused
     Duplicate     // an equal item is already listed: refused
 };

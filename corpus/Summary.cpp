@@ -20,11 +20,13 @@ QString line(Form form, bool verseMode, const Totals &t, const QString &lettersW
                    + QStringLiteral("    الكلمات ") + wl;
         return QStringLiteral("النتائج ") + num(t.hits) + QStringLiteral("     السور ") + num(t.rows)
                + QStringLiteral("    الآيات ") + num(t.verses) + QStringLiteral("    الكلمات ") + wl;
-    case Form::S4: {
+    case Form::S4:
+    case Form::ListSearch: {
         const QString rep = repetitionOn ? QStringLiteral("    التكرار ") + num(t.repetition) : QString();
         if (verseMode)
             return QStringLiteral("الآيات ") + num(t.rows) + QStringLiteral("    الكلمات ") + wl + rep;
-        return QStringLiteral("السور ") + num(t.rows) + QStringLiteral("    الآيات ") + num(t.verses)
+        const QString surahs = form == Form::S4 ? QStringLiteral("السور ") : QStringLiteral("السُور ");
+        return surahs + num(t.rows) + QStringLiteral("    الآيات ") + num(t.verses)
                + QStringLiteral("    الكلمات ") + wl + rep;
     }
     case Form::S5:

@@ -8,7 +8,11 @@ enum class Form {
     S1, S2, S3, S4, S5, S6, S7, S8,
     // The verse chooser: "عدد الآيات " + N + "    مجموع الكلمات " + W + letters word + L,
     // followed by "    مجموع التكرار " + R while the repetition column is on.
-    ChosenVerses
+    ChosenVerses,
+    // The list searches: "الآيات " + N + "    الكلمات " + W + letters word + L, or
+    // "السُور " + N + "    الآيات " + V + "    الكلمات " + ..., followed by
+    // "    التكرار " + R while the repetition column is on.
+    ListSearch
 };
 
 struct Totals {

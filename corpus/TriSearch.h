@@ -75,9 +75,11 @@ struct Attempt
     int end = 0;     // success: index just past the last consumed character
     int blank = -1;  // success: index where the pattern's blank after a wildcard met the text (-1: none)
     int resume = 0;  // failure: the next start that can still succeed
+    int first = -1;  // success: index of the text character that met the first pattern character
 };
 
-inline Attempt attempt(QStringView text, QStringView pattern, int s, bool optionalShadda)
+// wildcards false: the wildcard is an ordinary character (the item list's matchers).
+inline Attempt attempt(QStringView text, QStringView pattern, int s, bool optionalShadda, bool wildcards = true)
 {
     const char16_t *T = text.utf16();
     const char16_t *P = pattern.utf16();
@@ -108,7 +110,7 @@ inline Attempt attempt(QStringView text, QStringView pattern, int s, bool option
     auto advanceLetter = [&] {
         advance();
         if (p < m) {
-            if (P[p] == kWildcard)
+            if (P[p] == kWildcard && wildcards)
                 wildcard = true;
             else if (P[p] == kBlank && wildcard && blank < 0)
                 blank = t;
@@ -123,7 +125,7 @@ inline Attempt attempt(QStringView text, QStringView pattern, int s, bool option
         if (!isSkippable(pc)) {
             if (isSkippable(tc)) {
                 ++t;
-            } else if (tc == pc || (pc == kWildcard && isLetter(QChar(tc)))) {
+            } else if (tc == pc || (wildcards && pc == kWildcard && isLetter(QChar(tc)))) {
                 advanceLetter();
             } else {
                 return fail();
@@ -141,6 +143,7 @@ inline Attempt attempt(QStringView text, QStringView pattern, int s, bool option
     r.ok = true;
     r.end = t;
     r.blank = blank;
+    r.first = first;
     return r;
 }
 

@@ -601,6 +601,13 @@ public:
     void setNumericOrderingItems(bool on) override;
     void codeWindowClosed(bool codeComputation) override;
 
+    // ===================================================================
+    // List-driven verse, surah and word searches of the item-list and result windows
+    // (Unit1_listsearch.cpp)
+    void listSearch(const ListSearch::Request &request) override;
+    void listWordSearch(const ListSearch::Request &request) override;
+    void resultVerseSearch(const QStringList &items, bool allItems, bool phrases) override;
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;

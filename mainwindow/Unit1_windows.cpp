@@ -74,8 +74,6 @@ int TForm1::itemListCount() const { return windows.form4 ? windows.form4->ListBo
 
 void TForm1::N78Click()
 {
-    if (windows.form4)
-        windows.form4->shada = N133->isChecked();
     showItemList();
 }
 
@@ -133,7 +131,7 @@ void TForm1::addToItemList(const QStringList &items, bool clearFirst)
     } else if (!list->appendMissing(items)) {
         return;
     }
-    list->setWordSearchOptions(N133->isChecked());
+    list->setWordSearchOptions();
     if (clearFirst || Unit1::ayat)
         showItemList();
 }
@@ -185,6 +183,9 @@ void TForm1::setListOption(ListOption option, bool on)
         Unit1::talwee = on;
         break;
     case ListOption::TableOnly:
+        // Table-only search stays off while the search runs across verses.
+        if (on && N129->isChecked())
+            return;
         N88->setChecked(on);
         N88Click();
         break;

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 const QString TForm4::kPlaceholder = QStringLiteral("إضغط (+) للكتابة");
@@ -127,10 +128,7 @@ TForm4::TForm4(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
         if (m_host)
             m_host->setListOption(Host::ListOption::OptionalShadda, on);
     });
-    connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) {
-        if (m_host)
-            m_host->setListOption(Host::ListOption::TableOnly, on);
-    });
+    connect(CheckBox4, &QCheckBox::toggled, this, &TForm4::CheckBox4Click);
     connect(RadioButton2, &QCheckBox::toggled, this, &TForm4::RadioButton2Click);
     connect(ListBox2, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { loadSaved(ListBox2->row(it)); });
 
@@ -152,13 +150,12 @@ void TForm4::buildMenu()
     auto submenu = [this](const char *name, const QString &caption) {
         QMenu *m = PopupMenu1->addMenu(caption);
         m->setObjectName(QLatin1String(name));
-        // Their searches arrive with the list-driven searches; until then they are not offered.
-        m->menuAction()->setVisible(false);
         return m;
     };
     N45 = submenu("N45", QStringLiteral("عرض الكلمات التي"));
     N46 = submenu("N46", QStringLiteral("عرض الآيـات التي"));
     N8 = submenu("N8", QStringLiteral("عرض السُـور التي"));
+    buildSearchMenus();
     PopupMenu1->addSeparator();
     N13 = item("N13", QStringLiteral("عرض كل آيات القرآن الكريم"));
     N28 = item("N28", QStringLiteral("عرض الآيات المُكَمِّلة لآيات الجدول"));
@@ -307,9 +304,8 @@ bool TForm4::appendMissing(const QStringList &texts)
     return true;
 }
 
-void TForm4::setWordSearchOptions(bool optionalShadda)
+void TForm4::setWordSearchOptions()
 {
-    shada = optionalShadda;
     RadioButton2->setChecked(true);
     CheckBox2->setChecked(true);
 }
@@ -323,6 +319,16 @@ void TForm4::CheckBox2Click(bool on)
     // Exact search compares the shadda too.
     CheckBox3->setChecked(!on);
     CheckBox3->setEnabled(!on);
+}
+
+void TForm4::CheckBox4Click(bool on)
+{
+    if (!m_host)
+        return;
+    m_host->setListOption(Host::ListOption::TableOnly, on);
+    // The box shows what the main window holds (it refuses while searching across verses).
+    const QSignalBlocker quiet(CheckBox4);
+    CheckBox4->setChecked(m_host->snapshot().tableOnlySearch);
 }
 
 void TForm4::RadioButton2Click(bool on)
@@ -351,11 +357,13 @@ void TForm4::FormShow()
     if (!diacritised)
         CheckBox2->setChecked(false);
     if (!CheckBox2->isChecked())
-        CheckBox3->setChecked(shada);
+        CheckBox3->setChecked(s.optionalShadda);
     Edit1->setText(kPlaceholder);
     ListBox1->setFocus();
     CheckBox4->setText(s.verseMode ? QStringLiteral("الآيات المعروضة") : QStringLiteral("السُور المعروضة"));
     CheckBox4->setChecked(s.tableOnlySearch);
+    // Table-only search and the search across verses exclude each other.
+    CheckBox4->setEnabled(!s.acrossVerses);
     refillNames();
 }
 
@@ -554,6 +562,7 @@ void TForm4::PopupMenu1Popup()
     const bool phrases = ItemLists::isPhraseList(list);
     const AppSnapshot s = m_host ? m_host->snapshot() : AppSnapshot{};
     const int rows = m_host ? int(m_host->tableRows().size()) : 0;
+    searchMenusPopup(phrases);
     N45->setEnabled(filled && !phrases);
     N46->setEnabled(filled && s.verseMode);
     N8->setEnabled(filled && !s.verseMode);

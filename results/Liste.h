@@ -4,6 +4,7 @@
 // list unique and of one kind, trims, searches and strips it, saves it under a name in the
 // data folder, loads, deletes, imports and exports lists, and hands it to the comparison
 // window.
+#include "ListSearch.h"
 #include "TriSearch.h"
 
 #include <QDialog>
@@ -48,9 +49,6 @@ public:
     QAction *N110 = nullptr, *N111 = nullptr, *N43 = nullptr;  // comparison
     QAction *N21 = nullptr, *N19 = nullptr;  // calculator, notebook
 
-    // The shadda choice a sender leaves for the next show.
-    bool shada = true;
-
     QStringList items() const;
     bool isEmpty() const;
 
@@ -64,8 +62,9 @@ public:
     // Appends the texts not yet listed and adds their number to the count label; a word to a
     // phrase list, or a phrase to a word list, refuses them all with a message. False then.
     bool appendMissing(const QStringList &texts);
-    // The options of a word search: exact and independent search on, the shadda as given.
-    void setWordSearchOptions(bool optionalShadda);
+    // The options of a word search: exact and independent search on (the shadda box follows
+    // the main window's item when the window is shown).
+    void setWordSearchOptions();
 
     void N10Click();  // exclude the selected items
     void N16Click();  // keep the selected items
@@ -82,6 +81,15 @@ public:
     void deleteSaved(int row);  // deletes the saved list of that row of ListBox2
     void PopupMenu1Popup();
 
+    // --- list-driven searches (Liste_search.cpp) ---
+    QAction *N4 = nullptr, *N5 = nullptr, *N33 = nullptr, *N1 = nullptr, *N2 = nullptr, *N3 = nullptr;       // verses
+    QAction *N27 = nullptr, *N25 = nullptr, *N34 = nullptr, *N30 = nullptr, *N31 = nullptr, *N32 = nullptr;  // surahs
+    QAction *N36 = nullptr, *N37 = nullptr, *N38 = nullptr, *N39 = nullptr, *N40 = nullptr, *N41 = nullptr;  // words
+    // A verse or surah search (by the main table's mode) over the list with the boxes' options.
+    void listSearch(ListSearch::Kind kind);
+    // The word search by list, mode 1..6 (a non-empty list of single words only).
+    void ma3an_7orouf(int mode);
+
 protected:
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;
@@ -97,6 +105,10 @@ private:
     void showFound(int at, const QString &message);  // a list search's outcome
     void CheckBox2Click(bool on);
     void RadioButton2Click(bool on);
+    void CheckBox4Click(bool on);
+    void buildSearchMenus();          // the items of the three search submenus
+    void searchMenusPopup(bool phrases);  // their captions by the list's kind
+    ListSearch::Request request(ListSearch::Kind kind) const;
     Host *m_host;
     QString m_findNext;         // the text of the last list search
 };

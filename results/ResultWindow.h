@@ -169,6 +169,13 @@ public:
     void PopupMenu1Popup();
     void PopupMenu2Popup();
 
+    // --- verse searches by the items of the table (ResultListSearch.cpp) ---
+    // Adds the four verse searches to the table menu; phrases: the phrase-sort window's.
+    void addVerseSearches(bool phrases);
+    // The verses that hold at least one (allItems false) or all of the items of every row or
+    // of the selected rows.
+    void verseSearch(bool selectedOnly, bool allItems);
+
 protected:
     Host *host() const { return m_host; }
     Tri::MatchOptions matchOptions() const { return searchOptions(m_host->snapshot()); }
@@ -224,4 +231,5 @@ private:
     QActionGroup *m_fonts = nullptr;
     QList<QAction *> m_letterItems;       // the letters sub-items of the filter menus
     QList<QAction *> m_repetitionItems;   // their repetition sub-items
+    bool m_phraseItems = false;           // the items are phrases (the verse searches)
 };

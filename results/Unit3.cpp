@@ -7,6 +7,7 @@ TForm3::TForm3(Host *host, QWidget *parent) : ResultWindow(host, words(), parent
     setObjectName(QStringLiteral("Form3"));
     exports = new ResultExports(this, host, ResultExports::Kind::Words);
     buildExtras();
+    addVerseSearches(false);
 }
 
 ResultWording TForm3::words()

@@ -10,6 +10,7 @@
 TForm31::TForm31(Host *host, QWidget *parent) : ResultWindow(host, words(), parent)
 {
     setObjectName(QStringLiteral("Form31"));
+    addVerseSearches(true);
     StringGrid1->setColumnWidth(ResultModel::Sequence, 63);
     StringGrid1->setColumnWidth(ResultModel::Item, 183);
     StringGrid1->setColumnWidth(ResultModel::Letters, 89);

@@ -3,6 +3,7 @@
 // implements it; every other window gets a Host at start-up and never sees the main window.
 // Grow it here, one section per family of windows, when a window needs more.
 #include "Letters.h"
+#include "ListSearch.h"
 #include "TableFill.h"
 #include "TriSearch.h"
 
@@ -117,7 +118,8 @@ public:
 
     // --- the item-list and comparison windows (results/Liste, results/mo9arana) ---
     // The search options the item-list window's boxes set: exact search, the optional shadda
-    // (the main window's shadda item and the flag behind it) and table-only search.
+    // (the main window's shadda item and the flag behind it) and table-only search (which
+    // stays off while the search runs across verses).
     enum class ListOption { Exact, OptionalShadda, TableOnly };
     virtual void setListOption(ListOption option, bool on) = 0;
     // One item offered to the item list (a result window's double-click): the list's add
@@ -158,6 +160,19 @@ public:
     virtual QProgressBar *mainGauge() = 0;
     // The word-sort window filled with the words of a typed text and shown modally.
     virtual void showTypedTextWords(const ResultFill &fill) = 0;
+
+    // --- list-driven searches (results/Liste, results/ResultListSearch) ---
+    // A verse or surah search by list: the table is refilled (the main window's independent
+    // search item set for the search and put back after it), with the cross-verse pass where
+    // the search has one. Table-only search on an empty table does nothing.
+    virtual void listSearch(const ListSearch::Request &request) = 0;
+    // A word search by list (request.kind as the word search's mode) into the word-sort
+    // window, shown modally.
+    virtual void listWordSearch(const ListSearch::Request &request) = 0;
+    // The verse searches of the word-sort (phrases false) and phrase-sort windows: the verse
+    // table first when surahs are shown, exact and independent search, the shadda not
+    // optional for the search (the main window's item decides again afterwards).
+    virtual void resultVerseSearch(const QStringList &items, bool allItems, bool phrases) = 0;
 
     // --- notebook (tools/observation) ---
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table

@@ -23,6 +23,9 @@ TEST(Summary, EveryFormWithItsExactBlanks)
         {Form::S6, false, false, "السور 12    التكرار 17    الآيات 55    الكلمات 345    الحروف 6789"},
         {Form::S7, false, false, "السور 12   الآيات 55   الكلمات 345    الحروف 6789    التكرار 17"},
         {Form::S8, true, false, "    الآيات 12    الكلمات 345    الحروف 6789"},
+        {Form::ListSearch, true, true, "الآيات 12    الكلمات 345    الحروف 6789    التكرار 17"},
+        {Form::ListSearch, false, true, "السُور 12    الآيات 55    الكلمات 345    الحروف 6789    التكرار 17"},
+        {Form::ListSearch, false, false, "السُور 12    الآيات 55    الكلمات 345    الحروف 6789"},
         {Form::ChosenVerses, true, false, "عدد الآيات 12    مجموع الكلمات 345    الحروف 6789"},
         {Form::ChosenVerses, true, true, "عدد الآيات 12    مجموع الكلمات 345    الحروف 6789    مجموع التكرار 17"},
     };

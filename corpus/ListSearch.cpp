@@ -1,0 +1,397 @@
+#include "ListSearch.h"
+
+#include "ListMatch.h"
+#include "TableSort.h"
+#include "TriTables.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace ListSearch {
+
+namespace {
+
+bool holdsBlank(const QString &s) { return s.contains(QLatin1Char(' ')); }
+
+// Every item found, each counted on its own (overlap) or on one scan text that blanks what
+// an earlier item took: the sum of the counts, or -1 at the first item missing.
+qint64 allPresent(const QStringList &order, const QString &text, const Tri::MatchOptions &o, bool overlap)
+{
+    qint64 sum = 0;
+    QString scan = text;
+    for (const QString &item : order) {
+        const int n = overlap ? Tri::baht_tashkil(item, text, o) : ListMatch::baht_tashkil3(item, scan, o);
+        if (n < 1)
+            return -1;
+        sum += n;
+    }
+    return sum;
+}
+
+// The items of the list found one after the other, each in what the previous one left.
+bool inListOrder(const QStringList &list, const QString &text, const Tri::MatchOptions &o, bool phraseList)
+{
+    QString scan = text;
+    for (const QString &item : list)
+        if (!ListMatch::baht_tashkil4(item, scan, o, phraseList))
+            return false;
+    return true;
+}
+
+bool beginsWithAny(const QStringList &items, const QString &text, const Tri::MatchOptions &o)
+{
+    for (const QString &item : items)
+        if (Tri::baht_bidaya(item, text, o) == 1)
+            return true;
+    return false;
+}
+
+bool endsWithAny(const QStringList &items, const QString &text, const Tri::MatchOptions &o)
+{
+    const int letters = Tri::nb_harf(text);
+    for (const QString &item : items) {
+        const int k = Tri::nb_harf_istifham(item);
+        const QString tail = Tri::qat3_nihaya(text, k, int(item.size()), o);
+        const bool fits = k > 0 ? letters >= k : tail.size() == item.size();
+        if (fits && Tri::baht_tashkil(item, tail, o) > 0)
+            return true;
+    }
+    return false;
+}
+
+// The last character of a text that the matcher does not step over (0 when none).
+char16_t lastLetter(QStringView s)
+{
+    for (qsizetype i = s.size() - 1; i >= 0; --i)
+        if (!Tri::detail::isSkippable(s[i].unicode()))
+            return s[i].unicode();
+    return 0;
+}
+
+// The items of the ending test by their last letter. A word is a run of letters and marks,
+// so an item can end it only when its last letter (a wildcard aside) is the word's: the
+// other items need not be tried.
+class EndingItems
+{
+public:
+    explicit EndingItems(const QStringList &items)
+    {
+        for (const QString &item : items) {
+            const char16_t last = lastLetter(item);
+            if (last == 0 || last == Tri::kWildcard || Tri::nb_harf_istifham(item) == 0)
+                m_any.append(item);
+            else
+                m_byLast[last].append(item);
+        }
+    }
+    bool endsWord(const QString &word, const Tri::MatchOptions &o) const
+    {
+        const auto it = m_byLast.constFind(lastLetter(word));
+        return (it != m_byLast.constEnd() && endsWithAny(*it, word, o)) || endsWithAny(m_any, word, o);
+    }
+
+private:
+    QHash<char16_t, QStringList> m_byLast;
+    QStringList m_any;
+};
+
+bool edges(Kind kind, const QStringList &items, const QString &text, const Tri::MatchOptions &o)
+{
+    switch (kind) {
+    case Kind::Begins: return beginsWithAny(items, text, o);
+    case Kind::Ends: return endsWithAny(items, text, o);
+    case Kind::BeginsAndEnds: return beginsWithAny(items, text, o) && endsWithAny(items, text, o);
+    default: return false;
+    }
+}
+
+} // namespace
+
+QStringList searchable(const QStringList &items)
+{
+    QStringList out;
+    out.reserve(items.size());
+    for (const QString &item : items)
+        if (ListMatch::searchable(item))
+            out.append(item);
+    return out;
+}
+
+QStringList longestFirst(const QStringList &items, bool withWildcards)
+{
+    struct Key {
+        int letters;
+        QString item;
+    };
+    std::vector<Key> keys;
+    keys.reserve(items.size());
+    for (const QString &item : items)
+        keys.push_back({withWildcards ? Tri::nb_harf_istifham(item) : Tri::nb_harf(item), item});
+    const QCollator &collator = TableSort::arabicCollator();
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        if (a.letters != b.letters)
+            return a.letters > b.letters;
+        return collator.compare(a.item, b.item) > 0;
+    });
+    QStringList out;
+    out.reserve(items.size());
+    for (const Key &k : keys)
+        out.append(k.item);
+    return out;
+}
+
+// ----------------------------------------------------------------------- one text
+
+TextTest::TextTest(Kind kind, const QStringList &items, const Options &o)
+    : m_kind(kind), m_o(o), m_list(searchable(items))
+{
+    for (const QString &item : m_list)
+        m_phraseList = m_phraseList || holdsBlank(item);
+    switch (kind) {
+    case Kind::AtLeastOne:
+        if (!o.match.independent) {
+            m_order = longestFirst(m_list, false);
+            m_variant = !o.diacritised ? 0 : o.overlap ? 1 : 2;
+        } else if (o.phrases) {
+            m_order = m_list;
+            m_variant = 4;
+        } else {
+            m_order = m_list;
+            m_variant = o.listMatcher && !o.match.exact && o.diacritised ? 2 : 3;
+        }
+        break;
+    case Kind::All:
+    case Kind::InOrder:
+        m_order = longestFirst(m_list, true);
+        break;
+    default:
+        m_order = m_list;
+        break;
+    }
+    if (kind == Kind::AtLeastOne && m_variant == 0)
+        for (int i = 0; i < m_order.size(); ++i)
+            m_byFirst[m_order[i].front()].append(i);
+    if (kind == Kind::AtLeastOne && m_variant == 3)
+        for (const QString &item : m_list)
+            m_words.insert(QStringView(item), 0);
+}
+
+QStringList TextTest::crossVerseItems() const
+{
+    const bool passes = m_kind == Kind::AtLeastOne && (m_variant <= 2 || m_variant == 4);
+    if (!passes || m_order.isEmpty() || !holdsBlank(m_order.first()))
+        return {};
+    return m_order;
+}
+
+qint64 TextTest::plainScan(const QString &text) const
+{
+    // Position by position, the items in order compared literally with the text from there;
+    // a match longer than one character moves the comparison of the following items, and the
+    // scan, right after it.
+    const int L = int(text.size());
+    const int n = int(m_order.size());
+    qint64 count = 0;
+    int p = 0;
+    while (p < L) {
+        const int start = p;
+        int next = 0;  // first item index still to compare at p
+        while (p < L && next < n) {
+            const auto bucket = m_byFirst.constFind(text[p]);
+            if (bucket == m_byFirst.constEnd())
+                break;
+            const QVector<int> &idx = *bucket;
+            const auto from = std::lower_bound(idx.begin(), idx.end(), next);
+            auto it = from;
+            for (; it != idx.end(); ++it)
+                if (QStringView(text).mid(p).startsWith(m_order[*it]))
+                    break;
+            if (it == idx.end())
+                break;
+            ++count;
+            next = *it + 1;
+            if (m_order[*it].size() > 1)
+                p += int(m_order[*it].size());
+        }
+        if (p == start)
+            ++p;
+    }
+    return count;
+}
+
+qint64 TextTest::sumBlanking(const QString &text) const
+{
+    qint64 sum = 0;
+    QString scan = text;
+    for (const QString &item : m_order)
+        sum += ListMatch::baht_tashkil3(item, scan, m_o.match);
+    return sum;
+}
+
+std::optional<qint64> TextTest::operator()(const QString &text) const
+{
+    if (m_list.isEmpty())
+        return std::nullopt;
+    qint64 count = 0;
+    switch (m_kind) {
+    case Kind::AtLeastOne:
+        switch (m_variant) {
+        case 0: count = plainScan(text); break;
+        case 2: count = sumBlanking(text); break;
+        case 3:
+            Words::forEachWord(text, 1, [&](QStringView w, qsizetype) { count += m_words.contains(w); });
+            break;
+        default:  // 1 and 4: each item counted on its own
+            for (const QString &item : m_order)
+                count += Tri::baht_tashkil(item, text, m_o.match);
+            break;
+        }
+        return count > 0 ? std::optional<qint64>(count) : std::nullopt;
+    case Kind::All:
+        count = allPresent(m_order, text, m_o.match, m_o.overlap);
+        return count > 0 ? std::optional<qint64>(count) : std::nullopt;
+    case Kind::InOrder:
+        if (m_o.overlap) {
+            if (!inListOrder(m_list, text, m_o.match, m_phraseList))
+                return std::nullopt;
+            for (const QString &item : m_list)
+                count += Tri::baht_tashkil(item, text, m_o.match);
+            return count;
+        }
+        count = allPresent(m_order, text, m_o.match, false);
+        if (count < 1 || !inListOrder(m_list, text, m_o.match, m_phraseList))
+            return std::nullopt;
+        return count;
+    case Kind::Begins:
+    case Kind::Ends:
+    case Kind::BeginsAndEnds:
+        return edges(m_kind, m_list, text, m_o.match) ? std::optional<qint64>(0) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// ----------------------------------------------------------------------- the search
+
+QVector<Text> corpusTexts(const Corpus &c, bool verseMode)
+{
+    QVector<Text> out;
+    if (verseMode) {
+        const QStringList &w = c.working();
+        const int n = std::min(int(w.size()), int(Corpus::kVerses));
+        out.reserve(n);
+        for (int v = 1; v <= n; ++v)
+            out.append({v, w[v - 1]});
+    } else {
+        const int n = std::min(int(c.souar.size()) - 1, int(Tri::kSurahs));
+        out.reserve(std::max(n, 0));
+        for (int k = 1; k <= n; ++k)
+            out.append({k, c.souar[k]});
+    }
+    return out;
+}
+
+Outcome run(const QVector<Text> &texts, bool verseMode, Kind kind, const QStringList &items, const Options &o,
+            const Progress &progress)
+{
+    const TextTest test(kind, items, o);
+    Outcome out;
+    TableFill &f = out.fill;
+    f.verses = verseMode;
+    f.repetitionColumn = test.counts();
+    f.form = Summary::Form::ListSearch;
+    f.sort = TableFill::SortChoice::Mushaf;
+    const int total = int(texts.size());
+    for (int i = 0; i < total; ++i) {
+        if (const std::optional<qint64> count = test(texts[i].text)) {
+            f.ids.append(texts[i].id);
+            if (test.counts()) {
+                f.counts.append(*count);
+                f.hits += *count;
+            }
+        }
+        if (progress)
+            progress(i + 1, total);
+    }
+    f.colour = test.order();
+    f.endAnchored = !f.ids.isEmpty() && (kind == Kind::Ends || kind == Kind::BeginsAndEnds);
+    if (f.endAnchored && !f.colour.isEmpty())
+        f.endLetters = Tri::nb_harf_istifham(f.colour.first());
+    out.crossVerseItems = test.crossVerseItems();
+    return out;
+}
+
+// ----------------------------------------------------------------------- words
+
+std::optional<Kind> wordKind(int mode)
+{
+    switch (mode) {
+    case 1: return Kind::All;
+    case 2: return Kind::InOrder;
+    case 3: return Kind::AtLeastOne;
+    case 4: return Kind::Begins;
+    case 5: return Kind::Ends;
+    case 6: return Kind::BeginsAndEnds;
+    default: return std::nullopt;
+    }
+}
+
+WordSort::Endings wordTitles(Kind kind)
+{
+    QString what;
+    switch (kind) {
+    case Kind::All: what = QStringLiteral("يوجد بها عناصر %1 معا بدون مراعاة الترتيب"); break;
+    case Kind::InOrder: what = QStringLiteral("يوجد بها عناصر %1 معا مع مراعاة الترتيب"); break;
+    case Kind::AtLeastOne: what = QStringLiteral("يوجد بها أحد عناصر %1 على الأقل"); break;
+    case Kind::Begins: what = QStringLiteral("تبدأ بأحد عناصر %1"); break;
+    case Kind::Ends: what = QStringLiteral("تنتهي بأحد عناصر %1"); break;
+    case Kind::BeginsAndEnds: what = QStringLiteral("تبدأ وتنتهي بأحد عناصر %1"); break;
+    }
+    const QString lead = QStringLiteral("إحصاء كل الكلمات التي ");
+    const QString list = QStringLiteral("القائمة");
+    // The one-surah titles of the two all-items searches read "القائة".
+    const bool both = kind == Kind::All || kind == Kind::InOrder;
+    const QString inSurah = lead + what.arg(both ? QStringLiteral("القائة") : list);
+    const QString main = lead + what.arg(list);
+    return {main + QStringLiteral(" في القرآن الكريم كله  "), main + QStringLiteral(" في  "),
+            inSurah + QStringLiteral(" في سورة  ")};
+}
+
+Words::Tally words(QStringView text, Kind kind, const QStringList &items, const Options &o,
+                   const Words::Progress &progress)
+{
+    const QStringList list = searchable(items);
+    const QStringList order = longestFirst(list, true);
+    const Tri::MatchOptions &m = o.match;
+    const EndingItems endings(order);
+    auto passes = [&](const QString &w) {
+        switch (kind) {
+        case Kind::Ends: return endings.endsWord(w, m);
+        case Kind::BeginsAndEnds: return beginsWithAny(order, w, m) && endings.endsWord(w, m);
+        case Kind::All: return allPresent(order, w, m, o.overlap) > 0;
+        case Kind::InOrder: return allPresent(order, w, m, o.overlap) > 0 && inListOrder(list, w, m, false);
+        case Kind::AtLeastOne:
+            for (const QString &item : order)
+                if (Tri::baht_tashkil(item, w, m) > 0)
+                    return true;
+            return false;
+        default: return edges(kind, order, w, m);
+        }
+    };
+    Words::TallyBuilder builder(text.size() / 8);
+    QHash<QStringView, bool> tested;  // each distinct word is tested once
+    Words::Stride stride(progress, text.size());
+    if (!list.isEmpty())
+        Words::forEachWord(text, 1, [&](QStringView w, qsizetype end) {
+            auto it = tested.constFind(w);
+            if (it == tested.constEnd())
+                it = tested.insert(w, passes(w.toString()));
+            if (*it)
+                builder.add(w);
+            stride.at(end);
+        });
+    stride.finish();
+    return builder.take();
+}
+
+} // namespace ListSearch
