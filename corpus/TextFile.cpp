@@ -173,6 +173,11 @@ bool writeAll(QIODevice &device, const QByteArray &bytes)
     return true;
 }
 
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    return commit(path, bytes);
+}
+
 bool writeText(const QString &path, const QString &text, bool withBom)
 {
     QByteArray bytes;

@@ -43,6 +43,9 @@ bool writeAll(QIODevice &device, const QByteArray &bytes);
 // folder.
 bool writeLines(const QString &path, const QStringList &lines, bool withBom = false);
 
+// Writes the bytes as they are, atomically as writeLines.
+bool writeBytes(const QString &path, const QByteArray &bytes);
+
 // Writes raw text as UTF-8, with or without a byte-order mark, atomically as writeLines.
 bool writeText(const QString &path, const QString &text, bool withBom = false);
 

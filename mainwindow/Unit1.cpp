@@ -96,6 +96,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildCodeMenus();
     buildTableStatsMenus();
     buildToolMenus();
+    buildHelpMenus();
     buildTypedMenus();
     buildTableMenus();
     buildExportMenus();

@@ -384,6 +384,35 @@ public:
     QMenu *N150 = nullptr;                // the help menu "حول البرنامج       "
     QAction *N108 = nullptr;              // about box (F1)
     void N108Click();
+    // Help menu: the manual, the web page and the settings dialog; the calculator and the
+    // display-box slider; what the settings dialog and the slider ask of the main window
+    // (Unit1_help.cpp)
+    void buildHelpMenus();
+    QAction *N27 = nullptr, *N152 = nullptr;  // open the manual (Ctrl+K), save it under a name (Ctrl+S)
+    QAction *N153 = nullptr;              // the program's web page (Ctrl+D)
+    QAction *N154 = nullptr;              // start-up settings dialog (Ctrl+E)
+    QAction *N82 = nullptr;               // calculator (Ctrl+Alt+W)
+    static const char *const kWebPage;
+    void N27Click();
+    void N152Click();
+    void N153Click();
+    void N154Click();
+    void N82Click();
+    void N211Click();                     // display-box slider
+    void chooseOrthography(int value) override;
+    void chooseMaVariant(int value) override;
+    void setBasmala(bool on) override;
+    void setWawMerged(bool merged) override;
+    void setLettersBoxShown(bool shown) override;
+    void setPageNumberingSwitch(bool modern) override;
+    void setDisplayFontSize(int size) override;
+    void setTableFontSize(int size) override;
+    void setTableRowHeight(int height) override;
+    void setDisplayTextColour(const QString &name) override;
+    void setDisplayBackColour(const QString &name) override;
+    int displayHeight() const override;
+    void setDisplayHeight(int height) override;
+    bool saveSettings(const QStringList &lines) override;
     // ===================================================================
     // Table statistics, column statistics and the numeric ordering window (Unit1_tablestats.cpp)
     void buildTableStatsMenus();          // their items in the table menu

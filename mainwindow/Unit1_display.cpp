@@ -329,12 +329,7 @@ void TForm1::setDisplayFont(const QString &family)
 {
     QFont f = RichEdit1->font();
     f.setFamily(family);
-    RichEdit1->setFont(f);
-    QTextCursor all(RichEdit1->document());
-    all.select(QTextCursor::Document);
-    QTextCharFormat fmt;
-    fmt.setFontFamilies({family});
-    all.mergeCharFormat(fmt);
+    DisplayBox::applyFont(RichEdit1, f);
     RichEdit1->moveCursor(QTextCursor::Start);
 }
 

@@ -50,11 +50,18 @@ void TForm1::buildWindowMenus()
     // Letters box menu: its letters to the item list.
     for (QAction *a : {N92, N90, N109, N113})
         a->setEnabled(true);
-    connect(N92, &QAction::triggered, this, [this] { idafa_7ourouf(LettersBox::letters(ListBox1)); });
+    // Without both rule lines around letter lines there is nothing to add: nothing happens.
+    connect(N92, &QAction::triggered, this, [this] {
+        const QStringList letters = LettersBox::letters(ListBox1);
+        if (!letters.isEmpty())
+            idafa_7ourouf(letters);
+    });
     connect(N90, &QAction::triggered, this, [this] {
-        if (windows.form4)
-            windows.form4->ma7w();
-        idafakol(LettersBox::letters(ListBox1));
+        const QStringList letters = LettersBox::letters(ListBox1);
+        if (!windows.form4 || letters.isEmpty())
+            return;
+        windows.form4->ma7w();
+        idafakol(letters);
     });
     connect(N109, &QAction::triggered, this, [this] {
         if (windows.form4)

@@ -2,6 +2,7 @@
 
 #include "Ikhtiyar.h"
 #include "Unit1.h"
+#include "Unit11.h"
 #include "Unit13.h"
 #include "Unit14.h"
 #include "Ihsa.h"
@@ -21,6 +22,7 @@
 #include "mo9arana.h"
 #include "observation.h"
 #include "propse.h"
+#include "tawsi3a.h"
 
 void createWindows(TForm1 &main)
 {
@@ -42,6 +44,8 @@ void createWindows(TForm1 &main)
     // The division chooser sets the page numbering of the settings file when it is made.
     w.Ikhtiyar_Souar = new TIkhtiyar_Souar(&main, &main);
     w.bayna_alayate = new Tbayna_alayate(&main, &main);
+    w.tawsi3a = new Ttawsi3a(&main, &main);
+    w.form11 = new TForm11(&main, w.tawsi3a, &main);
     w.form20 = new TForm20(&main, &main);
     w.ikhtiayr_soar_2 = new TIkhtiayr_soar_2(&main, w.form3, &main);
     w.ihsaa = new TIhsaa(&main);

@@ -16,6 +16,8 @@ class TForm6;
 class TForm5;
 class Tpropose;
 class TForm13;
+class TForm11;
+class Ttawsi3a;
 class TForm20;
 class TIkhtiayr_soar_2;
 class TIhsaa;
@@ -38,6 +40,8 @@ struct Windows {
     TForm5 *form5 = nullptr;                  // notebook
     Tpropose *propose = nullptr;              // about box
     TForm13 *form13 = nullptr;                // saved verse lists window
+    Ttawsi3a *tawsi3a = nullptr;              // display-box slider
+    TForm11 *form11 = nullptr;                // start-up settings dialog
     TForm20 *form20 = nullptr;                // weight pattern window
     TIkhtiayr_soar_2 *ikhtiayr_soar_2 = nullptr; // single-surah chooser
     TIhsaa *ihsaa = nullptr;                  // table-statistics window

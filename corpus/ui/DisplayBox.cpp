@@ -95,6 +95,18 @@ void DisplayBox::style(QTextEdit *edit, const QColor &text)
     edit->moveCursor(QTextCursor::Start);
 }
 
+void DisplayBox::applyFont(QTextEdit *edit, const QFont &font)
+{
+    edit->setFont(font);
+    QTextCursor all(edit->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat fmt;
+    fmt.setFontFamilies({font.family()});
+    if (font.pointSizeF() > 0)
+        fmt.setFontPointSize(font.pointSizeF());
+    all.mergeCharFormat(fmt);
+}
+
 void DisplayBox::talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern,
                          const Tri::MatchOptions &o, const QColor &colour)
 {

@@ -32,6 +32,8 @@ public:
     // (the box's palette text colour when invalid), no bold, italic or underline, and the
     // caret at the start.
     static void style(QTextEdit *edit, const QColor &text);
+    // The box and every character of its text take the font's family and size; colours stay.
+    static void applyFont(QTextEdit *edit, const QFont &font);
 
     // Colours every match of the pattern within positions start+1..L of the text shown.
     static void talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern,

@@ -179,6 +179,25 @@ public:
     // window on screen, in that order, else the main window's information bar.
     virtual QString notebookStatusLine() const = 0;
 
+    // --- start-up settings dialog and display-box slider (tools/Unit11, tools/tawsi3a) ---
+    // The main window's own items chosen as the user chooses them: the command runs only when
+    // its choice was not in force, and the item ends checked. Orthography as settings line 0
+    // ("1".."6"), the "ma" variant as line 12 ("1".."3"); other values choose nothing.
+    virtual void chooseOrthography(int value) = 0;
+    virtual void chooseMaVariant(int value) = 0;
+    virtual void setBasmala(bool on) = 0;          // the basmala item chosen when it differs
+    virtual void setWawMerged(bool merged) = 0;    // the waw button pressed when the mode differs
+    virtual void setLettersBoxShown(bool shown) = 0;  // letters box, its table item and N171
+    virtual void setPageNumberingSwitch(bool modern) = 0;  // the division chooser's switch
+    virtual void setDisplayFontSize(int size) = 0;
+    virtual void setTableFontSize(int size) = 0;
+    virtual void setTableRowHeight(int height) = 0;
+    virtual void setDisplayTextColour(const QString &name) = 0;  // a colour name ("clGreen")
+    virtual void setDisplayBackColour(const QString &name) = 0;
+    virtual int displayHeight() const = 0;
+    virtual void setDisplayHeight(int height) = 0;
+    // The settings lines become these and are saved; false when the file could not be written.
+    virtual bool saveSettings(const QStringList &lines) = 0;
     // --- letter code table window (tools/Unit9) ---
     // The selection read-out of the display box computed again (codes or switches changed).
     virtual void refreshSelectionReadout() = 0;

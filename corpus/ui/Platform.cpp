@@ -93,31 +93,48 @@ void installFontSubstitutions()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+namespace {
+
+struct NamedColour { const char *name; QRgb rgb; };
+// The platform's colour names with their values.
+const NamedColour kFixedColours[] = {
+    {"clBlack", 0x000000},   {"clMaroon", 0x800000}, {"clGreen", 0x008000},
+    {"clOlive", 0x808000},   {"clNavy", 0x000080},   {"clPurple", 0x800080},
+    {"clTeal", 0x008080},    {"clGray", 0x808080},   {"clSilver", 0xC0C0C0},
+    {"clRed", 0xFF0000},     {"clLime", 0x00FF00},   {"clYellow", 0xFFFF00},
+    {"clBlue", 0x0000FF},    {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF},
+    {"clWhite", 0xFFFFFF},   {"clLtGray", 0xC0C0C0}, {"clDkGray", 0x808080},
+    {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xA6CAF0}, {"clCream", 0xFFFBF0},
+    {"clMedGray", 0xA0A0A4}};
+
+struct SystemColour { const char *name; QPalette::ColorRole role; };
+// The system colours: the roles of the application's palette.
+const SystemColour kSystemColours[] = {
+    {"clWindow", QPalette::Base},       {"clWindowText", QPalette::Text},
+    {"clBtnFace", QPalette::Button},    {"clBtnText", QPalette::ButtonText},
+    {"clHighlight", QPalette::Highlight}, {"clHighlightText", QPalette::HighlightedText},
+    {"clInfoBk", QPalette::ToolTipBase}, {"clInfoText", QPalette::ToolTipText},
+    {"clMenu", QPalette::Window},       {"clMenuText", QPalette::WindowText}};
+
+} // namespace
+
+QStringList colourNames()
+{
+    QStringList names;
+    for (const NamedColour &n : kFixedColours)
+        names.append(QLatin1String(n.name));
+    for (const SystemColour &s : kSystemColours)
+        names.append(QLatin1String(s.name));
+    return names;
+}
+
 QColor colourFromName(const QString &name)
 {
-    struct Named { const char *name; QRgb rgb; };
-    // The platform's colour names with their values.
-    static const Named fixed[] = {
-        {"clBlack", 0x000000},   {"clMaroon", 0x800000}, {"clGreen", 0x008000},
-        {"clOlive", 0x808000},   {"clNavy", 0x000080},   {"clPurple", 0x800080},
-        {"clTeal", 0x008080},    {"clGray", 0x808080},   {"clSilver", 0xC0C0C0},
-        {"clRed", 0xFF0000},     {"clLime", 0x00FF00},   {"clYellow", 0xFFFF00},
-        {"clBlue", 0x0000FF},    {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF},
-        {"clWhite", 0xFFFFFF},   {"clLtGray", 0xC0C0C0}, {"clDkGray", 0x808080},
-        {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xA6CAF0}, {"clCream", 0xFFFBF0},
-        {"clMedGray", 0xA0A0A4}};
-    for (const Named &n : fixed)
+    for (const NamedColour &n : kFixedColours)
         if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
             return QColor(n.rgb);
     const QPalette pal = QApplication::palette();
-    struct System { const char *name; QPalette::ColorRole role; };
-    static const System system[] = {
-        {"clWindow", QPalette::Base},       {"clWindowText", QPalette::Text},
-        {"clBtnFace", QPalette::Button},    {"clBtnText", QPalette::ButtonText},
-        {"clHighlight", QPalette::Highlight}, {"clHighlightText", QPalette::HighlightedText},
-        {"clInfoBk", QPalette::ToolTipBase}, {"clInfoText", QPalette::ToolTipText},
-        {"clMenu", QPalette::Window},       {"clMenuText", QPalette::WindowText}};
-    for (const System &s : system)
+    for (const SystemColour &s : kSystemColours)
         if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
             return pal.color(s.role);
     // "$00BBGGRR": a colour written as a number.

@@ -14,6 +14,9 @@ void installFontSubstitutions();
 // Colour of a colour identifier ("clGreen", "clWindow", "$00FF0000", ...); invalid when
 // the name is unknown.
 QColor colourFromName(const QString &name);
+// Every colour identifier colourFromName knows by name (no "$" numbers): the fixed colours,
+// then the system colours.
+QStringList colourNames();
 
 // A colour as the platform stores it as a number: 0x00BBGGRR.
 QColor colourFromBgr(quint32 bgr);

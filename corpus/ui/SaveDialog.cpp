@@ -137,3 +137,16 @@ SaveDialog::Result SaveDialog::saveLines(const QString &filter, const QStringLis
     setFilter(filter);
     return saveLines(lines, encoding);
 }
+
+SaveDialog::Result SaveDialog::saveBytes(const QString &filter, const QByteArray &bytes, const QString &extension)
+{
+    setFilter(filter);
+    const QString path = choose(extension);
+    if (path.isEmpty())
+        return Result::Cancelled;
+    if (!TextFile::writeBytes(path, bytes)) {
+        Unit10::showMessage(failedMessage(path));
+        return Result::Failed;
+    }
+    return Result::Saved;
+}

@@ -12,6 +12,7 @@
 //
 // Tests answer the dialog through QueuedAnswers::save (the file name given and the filter
 // chosen); no dialog is shown then.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,8 @@ public:
     Result saveLines(const QStringList &lines, Encoding encoding, const QString &extension = QString());
     // The same with the filter set first.
     Result saveLines(const QString &filter, const QStringList &lines, Encoding encoding);
+    // Sets the filter, chooses the name and writes the bytes as they are.
+    Result saveBytes(const QString &filter, const QByteArray &bytes, const QString &extension = QString());
 
 private:
     QString extensionOf(int index) const;

@@ -1,0 +1,340 @@
+// The help menu and the small commands beside it: the manual written as a PDF and opened or
+// saved under a name, the web page, the calculator, and the letters of the letters box handed
+// to the item list.
+#include "Liste.h"
+#include "Manual.h"
+#include "SaveDialog.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
+
+#include "MainWindowTest.h"
+#include "Modal.h"
+
+namespace {
+
+// Stands in for the desktop: records the addresses it is asked to open.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+// Counts the times a window is shown and closes it at once (a modal one returns from exec).
+class ShowSpy : public QObject
+{
+public:
+    int shows = 0;
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            ++shows;
+            auto *w = static_cast<QWidget *>(obj);
+            QTimer::singleShot(0, w, [w] { w->close(); });
+        }
+        return false;
+    }
+};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The streams of a PDF file, inflated when they are compressed.
+QList<QByteArray> pdfStreams(const QByteArray &pdf)
+{
+    QList<QByteArray> out;
+    static const QRegularExpression start(QStringLiteral("[^d]stream\\r?\\n"));
+    QRegularExpressionMatchIterator it = start.globalMatch(QString::fromLatin1(pdf));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const int from = int(m.capturedEnd());
+        const int to = int(pdf.indexOf("endstream", from));
+        if (to < 0)
+            break;
+        const QByteArray raw = pdf.mid(from, to - from);
+        QByteArray sized("\x00\x10\x00\x00", 4);  // a size hint for qUncompress
+        const QByteArray inflated = qUncompress(sized + raw);
+        out.append(inflated.isEmpty() ? raw : inflated);
+    }
+    return out;
+}
+
+// The Arabic letters (U+0621..U+064A) that the PDF's ToUnicode maps give back for its glyphs.
+QSet<int> mappedArabicLetters(const QByteArray &pdf)
+{
+    QSet<int> letters;
+    static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]{4})>"));
+    for (const QByteArray &s : pdfStreams(pdf)) {
+        if (!s.contains("begincmap"))
+            continue;
+        QRegularExpressionMatchIterator it = hex.globalMatch(QString::fromLatin1(s));
+        while (it.hasNext()) {
+            const int code = it.next().captured(1).toInt(nullptr, 16);
+            if (code >= 0x0621 && code <= 0x064A)
+                letters.insert(code);
+        }
+    }
+    return letters;
+}
+
+// A PDF document with pages, its fonts embedded with a way back to the Arabic text.
+void checkManualPdf(const QByteArray &pdf)
+{
+    QVERIFY(pdf.startsWith("%PDF-1."));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    QVERIFY(pdf.size() > 10000);
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    QVERIFY(QString::fromLatin1(pdf).count(page) >= 1);
+    QVERIFY(pdf.contains("/FontFile2"));
+    QVERIFY(pdf.contains("/ToUnicode"));
+    // The text is Arabic: its glyphs map back to many Arabic letters (the shaped forms
+    // that join their neighbours may map only as a whole, so not every letter shows).
+    QVERIFY(mappedArabicLetters(pdf).size() >= 10);
+}
+
+} // namespace
+
+class TestHelp : public MainWindowTest
+{
+    Q_OBJECT
+
+    UrlSink sink;
+    QByteArray oldPath;
+
+    QString manualPath() const { return home->path() + QStringLiteral("/ririr_i2.5/DAZ.pdf"); }
+
+    // A small letters box: three letter lines between the two rules.
+    void fillLettersBox(const QStringList &lines)
+    {
+        form->ListBox1->clear();
+        form->ListBox1->addItems(lines);
+    }
+    static QStringList lettersBox()
+    {
+        return {QStringLiteral("--- الحروف"), QStringLiteral(" 003 = ب"), QStringLiteral(" 002 = ت"),
+                QStringLiteral(" 001 = ث"), QStringLiteral(" ---------")};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &sink, "open");
+        oldPath = qgetenv("PATH");
+    }
+    void cleanupTestCase()
+    {
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    void init()
+    {
+        sink.opened.clear();
+        startQueued();
+    }
+    void cleanup()
+    {
+        form.reset();
+        qputenv("PATH", oldPath);
+        QueuedAnswers::setCancelUnqueued(false);
+    }
+
+    void helpMenuItems()
+    {
+        QMenu *help = form->findChild<QMenu *>(QStringLiteral("N150"));
+        QVERIFY(help);
+        QStringList names;
+        for (QAction *a : help->actions())
+            names.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        QCOMPARE(names, (QStringList{"N27", "N152", "N153", "-", "N154", "N108"}));
+        const struct { const char *name; QKeySequence key; } keys[] = {
+            {"N27", QKeySequence(Qt::CTRL | Qt::Key_K)},       {"N152", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"N153", QKeySequence(Qt::CTRL | Qt::Key_D)},      {"N154", QKeySequence(Qt::CTRL | Qt::Key_E)},
+            {"N82", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W)}};
+        for (const auto &k : keys) {
+            QAction *a = form->findChild<QAction *>(QLatin1String(k.name));
+            QVERIFY2(a, k.name);
+            QCOMPARE(a->shortcut(), k.key);
+        }
+        // The calculator stands right before the notebook in the tools menu.
+        const QList<QAction *> tools = form->N12->actions();
+        QCOMPARE(tools.indexOf(form->N82) + 1, tools.indexOf(form->N47));
+    }
+
+    void manualIsWrittenAsAPdfAndOpened()
+    {
+        form->N27->trigger();
+        QCOMPARE(sink.opened, QList<QUrl>{QUrl::fromLocalFile(manualPath())});
+        const QByteArray first = bytesOf(manualPath());
+        checkManualPdf(first);
+        // Again: the file is written anew and opened again.
+        QVERIFY(QFile::remove(manualPath()));
+        form->N27->trigger();
+        QCOMPARE(sink.opened.size(), 2);
+        QVERIFY(QFileInfo(manualPath()).isFile());
+        QVERIFY(QueuedAnswers::takeShown().isEmpty());
+    }
+
+    void aManualThatCannotBeWrittenIsNotOpened()
+    {
+        QVERIFY(QDir().mkpath(manualPath()));  // a folder stands in its place
+        QueuedAnswers::message();
+        form->N27->trigger();
+        const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("تعذر إنشاء ملف كتيب تشغيل البرنامج")));
+        QVERIFY(sink.opened.isEmpty());
+        QVERIFY(QFileInfo(manualPath()).isDir());
+    }
+
+    void withoutAHomeTheManualGoesToATemporaryFolder()
+    {
+        qputenv("HOME", "");
+        form->N27->trigger();
+        QCOMPARE(sink.opened.size(), 1);
+        const QString path = sink.opened[0].toLocalFile();
+        QVERIFY(path.startsWith(QDir::tempPath() + QStringLiteral("/zilmora-")));
+        checkManualPdf(bytesOf(path));
+        QVERIFY(!QFileInfo::exists(manualPath()));
+        QDir(QFileInfo(path).path()).removeRecursively();
+    }
+
+    void manualSavedUnderAName_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "guide" << "guide.pdf";
+        QTest::newRow("with .pdf") << "guide.pdf" << "guide.pdf.pdf";
+    }
+    void manualSavedUnderAName()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, written);
+        QueuedAnswers::save(home->filePath(given));
+        form->N152->trigger();
+        QCOMPARE(QueuedAnswers::takeShown(),
+                 (QList<QueuedAnswers::Shown>{{QueuedAnswers::Box::Save, QStringLiteral("Pdf|*.pdf")}}));
+        checkManualPdf(bytesOf(home->filePath(written)));
+        QVERIFY(sink.opened.isEmpty());
+    }
+
+    void savingTheManualWhereItCannotBeWrittenIsTold()
+    {
+        QueuedAnswers::save(home->filePath(QStringLiteral("missing/guide")));
+        QueuedAnswers::message();
+        form->N152->trigger();
+        const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[1].text.startsWith(QStringLiteral("تعذر حفظ الملف")));
+    }
+
+    void webPageIsOpened()
+    {
+        form->N153->trigger();
+        QCOMPARE(sink.opened.size(), 1);
+        QCOMPARE(sink.opened[0].scheme(), QStringLiteral("https"));
+        QCOMPARE(sink.opened[0].toString(), QString::fromLatin1(TForm1::kWebPage));
+    }
+
+    // The first calculator of the list found on the PATH is started; none: a message.
+    void calculator_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("started");
+        QTest::newRow("gnome first") << QStringList{"xcalc", "gnome-calculator"} << "gnome-calculator";
+        QTest::newRow("kcalc before xcalc") << QStringList{"xcalc", "kcalc"} << "kcalc";
+        QTest::newRow("only xcalc") << QStringList{"xcalc"} << "xcalc";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void calculator()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, started);
+        const QString bin = home->filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        for (const QString &name : installed) {
+            QFile script(bin + QLatin1Char('/') + name);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n: > \"" + home->filePath(QStringLiteral("started-")).toUtf8() + name.toUtf8() + "\"\n");
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", bin.toLocal8Bit());
+        if (started.isEmpty())
+            QueuedAnswers::message();
+        form->N82->trigger();
+        if (started.isEmpty()) {
+            const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].box, QueuedAnswers::Box::Message);
+            return;
+        }
+        QTRY_VERIFY(QFileInfo::exists(home->filePath(QStringLiteral("started-")) + started));
+        for (const QString &name : installed)
+            if (name != started)
+                QVERIFY(!QFileInfo::exists(home->filePath(QStringLiteral("started-")) + name));
+        QVERIFY(QueuedAnswers::takeShown().isEmpty());
+    }
+
+    void lettersGoToTheItemList()
+    {
+        TForm4 *list = form->windows.form4;
+        ShowSpy spy;
+        list->installEventFilter(&spy);
+        list->appendAll({QStringLiteral("ت")});
+        fillLettersBox(lettersBox());
+        form->N92->trigger();  // only those not yet listed
+        QCOMPARE(spy.shows, 1);
+        QCOMPARE(list->items(), (QStringList{"ت", "ب", "ث"}));
+        QVERIFY(!list->RadioButton2->isChecked());
+
+        form->N90->trigger();  // cleared first, then every letter
+        QCOMPARE(spy.shows, 2);
+        QCOMPARE(list->items(), (QStringList{"ب", "ت", "ث"}));
+        list->removeEventFilter(&spy);
+    }
+
+    // Without both rules around the letter lines there is nothing to add: the commands leave
+    // the list as it is and do not show it.
+    void lettersBoxWithoutItsRules_data()
+    {
+        QTest::addColumn<QStringList>("box");
+        const QStringList full = lettersBox();
+        QTest::newRow("no opening rule") << full.mid(1);
+        QTest::newRow("no closing rule") << full.mid(0, full.size() - 1);
+        QTest::newRow("rules swapped") << (QStringList{full.last()} + full.mid(1, 3) + QStringList{full.first()});
+        QTest::newRow("empty") << QStringList{};
+    }
+    void lettersBoxWithoutItsRules()
+    {
+        QFETCH(QStringList, box);
+        TForm4 *list = form->windows.form4;
+        ShowSpy spy;
+        list->installEventFilter(&spy);
+        list->appendAll({QStringLiteral("كلمة")});
+        fillLettersBox(box);
+        form->N92->trigger();
+        form->N90->trigger();
+        QCOMPARE(spy.shows, 0);
+        QCOMPARE(list->items(), QStringList{QStringLiteral("كلمة")});
+        list->removeEventFilter(&spy);
+        QVERIFY(QueuedAnswers::takeShown().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
