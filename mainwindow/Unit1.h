@@ -6,6 +6,7 @@
 #include "Host.h"
 #include "Summary.h"
 #include "VerseStats.h"
+#include "WordSort.h"
 #include "TableFilters.h"
 #include "TableSets.h"
 #include "Windows.h"
@@ -297,6 +298,9 @@ public:
     // The letters box set-up the result windows' letters boxes follow (Host).
     Letters::Context lettersBoxContext() const override;
     void N7Click();                       // the menu decides what it offers
+    // What the title of a word or phrase search says of its scope: the whole text, the table,
+    // or in surah mode with table-only search the surah of the first selected row.
+    WordSort::EndingInput scopeEndingInput() const;
     void N134Click();
     void N135Click();
     void N136Click();

@@ -111,12 +111,7 @@ void TForm1::listWordSearch(const ListSearch::Request &r)
         Gauge1->setValue(int(done));
     });
 
-    WordSort::EndingInput e;
-    e.tableOnly = N88->isChecked();
-    e.verseMode = Unit1::ayat;
-    e.tableRows = rows();
-    if (e.tableOnly && !e.verseMode)
-        e.surahName = StringGrid1->Cells(2, StringGrid1->selectionTop());
+    const WordSort::EndingInput e = scopeEndingInput();
     ResultFill fill;
     fill.caption = WordSort::scopeEnding(ListSearch::wordTitles(r.kind), e);
     fill.rows = Results::fromTally(tally, Options::N280);

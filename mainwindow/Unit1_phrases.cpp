@@ -184,12 +184,7 @@ struct SearchFill {
 // when something was found, and the window shown modally.
 static void showSearch(TForm1 *f, ResultWindow *w, const SearchFill &s, const Words::Tally &tally)
 {
-    WordSort::EndingInput e;
-    e.tableOnly = f->N88->isChecked();
-    e.verseMode = Unit1::ayat;
-    e.tableRows = f->rows();
-    if (e.tableOnly && !e.verseMode)
-        e.surahName = f->StringGrid1->Cells(2, f->StringGrid1->selectionTop());
+    const WordSort::EndingInput e = f->scopeEndingInput();
     ResultFill fill;
     fill.caption = s.prefix + WordSort::scopeEnding(s.endings, e);
     fill.rows = Results::fromTally(tally, Options::N280);

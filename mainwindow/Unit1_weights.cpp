@@ -95,12 +95,7 @@ void TForm1::weightStatistics(const QString &typed, int border, int vowelSet)
                                               vowelSet == 1 ? Weights::VowelSet::Seven : Weights::VowelSet::Three,
                                               [this](qsizetype done, qsizetype) { Gauge1->setValue(int(done)); });
     const bool phrase = pattern.contains(QLatin1Char(' '));
-    WordSort::EndingInput e;
-    e.tableOnly = N88->isChecked();
-    e.verseMode = Unit1::ayat;
-    e.tableRows = rows();
-    if (e.tableOnly && !e.verseMode)
-        e.surahName = StringGrid1->Cells(2, StringGrid1->selectionTop());
+    const WordSort::EndingInput e = scopeEndingInput();
     const WordSort::Endings endings{QStringLiteral("  في القرآن الكريم كله"), QStringLiteral("  في "),
                                     QStringLiteral("  في سورة ")};
     ResultFill fill;

@@ -43,6 +43,17 @@ void TForm1::buildWordMenus()
     buildPhraseMenus();
 }
 
+WordSort::EndingInput TForm1::scopeEndingInput() const
+{
+    WordSort::EndingInput e;
+    e.tableOnly = N88->isChecked();
+    e.verseMode = Unit1::ayat;
+    e.tableRows = rows();
+    if (e.tableOnly && !e.verseMode)
+        e.surahName = StringGrid1->Cells(2, StringGrid1->selectionTop());
+    return e;
+}
+
 void TForm1::N7Click()
 {
     const bool rowsShown = !tableEmpty();
