@@ -581,7 +581,8 @@ public:
 
     // ===================================================================
     // Weight statistics and the single-surah chooser (Unit1_weights.cpp)
-    void buildWeightMenus();              // N142 and N164 on the word statistics menu, N145..N149
+    void buildWeightMenus();              // N142 and N164 on the word statistics menu
+    void connectWeightPatterns();         // N145..N149 of the display box menu, once it is built
     QAction *N142 = nullptr;              // the weight pattern window (Shift+F10)
     QAction *N164 = nullptr;              // the single-surah chooser (Ctrl+Y)
     void N142Click();

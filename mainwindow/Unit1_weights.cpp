@@ -42,6 +42,10 @@ void TForm1::buildWeightMenus()
     connect(N142, &QAction::triggered, this, &TForm1::N142Click);
     connect(N164, &QAction::triggered, this, &TForm1::N164Click);
     connect(wordStatistics, &QMenu::aboutToShow, this, [this] { N142->setEnabled(diacritised()); });
+}
+
+void TForm1::connectWeightPatterns()
+{
     connect(N145, &QAction::triggered, this, &TForm1::N145Click);
     connect(N146, &QAction::triggered, this, [this] { nas_wazn(0); });
     connect(N147, &QAction::triggered, this, [this] { nas_wazn(1); });

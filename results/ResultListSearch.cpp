@@ -34,21 +34,35 @@ void ResultWindow::addVerseSearches(bool phrases)
         {"N39", "عرض الآيات التي يوجد بها كل العبارات المحددة معا (بحث مستقل ومطابق)", true, true},
     };
     PopupMenu1->addSeparator();
-    QList<QAction *> added;
     for (const Item &it : phrases ? phraseItems : words) {
         QAction *a = addMenuItem(PopupMenu1, it.name, QString::fromUtf8(it.caption));
         connect(a, &QAction::triggered, this, [this, sel = it.selected, all = it.all] { verseSearch(sel, all); });
-        added.append(a);
+        m_verseSearches.append(a);
     }
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this, added] {
-        for (QAction *a : added)
-            a->setEnabled(!rows().isEmpty());
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+        // In the order of the items: at least one of all rows, all of all rows, at least one
+        // of the selected rows, all of the selected rows.
+        const bool flags[][2] = {{false, false}, {false, true}, {true, false}, {true, true}};
+        for (int i = 0; i < m_verseSearches.size(); ++i)
+            m_verseSearches[i]->setEnabled(canSearchVerses(flags[i][0], flags[i][1]));
     });
+}
+
+bool ResultWindow::canSearchVerses(bool selectedOnly, bool allItems) const
+{
+    // A word-by-word listing has no verse searches.
+    if (m_listing != Results::Listing::Ordinary || !hasRows())
+        return false;
+    if (!allItems)
+        return true;
+    if (!selectedOnly)
+        return rows().size() > 1;
+    return StringGrid1->selectionBottom() > StringGrid1->selectionTop();
 }
 
 void ResultWindow::verseSearch(bool selectedOnly, bool allItems)
 {
-    if (!m_host || rows().isEmpty())
+    if (!m_host || !canSearchVerses(selectedOnly, allItems))
         return;
     QStringList items;
     if (!selectedOnly) {

@@ -818,8 +818,15 @@ void ResultWindow::PopupMenu1Popup()
     N1->setVisible(several);
     N42->setEnabled(several);
     N63->setEnabled(several);
-    N18->setEnabled(ordinary && has);
-    N19->setVisible(ordinary);
+    if (m_phraseItems) {
+        // The phrase table is always an ordinary listing; its item list is shown in verse mode.
+        N18->setEnabled(true);
+        N18->setVisible(has);
+        N19->setVisible(!m_host || m_host->snapshot().verseMode);
+    } else {
+        N18->setEnabled(ordinary && has);
+        N19->setVisible(ordinary);
+    }
     N21->setVisible(has);
     N37->setVisible(several);
     for (QMenu *m : {N3, N4, N5, N55, N43})

@@ -7,6 +7,7 @@
 // A command of the main window computes a ResultFill and hands it to fill(), then shows the
 // window modally with exec(). The window reaches the main window only through its Host.
 #include "Host.h"
+#include "Letters.h"
 #include "ResultFill.h"
 
 #include <QAbstractTableModel>
@@ -175,8 +176,29 @@ public:
     // The verses that hold at least one (allItems false) or all of the items of every row or
     // of the selected rows.
     void verseSearch(bool selectedOnly, bool allItems);
+    // Whether that search is offered now: rows in an ordinary listing; all items of the table
+    // need two rows, all items of the selection two selected rows.
+    bool canSearchVerses(bool selectedOnly, bool allItems) const;
+
+    // --- letters-box commands (ResultLetters.cpp) ---
+    // Clicks on the two letters boxes, the letter summing of the all-rows letters box, the
+    // reverse of its letter lines and the first item that begins or ends with a line's letter.
+    QAction *N47 = nullptr;               // summing on (check item)
+    QAction *N49 = nullptr;               // cancel the sum (N48 in the phrase-sort window)
+    QAction *N26 = nullptr;               // reverse the letter lines
+    QAction *N50 = nullptr, *N69 = nullptr;  // first item that begins / ends with the line's letter (N49, N64 there)
+    void ListBox1Click();                 // colours the line's letter, reads out its number
+    void ListBox2Click();                 // read-out and summing of the all-rows letters box
+    void N47Click();
+    void N49Click();                      // also a double-click on the status line
+    void N26Click();
+    void harfBidayaNihaya(bool begins);   // N50 (begins) and N69 (ends)
+    void lettersPopup();                  // what the letters-box items offer when its menu opens
+    const Letters::Sum &letterSum() const { return m_sum; }
 
 protected:
+    // Adds the letters-box commands; phrases: with the phrase-sort window's names and captions.
+    void addLetterCommands(bool phrases);
     Host *host() const { return m_host; }
     Tri::MatchOptions matchOptions() const { return searchOptions(m_host->snapshot()); }
     const ResultWording &wording() const { return m_w; }
@@ -232,4 +254,6 @@ private:
     QList<QAction *> m_letterItems;       // the letters sub-items of the filter menus
     QList<QAction *> m_repetitionItems;   // their repetition sub-items
     bool m_phraseItems = false;           // the items are phrases (the verse searches)
+    QList<QAction *> m_verseSearches;     // the four verse searches, in menu order
+    Letters::Sum m_sum;                   // the letter sum and the letters summed
 };

@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 
 TForm31::TForm31(Host *host, QWidget *parent) : ResultWindow(host, words(), parent)
 {
     setObjectName(QStringLiteral("Form31"));
     addVerseSearches(true);
+    addLetterCommands(true);
     StringGrid1->setColumnWidth(ResultModel::Sequence, 63);
     StringGrid1->setColumnWidth(ResultModel::Item, 183);
     StringGrid1->setColumnWidth(ResultModel::Letters, 89);
@@ -20,9 +22,18 @@ TForm31::TForm31(Host *host, QWidget *parent) : ResultWindow(host, words(), pare
     // The status line has no hint and no menu here.
     Label2->setToolTip(QString());
     Label2->setContextMenuPolicy(Qt::NoContextMenu);
+    // This window's own names of the items it shares with the word-sort window.
+    N42->setObjectName(QStringLiteral("N41"));
+    N43->setObjectName(QStringLiteral("N42"));
+    N55->setObjectName(QStringLiteral("N52"));
     N52->setObjectName(QStringLiteral("N50"));
     N60->setObjectName(QStringLiteral("N56"));
     N61->setObjectName(QStringLiteral("N57"));
+    // The sub-items of "لا يقبل القسمة على" leave N56 and N57 to the fonts.
+    const QList<QAction *> notDivisible = N55->actions();
+    const char *const subNames[] = {"N70", "N71", "N72"};
+    for (int i = 0; i < notDivisible.size() && i < 3; ++i)
+        notDivisible[i]->setObjectName(QLatin1String(subNames[i]));
     exports = new ResultExports(this, host, ResultExports::Kind::Phrases);
     resize(844, 640);
 }

@@ -3,6 +3,7 @@
 // the word-sort window, and the option rules around them (blank items, the shadda box, the
 // table-only box while searching across verses).
 #include "Globals.h"
+#include "Letters.h"
 #include "Liste.h"
 #include "ResultFill.h"
 #include "ResultWindow.h"
@@ -287,6 +288,18 @@ private slots:
                 QCOMPARE(w->rows().size(), expected.size());
                 for (const Results::Row &r : w->rows())
                     QCOMPARE(r.repetition, expected.value(r.item));
+                // The all-rows letters box counts the letters of these rows (the window builds
+                // it on show): every ر of every word, times its repetition.
+                qint64 ra = 0;
+                for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                    ra += it.key().count(QChar(0x0631)) * it.value();
+                qint64 shown = -1;
+                for (int i = 0; i < w->ListBox2->count(); ++i)
+                    if (Letters::lineLetter(w->ListBox2->item(i)->text()) == QChar(0x0631)) {
+                        shown = Tri::numberall64(w->ListBox2->item(i)->text());
+                        break;
+                    }
+                QCOMPARE(shown, ra);
             },
             [&] { list()->N38->trigger(); }));
         // Table-only search in surah mode: one surah, the first selected, names the title too.

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -468,6 +469,154 @@ private slots:
         w = words(kWords, Results::Listing::Detailed);
         popup(w->PopupMenu1);
         QVERIFY(!x->clearAndAdd->isEnabled() && !x->clearList->isEnabled());
+    }
+
+    void eachWindowNamesItsItemsOnceAndThePhraseWindowByItsOwnNames()
+    {
+        // No two items or submenus of one window share a name.
+        for (ResultWindow *w : {static_cast<ResultWindow *>(form->windows.form3),
+                                static_cast<ResultWindow *>(form->windows.form31)}) {
+            QHash<QString, int> seen;
+            const QRegularExpression itemName(QStringLiteral("^N\\d+$"));
+            for (QAction *a : w->findChildren<QAction *>())
+                if (itemName.match(a->objectName()).hasMatch())
+                    ++seen[a->objectName()];
+            for (QMenu *m : w->findChildren<QMenu *>())
+                if (itemName.match(m->objectName()).hasMatch())
+                    ++seen[m->objectName()];
+            for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+                QVERIFY2(it.value() == 1, qPrintable(w->objectName() + QLatin1Char(' ') + it.key()));
+        }
+        // The phrase window's names of the items it shares with the word window.
+        TForm31 *p = form->windows.form31;
+        auto caption = [p](const char *name) {
+            if (QAction *a = p->findChild<QAction *>(QLatin1String(name)))
+                return a->text();
+            if (QMenu *m = p->findChild<QMenu *>(QLatin1String(name)))
+                return m->title();
+            return QStringLiteral("<none>");
+        };
+        const QList<std::pair<const char *, QString>> names = {
+            {"N41", QStringLiteral("البحث عن عبارة في الجدول   ( الضغط على  F3  لمتابعة البحث )")},
+            {"N42", QStringLiteral("الأعداد الأولية")},
+            {"N52", QStringLiteral("لا يقبل القسمة على")},
+            {"N50", QStringLiteral("الخط العثماني")},
+            {"N56", QStringLiteral("الخط العادي")},
+            {"N57", QStringLiteral("الخط الكوفي بدون تنقيط")},
+            {"N60", QStringLiteral("قواسم عدد طبيعي")},
+            {"N23", QStringLiteral("عرض الآيات التي يوجد بها إحدى العبارات المحددة على الأقل (بحث مستقل ومطابق)")},
+            {"N39", QStringLiteral("عرض الآيات التي يوجد بها كل العبارات المحددة معا (بحث مستقل ومطابق)")},
+        };
+        for (const auto &[name, text] : names)
+            QCOMPARE(caption(name), text);
+        QVERIFY(!p->findChild<QAction *>(QStringLiteral("N43")) && !p->findChild<QMenu *>(QStringLiteral("N43")));
+        QVERIFY(!p->findChild<QMenu *>(QStringLiteral("N55")));
+    }
+
+    void theVerseSearchesAndTheListItemsFollowTheRowsAndTheSelection()
+    {
+        struct Case {
+            const char *window;
+            const char *atLeastOneAll, *allAll, *atLeastOneSelected, *allSelected;
+        };
+        const Case cases[] = {{"words", "N31", "N33", "N39", "N40"}, {"phrases", "N31", "N33", "N23", "N39"}};
+        for (const Case &c : cases) {
+            const bool phrases = QByteArray(c.window) == "phrases";
+            ResultWindow *w = phrases ? shown(form->windows.form31, kPhrases) : words();
+            auto item = [w](const char *name) { return w->findChild<QAction *>(QLatin1String(name)); };
+            auto offered = [&](int first, int last) {
+                w->StringGrid1->selectRows(first, last);
+                w->PopupMenu1Popup();
+                emit w->PopupMenu1->aboutToShow();
+                return QList<bool>{item(c.atLeastOneAll)->isEnabled(), item(c.allAll)->isEnabled(),
+                                   item(c.atLeastOneSelected)->isEnabled(), item(c.allSelected)->isEnabled()};
+            };
+            // Two rows, one selected: all but "all of the selected rows".
+            QCOMPARE(offered(1, 1), (QList<bool>{true, true, true, false}));
+            QCOMPARE(offered(1, 2), (QList<bool>{true, true, true, true}));
+            // One row: neither "all" search.
+            w->close();
+            w = phrases ? shown(form->windows.form31, kPhrases.mid(0, 1)) : words(kWords.mid(0, 1));
+            QCOMPARE(offered(1, 1), (QList<bool>{true, false, true, false}));
+            // A shortcut with the stale state does nothing: the table keeps its rows.
+            const int before = form->rows();
+            w->verseSearch(false, true);
+            QCOMPARE(form->rows(), before);
+            w->close();
+        }
+        // A word-by-word listing offers none.
+        ResultWindow *w = words(kWords, Results::Listing::Detailed);
+        w->StringGrid1->selectRows(1, 2);
+        emit w->PopupMenu1->aboutToShow();
+        for (const char *name : {"N31", "N33", "N39", "N40"})
+            QVERIFY2(!w->findChild<QAction *>(QLatin1String(name))->isEnabled(), name);
+        w->close();
+
+        // The phrase window shows its item list in verse mode only; adding all is offered
+        // (shown) whenever it has rows.
+        TForm31 *p = form->windows.form31;
+        shown(p, kPhrases);
+        p->PopupMenu1Popup();
+        emit p->PopupMenu1->aboutToShow();
+        QVERIFY(p->N19->isVisible() && p->N18->isVisible() && p->N18->isEnabled());
+        p->close();
+        form->BitBtn2Click();
+        shown(p, kPhrases);
+        p->PopupMenu1Popup();
+        emit p->PopupMenu1->aboutToShow();
+        QVERIFY(!p->N19->isVisible());
+        p->close();
+        shown(p, {});
+        p->PopupMenu1Popup();
+        emit p->PopupMenu1->aboutToShow();
+        QVERIFY(!p->N18->isVisible());
+    }
+
+    void thePhraseWindowSumsItsOwnLetters()
+    {
+        TForm31 *p = form->windows.form31;
+        shown(p, kPhrases);
+        // "قال الله" twice and "رب العالمين" once: ل 3 x 2 + 2 = 8, ا 2 x 2 + 2 = 6.
+        auto lineOf = [p](QChar letter) {
+            for (int i = 2; i < p->ListBox2->count(); ++i)
+                if (Letters::lineLetter(p->ListBox2->item(i)->text()) == letter)
+                    return i;
+            return -1;
+        };
+        auto click = [p](int row) {
+            p->ListBox2->setCurrentRow(row);
+            p->ListBox2Click();
+        };
+        const int lam = lineOf(QChar(0x0644)), alif = lineOf(QChar(0x0627)), ra = lineOf(QChar(0x0631));
+        QVERIFY(lam >= 2 && alif >= 2 && ra >= 2);
+        emit p->PopupMenu2->aboutToShow();
+        QVERIFY(p->N47->isVisible() && p->N49->isVisible() && !p->N49->isEnabled());
+        p->N47->setChecked(true);
+        p->N47Click();
+        click(lam);
+        click(alif);
+        QCOMPARE(p->letterSum().p9, 14);
+        QCOMPARE(p->letterSum().t, QStringLiteral(" ل ا"));
+        QVERIFY(p->Label2->text().contains(QStringLiteral("  =  14")));
+        QVERIFY(p->Label2->text().endsWith(blanks(13) + QStringLiteral(" ل ا")));
+        // The word-sort window keeps a sum of its own.
+        QCOMPARE(form->windows.form3->letterSum().p9, 0);
+        emit p->PopupMenu2->aboutToShow();
+        QVERIFY(p->N49->isEnabled());
+        QCOMPARE(p->N49->objectName(), QStringLiteral("N48"));
+        // A double-click on the status line cancels the sum.
+        QTest::mouseDClick(p->Label2, Qt::LeftButton);
+        QCOMPARE(p->letterSum().p9, 0);
+        QCOMPARE(p->Label2->text(), p->savedStatus());
+        // The first phrase that begins with ر is row 2.
+        p->N47->setChecked(false);
+        p->ListBox2->setCurrentRow(ra);
+        emit p->PopupMenu2->aboutToShow();
+        QVERIFY(p->N50->isVisible());
+        QCOMPARE(p->N50->objectName(), QStringLiteral("N49"));
+        QCOMPARE(p->N69->objectName(), QStringLiteral("N64"));
+        p->N50->trigger();
+        QCOMPARE(p->StringGrid1->Row(), 2);
     }
 
     void numberAnalysisOpensInTheMode()

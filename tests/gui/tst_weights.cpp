@@ -100,6 +100,20 @@ private slots:
     }
     void cleanup() { QueuedAnswers::setCancelUnqueued(false); }
 
+    void theWeightItemsAreOnTheMenusOnce()
+    {
+        // One item each: a second item would make its shortcut ambiguous.
+        start();
+        for (const char *name : {"N142", "N164", "N145", "N146", "N147", "N148", "N149"})
+            QVERIFY2(form->findChildren<QAction *>(QLatin1String(name)).size() == 1, name);
+        for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+            int bound = 0;
+            for (QAction *a : form->findChildren<QAction *>())
+                bound += a->shortcut() == key;
+            QVERIFY2(bound == 1, qPrintable(key.toString()));
+        }
+    }
+
     void patternWindowEditing()
     {
         start();
