@@ -2,17 +2,21 @@
 // summary line rebuilt, beside the letters column rewritten by the distinct-letters option;
 // then code mode with the table sorted by the letters column (sorted again by the new
 // values), beside a plain sort by that column. Each iteration switches the option once (on,
-// off, on ...) and lets the window repaint.
+// off, on ...) and lets the window repaint. Last, the numeric ordering window showing the
+// ordering of the whole table, beside the ordering computed alone.
 #include "Corpus.h"
 #include "TRadioGroup.h"
 #include "TriCodes.h"
 #include "Unit1.h"
+#include "Unit14.h"
 #include "Unit9.h"
 #include "Windows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 #include "WidgetsBenchMain.h"
@@ -78,6 +82,32 @@ void BM_CodeModeSortedByLetters(benchmark::State &state)
 }
 BENCHMARK(BM_CodeModeSortedByLetters)->Unit(benchmark::kMillisecond);
 
+void BM_OrderingOfTheTableAloneBaseline(benchmark::State &state)
+{
+    fullTable(-1);
+    for (auto _ : state) {
+        const QStringList texts = g_form->tableVerseTexts(false);
+        benchmark::DoNotOptimize(Tri::tartib_ra9mi(texts.join(QStringLiteral("\r\n"))));
+    }
+}
+BENCHMARK(BM_OrderingOfTheTableAloneBaseline)->Unit(benchmark::kMillisecond);
+
+// The ordering of all rows written into the window and drawn, as the user sees it.
+void BM_OrderingWindowAllRows(benchmark::State &state)
+{
+    fullTable(-1);
+    TForm14 *w = g_form->windows.form14;
+    w->open();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w->BitBtn4->click();
+        QApplication::processEvents();
+        w->BitBtn6->click();   // empty again, so that every click lays the text out anew
+        QApplication::processEvents();
+    }
+    w->hide();
+}
+BENCHMARK(BM_OrderingWindowAllRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -42,6 +43,10 @@ void TForm1::buildSortMenus()
             [this](const QPoint &pos) { PopupMenu8->popup(RadioGroup1->mapToGlobal(pos)); });
 }
 
+namespace {
+constexpr qint64 kGaugeDelayMs = 100;
+} // namespace
+
 void TForm1::RadioGroup1Click(int item)
 {
     const int n = StringGrid1->RowCount() - 1;
@@ -49,12 +54,17 @@ void TForm1::RadioGroup1Click(int item)
         return;
     const bool verses = Unit1::ayat;
     TableSort::Progress progress;
+    QElapsedTimer clock;
     if (verses) {
         Gauge1->setRange(0, 2 * n);
         Gauge1->setValue(0);
-        Gauge1->show();
-        // A tenth at a time: each step the gauge shows is a repaint.
-        progress = [this](int step, int total) {
+        clock.start();
+        // A tenth at a time: each step the gauge shows is a repaint. The gauge appears only
+        // once the sort has lasted long enough to be watched; a shorter sort is over before
+        // it could be seen, and its repaints would only slow it down.
+        progress = [this, &clock](int step, int total) {
+            if (Gauge1->isHidden() && clock.elapsed() >= kGaugeDelayMs)
+                Gauge1->show();
             if (total > 0 && step * 10 / total != Gauge1->value() * 10 / total)
                 Gauge1->setValue(step);
         };

@@ -79,7 +79,14 @@ void TForm14::setOrdering(const QString &text)
 {
     BitBtn3->setText(kRemoveDots);
     s.clear();
-    RichEdit1->setPlainText(text);
+    setText(text);
+}
+
+void TForm14::setText(const QString &text)
+{
+    // Straight into the document: the edit's own setPlainText selects the whole new text to
+    // format it, which lays the one long line out a second time.
+    RichEdit1->document()->setPlainText(text);
 }
 
 void TForm14::BitBtn4Click()
@@ -108,10 +115,10 @@ void TForm14::BitBtn3Click()
         if (!ni9at(text))
             return;
         s = text;
-        RichEdit1->setPlainText(QString(text).remove(QLatin1Char('.')));
+        setText(QString(text).remove(QLatin1Char('.')));
         BitBtn3->setText(kRestoreDots);
     } else {
-        RichEdit1->setPlainText(s);
+        setText(s);
         BitBtn3->setText(kRemoveDots);
         s.clear();
     }

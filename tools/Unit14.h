@@ -37,6 +37,7 @@ public:
 
 private:
     void setOrdering(const QString &text);  // a new ordering: the dots back, the kept text gone
+    void setText(const QString &text);      // the text of the box
     void RichEdit1Change();
     void RichEdit1SelectionChange();
     Host *m_host;

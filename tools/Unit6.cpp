@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -229,12 +228,11 @@ void TForm6::compute()
     const quint64 run = ++m_run;
     QElapsedTimer t;
     t.start();
-    QPointer<TForm6> self(this);
     if (mode == 1)
         zubrani2(run);
     else
         zubrani3(run);
-    if (!self || run != m_run)
+    if (run != m_run)
         return;
     Label5->setText(QTime(0, 0).addMSecs(int(t.elapsed())).toString(QStringLiteral("hh:mm:ss"))
                     + QStringLiteral(" الوقت المستغرق "));
@@ -255,20 +253,12 @@ void TForm6::zubrani2(quint64 run)
         Label2->clear();
         return;
     }
-    // Pending events run between the steps, so that keys, the cancel button and closing act
-    // while it works; a newer number or a cancel stops it.
-    QPointer<TForm6> self(this);
-    const QString line = Tri::tahleel(*a, [self, run] {
-        QCoreApplication::processEvents();
-        return !self || self->nb || run != self->m_run;
-    });
-    if (!self || run != m_run)
+    // The factorisation takes milliseconds even for a 19-digit prime, so it runs straight
+    // through: no event is handled in the middle of it, and a key typed meanwhile waits for
+    // it and then computes its own number.
+    const QString line = Tri::tahleel(*a);
+    if (run != m_run)
         return;
-    if (line.isEmpty()) {   // cancelled
-        Edit1->clear();
-        Label2->clear();
-        return;
-    }
     Label2->setText(line);
     Label2->setToolTip(Label2->text());
 }
@@ -285,12 +275,8 @@ void TForm6::zubrani3(quint64 run)
         Unit10::showMessage(QStringLiteral("أكبر عدد ممكن معالجته لا يتجاوز 11 قما"));
         return;
     }
-    QPointer<TForm6> self(this);
-    const auto list = Numbers::divisors(*a, [self, run] {
-        QCoreApplication::processEvents();
-        return !self || self->nb || run != self->m_run;
-    });
-    if (!self || run != m_run || !list)
+    const auto list = Numbers::divisors(*a);
+    if (run != m_run || !list)
         return;
     Memo1->setPlainText(Numbers::divisorList(typed, *a, *list));
 }

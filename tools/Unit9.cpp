@@ -141,6 +141,12 @@ TForm9::TForm9(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm9::BitBtn3Click);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm9::ListBox1DblClick);
+    // Only the code column takes a current cell: the ordinals and letters are fixed, and a
+    // digit typed there would go nowhere.
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column != 2)
+            StringGrid1->setCurrentCell(row, 2);
+    });
 }
 
 QString TForm9::folder() const
@@ -203,6 +209,8 @@ void TForm9::showEvent(QShowEvent *e)
     listNames();
     setListHint();
     StringGrid1->setFocus();
+    if (StringGrid1->currentColumn() != 2)
+        StringGrid1->setCurrentCell(qMax(0, StringGrid1->currentRow()), 2);
     N99->setEnabled(ListBox1->count() > 0);
     CheckBox1->setEnabled(N99->isChecked());
     if (!N99->isEnabled())

@@ -128,17 +128,39 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (index.column() >= m_grid->FixedCols()) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
-        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        opt.backgroundBrush = opt.palette.button();
-        opt.palette.setColor(QPalette::Text, opt.palette.color(QPalette::ButtonText));
+        cutLongText(opt);
+        if (index.column() < m_grid->FixedCols()) {
+            opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            opt.backgroundBrush = opt.palette.button();
+            opt.palette.setColor(QPalette::Text, opt.palette.color(QPalette::ButtonText));
+        }
         QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    }
+
+    // The style lays out a cell's whole text, several times, for the little of it that the
+    // cell shows: a long verse costs far more than its cell. A one-line text that elides at
+    // its end is cut once it is surely more than twice the cell's width, so that it still
+    // overflows and is drawn exactly as before.
+    static void cutLongText(QStyleOptionViewItem &opt)
+    {
+        constexpr int kLongText = 160;
+        if (opt.text.size() < kLongText || opt.rect.width() <= 0 || opt.textElideMode != Qt::ElideRight
+            || (opt.features & QStyleOptionViewItem::WrapText) || opt.text.contains(QChar::LineSeparator)
+            || opt.text.contains(QLatin1Char('\n')))
+            return;
+        const int limit = 2 * opt.rect.width() + 64;
+        int width = 0;
+        const int n = int(opt.text.size());
+        for (int i = 0; i < n - 1; ++i) {
+            width += opt.fontMetrics.horizontalAdvance(opt.text.at(i));
+            if (width > limit && !opt.text.at(i).isHighSurrogate()) {
+                opt.text.truncate(i + 1);
+                return;
+            }
+        }
     }
 
 private:

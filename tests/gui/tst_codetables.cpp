@@ -455,6 +455,31 @@ private slots:
         codes()->hide();
     }
 
+    void digitsTypedOnShowingGoIntoTheCodeColumn()
+    {
+        // A new user opens the window and types codes at once, one cell after another.
+        codes()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(codes()));
+        QCOMPARE(codes()->StringGrid1->currentColumn(), 2);
+        // Each key goes where the keyboard is: the grid, then the cell editor it opens.
+        auto key = [this](char c) {
+            QWidget *target = codes()->focusWidget() ? codes()->focusWidget() : codes()->StringGrid1;
+            if (c == 'v')
+                QTest::keyClick(target, Qt::Key_Down);
+            else
+                QTest::keyClick(target, c);
+        };
+        for (const char c : {'1', '2', 'v', '7', 'v'})
+            key(c);
+        QCOMPARE(codes()->code(1), QStringLiteral("12"));
+        QCOMPARE(codes()->code(2), QStringLiteral("7"));
+        // A click on a letter keeps typing in the code of that letter.
+        codes()->StringGrid1->setCurrentCell(4, 1);
+        QCOMPARE(codes()->StringGrid1->currentColumn(), 2);
+        QCOMPARE(codes()->StringGrid1->currentRow(), 4);
+        codes()->hide();
+    }
+
     void closingTurnsCodeModeOffWithComputation()
     {
         useAbjad();

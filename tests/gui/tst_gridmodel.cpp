@@ -3,6 +3,9 @@
 #include "TStringGrid.h"
 
 #include <QAbstractItemModelTester>
+#include <QImage>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -226,6 +229,55 @@ private slots:
                              == QStringLiteral("%1/%2").arg(b.name).arg((b.gridRows - 1) * 10 + 2),
                          b.name);
         }
+    }
+
+    void longCellsAreDrawnAsTheStyleDrawsThemWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        const QString verse = QStringLiteral("إِنَّ الَّذِينَ كَفَرُوا سَوَاءٌ عَلَيْهِمْ ءَأَنذَرْتَهُمْ أَمْ لَمْ تُنذِرْهُمْ لَا يُؤْمِنُونَ ");
+        QString ordering;
+        for (int k = 0; k < 400; ++k)
+            ordering += QString::number(k % 37 * 13) + QLatin1Char('.');
+        QTest::newRow("long verse, narrow cell") << verse.repeated(12) << 120;
+        QTest::newRow("long verse, wide cell") << verse.repeated(12) << 700;
+        QTest::newRow("verse just past the cut") << verse.repeated(3) << 400;
+        QTest::newRow("long verse that fits") << verse.repeated(2) << 3000;
+        QTest::newRow("digits and dots") << ordering << 300;
+    }
+    void longCellsAreDrawnAsTheStyleDrawsThemWhole()
+    {
+        // The grid shortens a long text before drawing it; what shows must not change.
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        TStringGrid grid;
+        grid.setLayoutDirection(Qt::RightToLeft);
+        grid.beginUpdate();
+        grid.setColCount(2);
+        grid.setRowCount(2);
+        grid.setFixedCols(0);
+        grid.setCells(1, 1, text);
+        grid.endUpdate();
+        QStyledItemDelegate plain;
+        const QModelIndex index = grid.model()->index(0, 1);   // row 1 of the grid
+        auto draw = [&](QAbstractItemDelegate *delegate) {
+            QStyleOptionViewItem opt;
+            opt.initFrom(&grid);
+            opt.widget = &grid;
+            opt.rect = QRect(0, 0, width, 30);
+            opt.textElideMode = grid.textElideMode();
+            opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            QImage image(width, 30, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            delegate->paint(&painter, opt, index);
+            return image;
+        };
+        const QImage drawn = draw(grid.itemDelegate());
+        QImage blank(drawn.size(), drawn.format());
+        blank.fill(Qt::white);
+        QVERIFY(drawn != blank);   // the text is drawn
+        QCOMPARE(drawn, draw(&plain));
     }
 };
 

@@ -243,7 +243,8 @@ private slots:
         QTest::addColumn<QString>("pending");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("line");
-        // 1009 * 1013 has no small factor: its factorisation lets pending keys run.
+        // A key already waiting when the last digit of 1009 * 1013 is typed: it is taken after
+        // that computation, and its result is the one that stays.
         QTest::newRow("newer digit") << "1" << "10221171" << naiveFactorLine(10221171);
         QTest::newRow("cancel") << "+" << "" << "";
     }
@@ -257,6 +258,8 @@ private slots:
         type(old.chopped(1));
         QCoreApplication::postEvent(w(), new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, pending));
         type(old.right(1));
+        QCOMPARE(w()->Label2->text(), naiveFactorLine(1009 * 1013));
+        QCoreApplication::processEvents();
         QCOMPARE(w()->Edit1->text(), number);
         QCOMPARE(w()->Label2->text(), line);
     }
