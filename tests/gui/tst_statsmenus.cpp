@@ -203,6 +203,40 @@ private slots:
         QVERIFY(noResult());
     }
 
+    // The surah listings of the table scan it in mushaf order, also when the mushaf item is
+    // already checked but the rows were reversed.
+    void surahListingsOfTheTableRunInMushafOrder()
+    {
+        start();
+        form->orthographyClick(Orthography::Hafs);
+        form->BitBtn2Click();
+        form->N88->setChecked(true);
+        const QRegularExpression sign(QStringLiteral("\u0649\u0670[كلمنهة]"));
+        const QString opening = corpus().souar[2].section(QLatin1Char(' '), 0, 0);  // the letters alif lam mim
+        struct Case {
+            const char *item;
+            std::function<bool(const QString &)> hit;
+        };
+        const QVector<Case> cases{
+            {"N24", [&](const QString &t) { return t.startsWith(opening); }},
+            {"N01", [&](const QString &t) { return sign.match(t).hasMatch(); }},
+        };
+        for (const Case &c : cases) {
+            form->BitBtn2Click();
+            form->BitBtn6Click();
+            QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+            QCOMPARE(Tri::numberall(grid()->Cells(1, 1)), 114);
+            form->Edit1->setText(opening);
+            surahItem(c.item);
+            QVector<int> expected;
+            for (int k = 1; k <= 114; ++k)
+                if (c.hit(corpus().souar[k]))
+                    expected.append(k);
+            QVERIFY2(expected.size() > 1, c.item);
+            QCOMPARE(ids(), expected);
+        }
+    }
+
     void lettersInOrderAnyOrderOrOne()
     {
         start();
