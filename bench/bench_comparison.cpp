@@ -2,14 +2,11 @@
 // text's 87 thousand words (waw separated) against the same number, beside a baseline that
 // only tallies group 2 in a hash.
 #include "Comparison.h"
-#include "Corpus.h"
-#include "Tri.h"
+#include "LoadedCorpus.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QHash>
-
-void zilmoraInitResources();
 
 namespace {
 
@@ -17,19 +14,11 @@ namespace {
 const QStringList &allWords()
 {
     static const QStringList words = [] {
-        zilmoraInitResources();
-        Tri::surah_souar();
-        Corpus k;
-        k.loadStored();
-        k.tahyiaa();
-        k.installAtStartup(QStringLiteral("2"));
         QStringList w;
-        for (const QString &verse : k.working())
+        for (const QString &verse : corpusIn(2).working())
             w += verse.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         return w;
     }();
-    if (words.size() < 70000)
-        qFatal("the Hafs text did not load");
     return words;
 }
 

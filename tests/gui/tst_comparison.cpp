@@ -45,6 +45,23 @@ QStringList distinctWords(const QString &text)
     return out;
 }
 
+// The split of two groups of distinct words, counted here with sets: the group-1 words the
+// other text has (common) or lacks (only1), and the group-2 words text 1 lacks (only2).
+struct SetSplit {
+    QStringList common, only1, only2;
+};
+SetSplit setSplit(const QStringList &g1, const QStringList &g2, const QStringList &words1, const QStringList &words2)
+{
+    const QSet<QString> in1(words1.begin(), words1.end()), in2(words2.begin(), words2.end());
+    SetSplit s;
+    for (const QString &x : g1)
+        (in2.contains(x) ? s.common : s.only1) << x;
+    for (const QString &x : g2)
+        if (!in1.contains(x))
+            s.only2 << x;
+    return s;
+}
+
 QStringList column(const TStringGrid *g, int col)
 {
     QStringList out;
@@ -149,13 +166,7 @@ private slots:
         // Counted here: each group holds distinct words, so the split is a set split.
         const QStringList wa = distinctWords(a), wb = distinctWords(b);
         QCOMPARE(QSet<QString>(g1.begin(), g1.end()), QSet<QString>(wa.begin(), wa.end()));
-        const QSet<QString> inB(wb.begin(), wb.end()), inA(wa.begin(), wa.end());
-        QStringList common, only1, only2;
-        for (const QString &x : g1)
-            (inB.contains(x) ? common : only1) << x;
-        for (const QString &x : g2)
-            if (!inA.contains(x))
-                only2 << x;
+        const auto [common, only1, only2] = setSplit(g1, g2, wa, wb);
         QVERIFY(!common.isEmpty() && !only1.isEmpty() && !only2.isEmpty());
 
         win()->BitBtn6->click();
@@ -197,13 +208,7 @@ private slots:
         QCOMPARE(QSet<QString>(g1.begin(), g1.end()), QSet<QString>(a.begin(), a.end()));
         QCOMPARE(QSet<QString>(g2.begin(), g2.end()), QSet<QString>(b.begin(), b.end()));
 
-        const QSet<QString> inA(a.begin(), a.end()), inB(b.begin(), b.end());
-        QStringList common, only1, only2;
-        for (const QString &x : g1)
-            (inB.contains(x) ? common : only1) << x;
-        for (const QString &x : g2)
-            if (!inA.contains(x))
-                only2 << x;
+        const auto [common, only1, only2] = setSplit(g1, g2, a, b);
         // Both surahs open with the same command and name the Lord's refuge in different words.
         QVERIFY(!common.isEmpty() && !only1.isEmpty() && !only2.isEmpty());
 
