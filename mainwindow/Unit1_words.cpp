@@ -41,7 +41,6 @@ void TForm1::buildWordMenus()
     connect(N138, &QAction::triggered, this, &TForm1::N138Click);
     connect(wordStatistics, &QMenu::aboutToShow, this, &TForm1::N7Click);
     buildPhraseMenus();
-    buildWeightMenus();
 }
 
 void TForm1::N7Click()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -235,6 +236,27 @@ private slots:
             QVERIFY2(expected.size() > 1, c.item);
             QCOMPARE(ids(), expected);
         }
+    }
+
+    // Each menu item is made once, so each shortcut of the menu bar reaches one command.
+    void everyMenuBarShortcutBelongsToOneItem()
+    {
+        start();
+        QHash<QString, QStringList> owners;
+        std::function<void(QMenu *)> walk = [&](QMenu *m) {
+            for (QAction *a : m->actions()) {
+                if (a->menu())
+                    walk(a->menu());
+                else if (!a->shortcut().isEmpty())
+                    owners[a->shortcut().toString()] << a->objectName();
+            }
+        };
+        for (QAction *top : form->menuBar()->actions())
+            if (top->menu())
+                walk(top->menu());
+        QVERIFY(owners.size() > 50);
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            QVERIFY2(it->size() == 1, qPrintable(it.key() + QStringLiteral(": ") + it->join(QLatin1Char(' '))));
     }
 
     void lettersInOrderAnyOrderOrOne()
