@@ -361,6 +361,9 @@ void TForm1::N01Click()
     Unit1::talween_mostakil = false;
     dell();
     BitBtn2->setEnabled(true);
+    // The surahs of the table are scanned in mushaf order.
+    if (N88->isChecked())
+        forceMushafOrder();
     applyStats(Stats::nabira(statsScope(false), corpus().orthography == Orthography::Hafs));
 }
 

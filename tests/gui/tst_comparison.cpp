@@ -9,6 +9,7 @@
 #include "ResultWindow.h"
 #include "TRadioGroup.h"
 #include "TableFill.h"
+#include "Tri.h"
 #include "Unit3.h"
 #include "WordTally.h"
 #include "mo9arana.h"
@@ -42,6 +43,23 @@ QStringList distinctWords(const QString &text)
         }
     }
     return out;
+}
+
+// The split of two groups of distinct words, counted here with sets: the group-1 words the
+// other text has (common) or lacks (only1), and the group-2 words text 1 lacks (only2).
+struct SetSplit {
+    QStringList common, only1, only2;
+};
+SetSplit setSplit(const QStringList &g1, const QStringList &g2, const QStringList &words1, const QStringList &words2)
+{
+    const QSet<QString> in1(words1.begin(), words1.end()), in2(words2.begin(), words2.end());
+    SetSplit s;
+    for (const QString &x : g1)
+        (in2.contains(x) ? s.common : s.only1) << x;
+    for (const QString &x : g2)
+        if (!in1.contains(x))
+            s.only2 << x;
+    return s;
 }
 
 QStringList column(const TStringGrid *g, int col)
@@ -148,13 +166,7 @@ private slots:
         // Counted here: each group holds distinct words, so the split is a set split.
         const QStringList wa = distinctWords(a), wb = distinctWords(b);
         QCOMPARE(QSet<QString>(g1.begin(), g1.end()), QSet<QString>(wa.begin(), wa.end()));
-        const QSet<QString> inB(wb.begin(), wb.end()), inA(wa.begin(), wa.end());
-        QStringList common, only1, only2;
-        for (const QString &x : g1)
-            (inB.contains(x) ? common : only1) << x;
-        for (const QString &x : g2)
-            if (!inA.contains(x))
-                only2 << x;
+        const auto [common, only1, only2] = setSplit(g1, g2, wa, wb);
         QVERIFY(!common.isEmpty() && !only1.isEmpty() && !only2.isEmpty());
 
         win()->BitBtn6->click();
@@ -166,6 +178,50 @@ private slots:
         // The groups are untouched.
         QCOMPARE(column(win()->StringGrid[1], 1), g1);
         QCOMPARE(column(win()->StringGrid[2], 1), g2);
+    }
+
+    // The word tables of two short surahs, each made by the main window's word tally and sent
+    // from the word-sort window, compared as the user does.
+    void wordsOfTwoShortSurahs()
+    {
+        auto send = [this](int surah, bool toGroup1) {
+            QVector<int> ids;
+            for (int v = 1; v <= 6236; ++v)
+                if (Tri::surahOfVerse(v) == surah)
+                    ids << v;
+            table(true, ids);
+            QStringList texts;
+            for (int r = 1; r < grid()->RowCount(); ++r)
+                texts << grid()->Cells(4, r);
+            ResultWindow *w = form->windows.form3;
+            onModal([w, toGroup1](QWidget *) {
+                (toGroup1 ? w->N66 : w->N210)->trigger();
+                w->close();
+            });
+            form->N134->trigger();
+            return distinctWords(texts.join(QLatin1Char(' ')));
+        };
+        const QStringList a = send(112, true), b = send(113, false);
+        const QStringList g1 = column(win()->StringGrid[1], 1), g2 = column(win()->StringGrid[2], 1);
+        QCOMPARE(g1.size(), a.size());
+        QCOMPARE(g2.size(), b.size());
+        QCOMPARE(QSet<QString>(g1.begin(), g1.end()), QSet<QString>(a.begin(), a.end()));
+        QCOMPARE(QSet<QString>(g2.begin(), g2.end()), QSet<QString>(b.begin(), b.end()));
+
+        const auto [common, only1, only2] = setSplit(g1, g2, a, b);
+        // Both surahs open with the same command and name the Lord's refuge in different words.
+        QVERIFY(!common.isEmpty() && !only1.isEmpty() && !only2.isEmpty());
+
+        form->showComparison();
+        win()->BitBtn6->click();
+        QCOMPARE(column(win()->StringGrid[3], 1), only1);
+        QCOMPARE(column(win()->StringGrid[4], 1), only2);
+        QCOMPARE(column(win()->StringGrid[5], 1), common);
+        QCOMPARE(win()->Label[5]->text(),
+                 QStringLiteral("الكلمات المشتركة\n") + Comparison::countPhrase(Comparison::Kind::Words, int(common.size())));
+        QCOMPARE(win()->Label[3]->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("كلمات خاصة بالمجموعة 1"));
+        for (int p = 3; p <= 5; ++p)
+            QCOMPARE(win()->BitBtn[p]->text(), QStringLiteral("إرسال إلى ملف إكسل"));
     }
 
     void repeatedWordsAreMatchedOneToOne()

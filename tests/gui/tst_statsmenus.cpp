@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -201,6 +202,61 @@ private slots:
         form->Edit1->setText(QStringLiteral("ظظظ"));
         surahItem("N25");
         QVERIFY(noResult());
+    }
+
+    // The surah listings of the table scan it in mushaf order, also when the mushaf item is
+    // already checked but the rows were reversed.
+    void surahListingsOfTheTableRunInMushafOrder()
+    {
+        start();
+        form->orthographyClick(Orthography::Hafs);
+        form->BitBtn2Click();
+        form->N88->setChecked(true);
+        const QRegularExpression sign(QStringLiteral("\u0649\u0670[كلمنهة]"));
+        const QString opening = corpus().souar[2].section(QLatin1Char(' '), 0, 0);  // the letters alif lam mim
+        struct Case {
+            const char *item;
+            std::function<bool(const QString &)> hit;
+        };
+        const QVector<Case> cases{
+            {"N24", [&](const QString &t) { return t.startsWith(opening); }},
+            {"N01", [&](const QString &t) { return sign.match(t).hasMatch(); }},
+        };
+        for (const Case &c : cases) {
+            form->BitBtn2Click();
+            form->BitBtn6Click();
+            QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+            QCOMPARE(Tri::numberall(grid()->Cells(1, 1)), 114);
+            form->Edit1->setText(opening);
+            surahItem(c.item);
+            QVector<int> expected;
+            for (int k = 1; k <= 114; ++k)
+                if (c.hit(corpus().souar[k]))
+                    expected.append(k);
+            QVERIFY2(expected.size() > 1, c.item);
+            QCOMPARE(ids(), expected);
+        }
+    }
+
+    // Each menu item is made once, so each shortcut of the menu bar reaches one command.
+    void everyMenuBarShortcutBelongsToOneItem()
+    {
+        start();
+        QHash<QString, QStringList> owners;
+        std::function<void(QMenu *)> walk = [&](QMenu *m) {
+            for (QAction *a : m->actions()) {
+                if (a->menu())
+                    walk(a->menu());
+                else if (!a->shortcut().isEmpty())
+                    owners[a->shortcut().toString()] << a->objectName();
+            }
+        };
+        for (QAction *top : form->menuBar()->actions())
+            if (top->menu())
+                walk(top->menu());
+        QVERIFY(owners.size() > 50);
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            QVERIFY2(it->size() == 1, qPrintable(it.key() + QStringLiteral(": ") + it->join(QLatin1Char(' '))));
     }
 
     void lettersInOrderAnyOrderOrOne()
