@@ -3,6 +3,7 @@
 // computes it: the caption, the rows, the listing kind, the status line and what the
 // window's display box colours. The window shows it with its fill method.
 #include "ResultRows.h"
+#include "Weights.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,4 +26,8 @@ struct ResultFill {
     QStringList colour;
     bool endAnchored = false;
     int endLetters = 0;
+    // Colouring by a weight pattern instead of the items above: every window of the shown
+    // item that the weight matcher takes, its vowel slots standing for the vowels of the set.
+    QString weightPattern;
+    Weights::VowelSet weightVowels = Weights::VowelSet::Three;
 };

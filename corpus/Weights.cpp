@@ -54,6 +54,19 @@ bool matches(QStringView pattern, QStringView window, VowelSet vowels)
     return true;
 }
 
+QVector<qsizetype> matchStarts(QStringView text, QStringView pattern, VowelSet vowels)
+{
+    QVector<qsizetype> starts;
+    const qsizetype len = pattern.size();
+    if (len == 0)
+        return starts;
+    for (qsizetype i = 0; i + len <= text.size(); ++i) {
+        if (matches(pattern, text.mid(i, len), vowels))
+            starts.append(i);
+    }
+    return starts;
+}
+
 QString flexible(const QString &pattern, bool vowelsMandatory)
 {
     QString out;

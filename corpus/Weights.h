@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVector>
 
 namespace Weights {
 
@@ -39,6 +40,11 @@ inline constexpr int kBorders = 7;
 // takes a vowel of the set, the wildcard a letter other than the small yeh, anything else
 // itself. Marks are never skipped and letter forms never folded.
 bool matches(QStringView pattern, QStringView window, VowelSet vowels);
+
+// Where the pattern matches inside a text: the start of every window that matches it (the
+// weight matcher with the given vowel set), in order; windows may overlap. Nothing for an
+// empty pattern. The colouring of a weight statistics' hits.
+QVector<qsizetype> matchStarts(QStringView text, QStringView pattern, VowelSet vowels);
 
 // The flexible rewrite: a vowel slot after each wildcard (and, with vowelsMandatory, after
 // each letter but alef) that the pattern does not already follow with a mark.

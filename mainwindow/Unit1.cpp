@@ -100,6 +100,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildTypedMenus();
     buildTableMenus();
     buildExportMenus();
+    buildWeightMenus();
     connectWeightPatterns();
     buildCodeTableMenus();
     FormCreate();

@@ -95,8 +95,8 @@ void TForm1::weightStatistics(const QString &typed, int border, int vowelSet)
     if (pattern.isEmpty() || border < 0 || border >= Weights::kBorders)
         return;
     const QString text = kol_am_joza();
-    const Words::Tally tally = Weights::tally(text, pattern, Weights::Border(border),
-                                              vowelSet == 1 ? Weights::VowelSet::Seven : Weights::VowelSet::Three,
+    const Weights::VowelSet vowels = vowelSet == 1 ? Weights::VowelSet::Seven : Weights::VowelSet::Three;
+    const Words::Tally tally = Weights::tally(text, pattern, Weights::Border(border), vowels,
                                               [this](qsizetype done, qsizetype) { Gauge1->setValue(int(done)); });
     const bool phrase = pattern.contains(QLatin1Char(' '));
     const WordSort::EndingInput e = scopeEndingInput();
@@ -107,7 +107,8 @@ void TForm1::weightStatistics(const QString &typed, int border, int vowelSet)
     fill.rows = Results::fromTally(tally, Options::N280);
     if (!fill.rows.isEmpty()) {
         const Results::Totals t = Results::totals(fill.rows);
-        fill.colour = {pattern};
+        fill.weightPattern = pattern;
+        fill.weightVowels = vowels;
         fill.status = (phrase ? QStringLiteral("العبارات ") : QStringLiteral("الكلمات ")) + QString::number(t.repetition)
             + QStringLiteral("      النوع ") + QString::number(t.rows) + Unit1::_hs + QString::number(t.weighted);
     }

@@ -477,10 +477,16 @@ void ResultWindow::showRows(Results::Rows rows)
 
 void ResultWindow::colour(const QString &text)
 {
-    if (m_colour.isEmpty() || text.isEmpty())
+    if ((m_colour.isEmpty() && m_weightPattern.isEmpty()) || text.isEmpty())
         return;
     const AppSnapshot snap = m_host ? m_host->snapshot() : AppSnapshot{};
     const DisplayStyle style = m_host ? m_host->displayStyle() : DisplayStyle{};
+    if (!m_weightPattern.isEmpty()) {
+        // A weight statistics' hits are coloured where the weight matcher took them.
+        DisplayBox::talween_wazn(text, RichEdit1, m_weightPattern, m_weightVowels,
+                                 style.match.isValid() ? style.match : QColor(Qt::red));
+        return;
+    }
     Tri::MatchOptions o;
     o.exact = false;
     o.independent = false;
@@ -506,6 +512,8 @@ void ResultWindow::fill(const ResultFill &f)
     setListing(f.listing);
     m_source = f.source;
     m_colour = f.colour;
+    m_weightPattern = f.weightPattern;
+    m_weightVowels = f.weightVowels;
     m_endAnchored = f.endAnchored;
     m_endLetters = f.endLetters;
     if (f.rows.isEmpty()) {

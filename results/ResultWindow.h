@@ -243,6 +243,8 @@ private:
     Results::Listing m_listing = Results::Listing::Ordinary;
     ResultFill::Source m_source = ResultFill::Source::Corpus;
     QStringList m_colour;
+    QString m_weightPattern;
+    Weights::VowelSet m_weightVowels = Weights::VowelSet::Three;
     bool m_endAnchored = false;
     int m_endLetters = 0;
     bool m_awal = true;

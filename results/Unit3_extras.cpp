@@ -39,7 +39,7 @@ void TForm3::extrasPopup()
 {
     const bool filled = !rows().isEmpty() && !rows().first().item.isEmpty();
     N51->setVisible(listing() == Results::Listing::Detailed && rows().size() > 1);
-    N23->setVisible(filled && source() != ResultFill::Source::TypedText);
+    N23->setEnabled(filled && source() != ResultFill::Source::TypedText);
 }
 
 // ------------------------------------------------------------------ summary merge

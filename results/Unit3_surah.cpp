@@ -39,7 +39,9 @@ TIkhtiayr_soar_2::TIkhtiayr_soar_2(Host *host, TForm3 *wordSort, QWidget *parent
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setAlignment(Qt::AlignCenter);
     Edit1->setFixedHeight(39);
-    Edit1->setFont(QFont(QStringLiteral("Times New Roman"), 20));
+    QFont times(QStringLiteral("Times New Roman"));
+    times.setPixelSize(27);
+    Edit1->setFont(times);
     Edit1->setToolTip(QStringLiteral("أدخل رقم السُورة أو اسمها  (+)"));
 
     ListBox1 = new QListWidget(this);

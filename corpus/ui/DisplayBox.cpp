@@ -124,6 +124,21 @@ void DisplayBox::talween(int L, const QString &text, int start, QTextEdit *edit,
     cur.endEditBlock();
 }
 
+void DisplayBox::talween_wazn(const QString &text, QTextEdit *edit, const QString &pattern, Weights::VowelSet vowels,
+                              const QColor &colour)
+{
+    if (!edit || pattern.isEmpty() || text.isEmpty())
+        return;
+    const DocPositions map(text);
+    QTextCharFormat fmt;
+    fmt.setForeground(colour);
+    QTextCursor cur(edit->document());
+    cur.beginEditBlock();
+    for (const qsizetype at : Weights::matchStarts(text, pattern, vowels))
+        colourRange(cur, map, int(at), int(at + pattern.size()), fmt);
+    cur.endEditBlock();
+}
+
 void DisplayBox::talween_nihaya(const QString &text, int letters, QTextEdit *edit, const QString &pattern,
                                 const Tri::MatchOptions &o, const QColor &colour)
 {

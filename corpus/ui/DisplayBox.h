@@ -7,6 +7,7 @@
 // cursor: the user's selection stays where it is and no selection read-out is run.
 #include "Host.h"
 #include "TriSearch.h"
+#include "Weights.h"
 
 #include <QColor>
 #include <QString>
@@ -38,6 +39,11 @@ public:
     // Colours every match of the pattern within positions start+1..L of the text shown.
     static void talween(int L, const QString &text, int start, QTextEdit *edit, const QString &pattern,
                         const Tri::MatchOptions &o, const QColor &colour);
+
+    // Colours every window of the text that matches a weight pattern (the weight matcher, its
+    // vowel slots taking the vowels of the set), overlapping windows included.
+    static void talween_wazn(const QString &text, QTextEdit *edit, const QString &pattern, Weights::VowelSet vowels,
+                             const QColor &colour);
 
     // Colours the pattern anchored at the end of the text (after an ending search); letters
     // is the letter count of the ending phrase (wildcards counted) that sizes the tail.

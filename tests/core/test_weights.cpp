@@ -71,6 +71,30 @@ TEST(WeightMatcher, PositionByPosition)
         EXPECT_EQ(Weights::matches(c.pattern, c.window, c.vowels), c.expected) << c.what;
 }
 
+TEST(WeightMatcher, WhereAPatternMatchesInsideAText)
+{
+    struct Case {
+        const char *what;
+        QString pattern, text;
+        VowelSet vowels;
+        QVector<qsizetype> starts;
+    };
+    const QString slot = QStringLiteral("؟ُ؟&");  // letter, damma, letter, one vowel
+    const Case cases[] = {
+        {"a slot matches a vowel of the set", slot, QStringLiteral("كُتَ"), VowelSet::Three, {0}},
+        {"a slot takes no shadda", slot, QStringLiteral("كُتّ"), VowelSet::Seven, {}},
+        {"overlapping windows are all found", slot, QStringLiteral("سُبُلُ"), VowelSet::Three, {0, 2}},
+        {"tanwin only for the seven", slot, QStringLiteral("رُسُلٌ"), VowelSet::Three, {0}},
+        {"tanwin for the seven", slot, QStringLiteral("رُسُلٌ"), VowelSet::Seven, {0, 2}},
+        {"a slot never stands on a letter", slot, QStringLiteral("قُول"), VowelSet::Seven, {}},
+        {"inside a longer word", QString(kAny) + kFatha, QStringLiteral("وَقَالَ"), VowelSet::Three, {0, 2, 5}},
+        {"an empty pattern matches nothing", QString(), QStringLiteral("كَتَبَ"), VowelSet::Three, {}},
+        {"a pattern longer than the text", slot, QStringLiteral("كُ"), VowelSet::Three, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Weights::matchStarts(c.text, c.pattern, c.vowels), c.starts) << c.what;
+}
+
 TEST(WeightPattern, FlexibleRewriteAndSelection)
 {
     struct Case {

@@ -218,7 +218,7 @@ private slots:
         // The word-sort window of a typed text offers no complementary words.
         QVERIFY(withResultWindow([&](ResultWindow *) {
             words()->extrasPopup();
-            QVERIFY(!words()->N23->isVisible());
+            QVERIFY(!words()->N23->isEnabled());
         }, [&] { typed()->N5Click(); }));
     }
 

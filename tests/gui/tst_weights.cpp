@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "Colouring.h"
 #include "MainWindowTest.h"
 #include "Modal.h"
 #include "ResultWindows.h"
@@ -122,6 +123,14 @@ private slots:
         form->N142->trigger();
         QVERIFY(!w->isVisible());
         form->N5->trigger();  // Hafs with diacritics
+        // Each opener is on the menu once, so its shortcut is not ambiguous and opens the window.
+        for (const char *name : {"N142", "N164"})
+            QCOMPARE(form->findChildren<QAction *>(QLatin1String(name)).size(), 1);
+        QApplication::setActiveWindow(form.get());
+        grid()->setFocus();
+        QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10));
+        QVERIFY(w->isVisible());
+        w->close();
         form->N142->trigger();
         QVERIFY(w->isVisible());
         QVERIFY(!w->BitBtn10->isEnabled());
@@ -194,6 +203,72 @@ private slots:
         run([w] { w->BitBtn10->click(); }, &opened);
         QVERIFY(!opened);
         w->close();
+    }
+
+    void flexibleHitsAreColouredWhereThePatternMatched()
+    {
+        start();
+        form->N5->trigger();
+        TForm20 *w = form->windows.form20;
+        form->N142->trigger();
+        // Triple flexible ؟ُ؟ (a vowel slot after the second wildcard), grown backwards: the hits
+        // are words ending in a letter with damma, a letter and one of the three vowels.
+        w->Edit1->setText(QString(kAny) + QChar(0x064F) + kAny);
+        w->RadioGroup1->setItemIndex(1);
+        const QString vowels = QStringLiteral("\u064E\u064F\u0650");
+        const auto window = [&vowels](const QString &t, int i) {
+            return i + 4 <= t.size() && plainLetter(t.at(i)) && t.at(i + 1) == QChar(0x064F) && plainLetter(t.at(i + 2))
+                && vowels.contains(t.at(i + 3));
+        };
+        QString item;
+        Positions coloured;
+        const QColor match = form->displayStyle().match;
+        QVERIFY(withResultWindow(
+            [&](ResultWindow *rw) {
+                item = rw->RichEdit1->toPlainText();
+                coloured = inColour(rw->RichEdit1, match);
+            },
+            [w] { w->BitBtn12->click(); }));
+        QVERIFY(item.size() >= 4);
+        QVERIFY(window(item, int(item.size()) - 4));  // the hit ends with its window
+        QSet<int> expected;
+        for (int i = 0; i < item.size(); ++i)
+            if (window(item, i))
+                for (int k = i; k < i + 4; ++k)
+                    expected.insert(k);
+        QList<int> sorted = expected.values();
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(coloured, Positions(sorted.begin(), sorted.end()));
+        w->RadioGroup1->setItemIndex(0);
+        w->close();
+    }
+
+    void resultWindowsLeaveTheMainColouringAlone()
+    {
+        // The weight statistics colour their hits in the result window only: the main display
+        // box goes on colouring the beginning and the ending of the last begin-and-end search.
+        startQueued();
+        form->N5->trigger();
+        const QString verse = grid()->Cells(4, 1);
+        QueuedAnswers::text(verse.left(3));
+        QueuedAnswers::text(verse.right(3));
+        QAction *both = form->verseStatistics->findChild<QAction *>(QStringLiteral("N3"));
+        QVERIFY(both);
+        emit form->verseStatistics->aboutToShow();
+        both->trigger();
+        grid()->setRow(1);
+        const QColor match = form->displayStyle().match;
+        const Positions before = inColour(form->RichEdit1, match);
+        QVERIFY(before.contains(0) && before.contains(int(verse.size()) - 1));
+
+        TForm20 *w = form->windows.form20;
+        form->N142->trigger();
+        w->Edit1->setText(QString(kAny) + kFatha + kAny + kFatha + kAny + kFatha);
+        QVERIFY(withResultWindow([](ResultWindow *) {}, [w] { w->BitBtn10->click(); }));
+        w->close();
+        grid()->setRow(2);
+        grid()->setRow(1);
+        QCOMPARE(inColour(form->RichEdit1, match), before);
     }
 
     void weightOfTheSelection()
@@ -300,7 +375,7 @@ private slots:
                 return true;
             });
         };
-        for (int k : {1, 112}) {
+        for (int k : {1, 112, 114}) {
             const std::map<QString, qint64> expected = onlyIn(k);
             QVERIFY(!expected.empty());
             ch->ListBox1->setCurrentRow(k - 1);
