@@ -3,11 +3,11 @@
 #include "Host.h"
 #include "MenuItems.h"
 #include "Notebook.h"
-#include "QuestionBox.h"
 #include "SaveDialog.h"
 #include "Settings.h"
 #include "TextFile.h"
 #include "Unit10.h"
+#include "Unit12.h"
 #include "idkhal_2.h"
 
 #include <QCloseEvent>
@@ -29,6 +29,7 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("دفـتـر الملاحـظـات"));
     setLayoutDirection(Qt::RightToLeft);
+    Form12 = new TForm12(this);
 
     Panel1 = new QLabel(kUnsavedCaption, this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -236,7 +237,7 @@ void TForm5::SpeedButton3Click()
             return;
     }
     // The question is modal: the page it is about is still the one shown when it is answered.
-    if (questionBox()->ask(question))
+    if (Form12->ask(question))
         N8Click();
     else
         mas7();
@@ -250,7 +251,7 @@ void TForm5::mas7()
 
 void TForm5::N5Click()
 {
-    if (questionBox()->ask(QStringLiteral("هل تريد فعلا مسح هذه الصفحة ؟")))
+    if (Form12->ask(QStringLiteral("هل تريد فعلا مسح هذه الصفحة ؟")))
         mas7();
 }
 

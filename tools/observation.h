@@ -13,6 +13,8 @@ class QMenu;
 class QPushButton;
 class QTextEdit;
 
+class TForm12;
+
 class TForm5 : public QWidget
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ protected:
     bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
+    TForm12 *Form12;                    // the yes/no box of the notebook
     void mas7();                        // the page emptied and focused
     void setPage(const QString &text);
     Host *m_host;
