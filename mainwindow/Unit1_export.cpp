@@ -32,17 +32,20 @@ const QString kWait = QStringLiteral("إنتظر قليلا من فضلك");
 const QString kWrongColumn = QStringLiteral("الرقم الذي كتبته غير صحيح");
 const QString kCopyFont = QStringLiteral("KFGQPC Uthmanic Script HAFS");
 
-// Every global verse of the surahs, surah after surah.
-QVector<int> versesOf(const QVector<int> &surahs)
+// The verse table of every verse of the surahs, surah after surah.
+TableFill versesOf(const QVector<int> &surahs, TableFill::SortChoice sort)
 {
-    QVector<int> ids;
+    TableFill fill;
+    fill.verses = true;
     for (int k : surahs) {
         if (k < 1 || k > Tri::kSurahs)
             continue;
         for (int v = Tri::kSurahEnds[k - 1] + 1; v <= Tri::kSurahEnds[k]; ++v)
-            ids.append(v);
+            fill.ids.append(v);
     }
-    return ids;
+    fill.sort = sort;
+    fill.form = Summary::Form::S4;
+    return fill;
 }
 
 } // namespace
@@ -321,12 +324,7 @@ void TForm1::ayat_alsouar(bool selected)
     QVector<int> surahs;
     for (int r = top; r <= bottom; ++r)
         surahs.append(int(Tri::numberall(StringGrid1->Cells(1, r))));
-    TableFill fill;
-    fill.verses = true;
-    fill.ids = versesOf(surahs);
-    fill.sort = TableFill::SortChoice::Cleared;
-    fill.form = Summary::Form::S4;
-    applyTableResult(fill);
+    applyTableResult(versesOf(surahs, TableFill::SortChoice::Cleared));
 }
 
 void TForm1::ayat_souar_fiayat()
@@ -338,10 +336,5 @@ void TForm1::ayat_souar_fiayat()
     // Choosing mushaf order re-sorts the rows unless it is the order already chosen.
     if (RadioGroup1->ItemIndex() != 0)
         std::sort(surahs.begin(), surahs.end());
-    TableFill fill;
-    fill.verses = true;
-    fill.ids = versesOf(surahs);
-    fill.sort = TableFill::SortChoice::Mushaf;
-    fill.form = Summary::Form::S4;
-    applyTableResult(fill);
+    applyTableResult(versesOf(surahs, TableFill::SortChoice::Mushaf));
 }
