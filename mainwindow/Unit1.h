@@ -427,8 +427,6 @@ public:
     void N272Click();
     void N276Click();
     void N161Click();
-    // Numeric ordering is on: the code window's switch, kept in step with N160.
-    bool numericOrderingChecked() const;
     QStringList tableVerseTexts(bool firstSelectedOnly) const override;
     // Verse and surah statistics menus and the numbered lookups (Unit1_stats.cpp)
     void buildStatsMenus();               // the menus N8 and N20, the lookups on the word statistics menu

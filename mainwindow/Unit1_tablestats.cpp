@@ -38,10 +38,8 @@ void TForm1::tableStatsPopup()
     const bool E = !tableEmpty();
     N272->setVisible(E);
     N276->setVisible(E && rows() >= 2);
-    N161->setVisible(Unit1::ayat && E && numericOrderingChecked());
+    N161->setVisible(Unit1::ayat && E && numericOrdering());
 }
-
-bool TForm1::numericOrderingChecked() const { return N160 && N160->isChecked(); }
 
 QStringList TForm1::tableVerseTexts(bool firstSelectedOnly) const
 {
@@ -109,7 +107,7 @@ void TForm1::showColumnStatistics(const StringGridData &table, int col)
 
 void TForm1::N161Click()
 {
-    if (!Unit1::ayat || tableEmpty() || !numericOrderingChecked() || !windows.form14)
+    if (!Unit1::ayat || tableEmpty() || !numericOrdering() || !windows.form14)
         return;
     windows.form14->open();
 }

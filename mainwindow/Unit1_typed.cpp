@@ -25,6 +25,7 @@ void TForm1::N162Click()
         showModeless(windows.form15);
 }
 
+// Numeric ordering is on: N160, kept in step with the code window's switch.
 bool TForm1::numericOrdering() const
 {
     return N160 && N160->isChecked();
