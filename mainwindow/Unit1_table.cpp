@@ -306,14 +306,17 @@ void TForm1::N94Click()
         setSummaryLine(summaryLine(Summary::Form::S5));
         showRowOrSurah(1);
     }
-    if (snap.sortItem < RadioGroup1->count())
-        RadioGroup1->setItemIndexSilently(snap.sortItem);
     if (snap.displayKind != 0 || snap.search.isEmpty()) {
         Edit1->setText(SearchCommand::kIdleText);
     } else {
         Edit1->setText(snap.search);
         bahte_2(snap.search);
     }
+    // The rows stand in their saved order: the sort choice names it once the search has
+    // brought back the repetition column that its last item needs (an item the table no
+    // longer has leaves no choice).
+    if (!tableEmpty())
+        RadioGroup1->setItemIndexSilently(snap.sortItem);
 }
 
 void TForm1::N199Click()

@@ -28,6 +28,7 @@
 #include "../core/FileSizeLimit.h"
 #include "MainWindowTest.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -549,6 +550,46 @@ private slots:
         form->BitBtn2Click();
         choose(item("N93"));
         QCOMPARE(ids(), QVector<int>{3});
+    }
+
+    // The last table saved comes back in its own order under its own sort choice, also when
+    // that choice is the repetition item, which exists again only once the saved search has
+    // brought the repetition column back.
+    void lastTableKeepsItsSortChoice_data()
+    {
+        QTest::addColumn<int>("sortItem");
+        QTest::addColumn<int>("column");
+        QTest::newRow("words") << 4 << 5;
+        QTest::newRow("repetition") << 7 << 8;
+    }
+    void lastTableKeepsItsSortChoice()
+    {
+        QFETCH(int, sortItem);
+        QFETCH(int, column);
+        const QString phrase = QStringLiteral("الله");
+        search(phrase);
+        form->RadioGroup1->setItemIndex(sortItem);
+        const QVector<int> saved = ids();
+        QStringList values;
+        for (int r = 1; r <= saved.size(); ++r)
+            values << grid()->Cells(column, r);
+        // Sorted descending by the chosen column: the saved order is not mushaf order.
+        QVERIFY(!std::is_sorted(saved.begin(), saved.end()));
+        for (int r = 1; r < values.size(); ++r)
+            QVERIFY(values[r - 1].toLongLong() >= values[r].toLongLong());
+        choose(item("N86"));
+
+        QTest::keyClick(grid(), Qt::Key_F3);  // every verse, in mushaf order
+        QCOMPARE(ids().size(), 6236);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+
+        choose(item("N94"));
+        QCOMPARE(ids(), saved);
+        QCOMPARE(form->Edit1->text(), phrase);
+        QCOMPARE(form->RadioGroup1->count(), 8);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), sortItem);
+        for (int r = 1; r <= saved.size(); ++r)
+            QCOMPARE(grid()->Cells(column, r), values[r - 1]);
     }
 
     void memoryAfterTheWawChanged()
