@@ -3,6 +3,8 @@
 #include "TriCodes.h"
 #include "TriUtils.h"
 
+#include <limits>
+
 namespace RowFilter {
 
 namespace {
@@ -48,12 +50,15 @@ int rowAfterDrop(int first, int kept)
     return first <= kept ? first - 1 : kept;
 }
 
-Read readNumber(const QString &answer, qint64 &value)
+Read readNumber(const QString &answer, qint64 &value, Width width)
 {
     if (answer.isEmpty())
         return Read::Cancelled;
     const std::optional<qint64> v = Tri::wholeNumber(answer);
     if (!v)
+        return Read::Invalid;
+    if (width == Width::Bits32
+        && (*v < std::numeric_limits<qint32>::min() || *v > std::numeric_limits<qint32>::max()))
         return Read::Invalid;
     value = *v;
     return Read::Number;

@@ -65,8 +65,11 @@ int rowAfterDrop(int first, int kept);
 enum class Read {
     Number,     // value holds it
     Cancelled,  // the empty answer
-    Invalid     // not a whole number ("12,5", ".", ","), or too large for 64 bits: kInvalidNumber
+    Invalid     // not a whole number ("12,5", ".", ","), or outside the command's range
 };
-Read readNumber(const QString &answer, qint64 &value);
+// The range of the numbers a command takes: 64-bit, or 32-bit signed integers (the group
+// table's bounds, divisors and column numbers).
+enum class Width { Bits64, Bits32 };
+Read readNumber(const QString &answer, qint64 &value, Width width = Width::Bits64);
 
 } // namespace RowFilter

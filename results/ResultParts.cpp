@@ -78,9 +78,9 @@ void placeOver(QWidget *window, QWidget *main)
     window->move(main->geometry().center() - window->rect().center());
 }
 
-bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessage)
+bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessage, RowFilter::Width width)
 {
-    switch (RowFilter::readNumber(idkhal()->ask(prompt), value)) {
+    switch (RowFilter::readNumber(idkhal()->ask(prompt), value, width)) {
     case RowFilter::Read::Number: return true;
     case RowFilter::Read::Cancelled: return false;
     case RowFilter::Read::Invalid: Unit10::showMessage(invalidMessage); return false;
@@ -88,9 +88,9 @@ bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessa
     return false;
 }
 
-bool askDivisor(qint64 &divisor, const QString &invalidMessage)
+bool askDivisor(qint64 &divisor, const QString &invalidMessage, RowFilter::Width width)
 {
-    if (!askNumber(QStringLiteral("قابلية القسمة على "), divisor, invalidMessage))
+    if (!askNumber(QStringLiteral("قابلية القسمة على "), divisor, invalidMessage, width))
         return false;
     if (divisor == 0) {
         Unit10::showMessage(RowFilter::kZeroDivisor);

@@ -1,6 +1,8 @@
 #pragma once
 // Parts every result window is made of, whatever its table: the status line with its copy
 // menu, the gauge, the sort choice, and the reading of a number typed for a filter.
+#include "RowFilter.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -37,12 +39,13 @@ TRadioGroup *sortChoice(QWidget *parent, QBoxLayout *row, int width);
 void placeOver(QWidget *window, QWidget *main);
 
 // Asks a number in the numeric input box. False when the answer was cancelled, or was no
-// whole number or too large, which invalidMessage then tells in the message box.
-bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessage);
+// whole number or outside width, which invalidMessage then tells in the message box.
+bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessage,
+               RowFilter::Width width = RowFilter::Width::Bits64);
 
 // Asks the divisor of the divisibility filters ("قابلية القسمة على "). False when cancelled,
-// not a number (invalidMessage told) or 0 (refused with RowFilter::kZeroDivisor).
-bool askDivisor(qint64 &divisor, const QString &invalidMessage);
+// not a number within width (invalidMessage told) or 0 (refused with RowFilter::kZeroDivisor).
+bool askDivisor(qint64 &divisor, const QString &invalidMessage, RowFilter::Width width = RowFilter::Width::Bits64);
 
 // Opens the menu where the right mouse button was pressed on the view, after prepare (when
 // given) has set its items for this opening.

@@ -281,7 +281,7 @@ bool TFormunit::withRepetition() const
 
 bool TFormunit::ask(const QString &prompt, qint64 &value)
 {
-    return ResultParts::askNumber(prompt, value, kWrongNumber);
+    return ResultParts::askNumber(prompt, value, kWrongNumber, RowFilter::Width::Bits32);
 }
 
 StringGridData TFormunit::grid() const
@@ -437,7 +437,7 @@ void TFormunit::divisibilityFilter(int col, bool notDivisible)
         return;
     RowFilter::Filter f;
     f.kind = notDivisible ? RowFilter::Kind::NotDivisible : RowFilter::Kind::Divisible;
-    if (!ResultParts::askDivisor(f.divisor, kWrongNumber))
+    if (!ResultParts::askDivisor(f.divisor, kWrongNumber, RowFilter::Width::Bits32))
         return;
     afterEdit(Groups::filtered(rows(), col, f), 1);
 }

@@ -117,6 +117,7 @@ private:
     void showSurahs(const QVector<int> &surahs);
     bool codeMode() const;
     QString lettersWord() const;
+    // A bound or column number typed for this table: a 32-bit integer, anything else refused.
     bool ask(const QString &prompt, qint64 &value);
     StringGridData grid() const;
 

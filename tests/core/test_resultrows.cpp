@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -145,29 +146,39 @@ TEST(ResultFilter, EachFamilyOnEachColumn)
 
 TEST(ResultFilter, TypedNumbers)
 {
+    // Each answer read as a 64-bit number and as a 32-bit one (the group table's numbers).
     struct Case {
         QString answer;
-        RowFilter::Read read;
+        RowFilter::Read read64, read32;
         qint64 value;
     };
     using R = RowFilter::Read;
     const Case cases[] = {
-        {QStringLiteral("12"), R::Number, 12},
-        {QStringLiteral(" 7 "), R::Number, 7},
-        {QStringLiteral("0"), R::Number, 0},
-        {QStringLiteral("002"), R::Number, 2},
-        {QStringLiteral("9223372036854775807"), R::Number, std::numeric_limits<qint64>::max()},
-        {QStringLiteral("9223372036854775808"), R::Invalid, 0},
-        {QStringLiteral("12,5"), R::Invalid, 0},
-        {QStringLiteral("."), R::Invalid, 0},
-        {QStringLiteral(","), R::Invalid, 0},
-        {QString(), R::Cancelled, 0},
+        {QStringLiteral("12"), R::Number, R::Number, 12},
+        {QStringLiteral(" 7 "), R::Number, R::Number, 7},
+        {QStringLiteral("0"), R::Number, R::Number, 0},
+        {QStringLiteral("002"), R::Number, R::Number, 2},
+        {QStringLiteral("2147483647"), R::Number, R::Number, 2147483647LL},
+        {QStringLiteral("-2147483648"), R::Number, R::Number, -2147483648LL},
+        {QStringLiteral("2147483648"), R::Number, R::Invalid, 2147483648LL},
+        {QStringLiteral("-2147483649"), R::Number, R::Invalid, -2147483649LL},
+        {QStringLiteral("4294967296"), R::Number, R::Invalid, 4294967296LL},
+        {QStringLiteral("9223372036854775807"), R::Number, R::Invalid, std::numeric_limits<qint64>::max()},
+        {QStringLiteral("9223372036854775808"), R::Invalid, R::Invalid, 0},
+        {QStringLiteral("12,5"), R::Invalid, R::Invalid, 0},
+        {QStringLiteral("."), R::Invalid, R::Invalid, 0},
+        {QStringLiteral(","), R::Invalid, R::Invalid, 0},
+        {QString(), R::Cancelled, R::Cancelled, 0},
     };
     for (const Case &c : cases) {
-        qint64 v = 0;
-        EXPECT_EQ(RowFilter::readNumber(c.answer, v), c.read) << qPrintable(c.answer);
-        if (c.read == R::Number)
-            EXPECT_EQ(v, c.value) << qPrintable(c.answer);
+        for (const auto &[width, read] : {std::pair{RowFilter::Width::Bits64, c.read64},
+                                          std::pair{RowFilter::Width::Bits32, c.read32}}) {
+            qint64 v = -1;
+            EXPECT_EQ(RowFilter::readNumber(c.answer, v, width), read)
+                << qPrintable(c.answer) << (width == RowFilter::Width::Bits32 ? " (32-bit)" : " (64-bit)");
+            if (read == R::Number)
+                EXPECT_EQ(v, c.value) << qPrintable(c.answer);
+        }
     }
 }
 

@@ -296,14 +296,36 @@ private slots:
             selectRows(w, 5, 5);
             QCOMPARE(w->Label2->text(), whole);
 
-            // Typed numbers that are no whole numbers, or too large, leave the table.
-            for (const QString &typed : {QStringLiteral("12,5"), QStringLiteral("."),
-                                         QStringLiteral("99999999999999999999")}) {
-                QueuedAnswers::number(typed);
-                QueuedAnswers::message();
-                w->rangeFilter(Groups::Verses, false);
-                QCOMPARE(QueuedAnswers::takeShownTexts().last(), QStringLiteral("الرقم الذي كتبته غير صحيح"));
-                QCOMPARE(int(w->rows().size()), 114);
+            // Typed numbers that are no whole numbers, or beyond 32 bits, leave the table, told
+            // by every command that reads a number: each bound, the divisor, the column. Each
+            // reader: the answers given before the typed one, and the command.
+            struct Reader {
+                const char *what;
+                QStringList before;
+                std::function<void()> run;
+            };
+            const std::vector<Reader> readers = {
+                {"lower bound", {}, [&] { w->rangeFilter(Groups::Verses, false); }},
+                {"upper bound", {QStringLiteral("1")}, [&] { w->rangeFilter(Groups::Verses, true); }},
+                {"divisor", {}, [&] { w->divisibilityFilter(Groups::Verses, false); }},
+                {"divisor, not divisible", {}, [&] { w->divisibilityFilter(Groups::Verses, true); }},
+                {"column", {}, [&] { w->N41->trigger(); }},
+            };
+            for (const Reader &reader : readers) {
+                for (const QString &typed : {QStringLiteral("12,5"), QStringLiteral("."),
+                                             QStringLiteral("99999999999999999999"), QStringLiteral("2147483648"),
+                                             QStringLiteral("4294967296")}) {
+                    for (const QString &answer : reader.before)
+                        QueuedAnswers::number(answer);
+                    QueuedAnswers::number(typed);
+                    QueuedAnswers::message();
+                    reader.run();
+                    const QStringList shown = QueuedAnswers::takeShownTexts();
+                    QVERIFY2(!shown.isEmpty() && shown.last() == QStringLiteral("الرقم الذي كتبته غير صحيح"),
+                             qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(reader.what), typed)));
+                    QCOMPARE(int(w->rows().size()), 114);
+                    QVERIFY(!QueuedAnswers::pending());
+                }
             }
             QueuedAnswers::number(QStringLiteral("0"));
             QueuedAnswers::message();
