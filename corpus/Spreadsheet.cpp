@@ -88,10 +88,26 @@ bool parseArea(const QString &text, Area &area)
     return true;
 }
 
-bool isPlainInteger(const QString &text)
+constexpr int kExactDigits = 15;      // significant digits a number cell keeps exactly
+
+// A plain decimal number: digits, optionally a "." and more digits, leading zeros allowed,
+// nothing else (no sign, no blank, no exponent). It becomes a number cell when the cell holds
+// its value exactly as written: at most 15 digits once the leading zeros and the trailing
+// zeros of the fraction are left out ("021.05263" is 21.05263, "002" is 2, "000.00000" is 0).
+// Longer numbers stay text so that no digit is lost.
+bool isExactNumber(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^(0|-?[1-9][0-9]{0,14})$"));
-    return re.match(text).hasMatch();
+    static const QRegularExpression re(QStringLiteral("^([0-9]+)(?:\\.([0-9]+))?$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return false;
+    QString fraction = m.captured(2);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    QString digits = m.captured(1) + fraction;
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return digits.size() <= kExactDigits;
 }
 
 // Width of a text in characters: combining marks take no room, a surrogate pair is one.
@@ -199,7 +215,7 @@ public:
             const Cell &cell = it.value();
             const Style style = styleAt(row, col);
             lxw_format *fmt = formatFor(style);
-            if (!cell.forceText && isPlainInteger(cell.text)) {
+            if (!cell.forceText && isExactNumber(cell.text)) {
                 check(worksheet_write_number(ws, row, col, cell.text.toDouble(), fmt), cellName(row, col));
             } else {
                 const QByteArray utf8 = cell.text.toUtf8();

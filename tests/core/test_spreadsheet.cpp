@@ -65,15 +65,26 @@ TEST(Spreadsheet, TitledTableIsRightToLeftWithMergedTitleAndColumnsDownward)
     EXPECT_TRUE(s.selection.isEmpty() || s.selection == QLatin1String("A1"));
 }
 
-TEST(Spreadsheet, CellsAreLiteralTextExceptPlainIntegers)
+// A plain decimal number becomes a number cell holding its value (what the spreadsheet reads
+// back is the value written out without its surplus zeros); a number cell keeps 15 digits, so
+// a longer number stays text; anything else is literal text, never a formula.
+TEST(Spreadsheet, CellsAreLiteralTextExceptPlainDecimalNumbers)
 {
-    struct Case { QString text; bool number; };
+    struct Case { QString text; bool number; QString value; };
     const QList<Case> cases = {
-        {"=1+1", false}, {"=SUM(A1:A2)", false}, {"+5", false}, {"@x", false},
-        {"42", true}, {"0", true}, {"-7", true}, {"123456789012345", true},
-        {"1234567890123456", false}, {"007", false}, {"-0", false}, {"12.5", false},
-        {"12,5", false}, {"000.00000", false}, {" 3", false}, {"٣", false},
-        {"a<b & \"c\"", false}, {"x\ty", false}, {"001-الفاتحة", false},
+        {"=1+1", false, "=1+1"}, {"=SUM(A1:A2)", false, "=SUM(A1:A2)"}, {"+5", false, "+5"}, {"@x", false, "@x"},
+        {"42", true, "42"}, {"0", true, "0"}, {"123456789012345", true, "123456789012345"},
+        {"1234567890123456", false, "1234567890123456"},
+        {"12345678901234567890", false, "12345678901234567890"},
+        {"100000000000000000000", false, "100000000000000000000"},
+        {"007", true, "7"}, {"002", true, "2"}, {"0000000000000000000042", true, "42"},
+        {"12.5", true, "12.5"}, {"021.05263", true, "21.05263"}, {"000.00000", true, "0"},
+        {"100.25000", true, "100.25"}, {"0.000123", true, "0.000123"},
+        {"1234567.89012345", true, "1234567.89012345"}, {"1234567.890123456", false, "1234567.890123456"},
+        {"-7", false, "-7"}, {"-0", false, "-0"}, {"-021.05263", false, "-021.05263"},
+        {"12.", false, "12."}, {".5", false, ".5"}, {"1.2.3", false, "1.2.3"}, {"1e5", false, "1e5"},
+        {"12,5", false, "12,5"}, {" 3", false, " 3"}, {"3 ", false, "3 "}, {"٣", false, "٣"},
+        {"a<b & \"c\"", false, "a<b & \"c\""}, {"x\ty", false, "x\ty"}, {"001-الفاتحة", false, "001-الفاتحة"},
     };
     Spreadsheet::Workbook book;
     Spreadsheet::Column column{QStringLiteral("b2"), {}};
@@ -90,7 +101,7 @@ TEST(Spreadsheet, CellsAreLiteralTextExceptPlainIntegers)
     for (int i = 0; i < cases.size(); ++i) {
         const QString ref = QStringLiteral("B%1").arg(i + 2);
         const CellInfo cell = s.cells.value(ref);
-        EXPECT_EQ(cell.text, cases[i].text) << ref.toStdString();
+        EXPECT_EQ(cell.text, cases[i].value) << cases[i].text.toStdString();
         EXPECT_EQ(cell.number, cases[i].number) << cases[i].text.toStdString();
         EXPECT_FALSE(cell.formula);
     }

@@ -22,9 +22,11 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "../core/XlsxSheet.h"
 #include "MainWindowTest.h"
 
 namespace {
@@ -455,6 +457,45 @@ private slots:
         choose("j2");
         QCOMPARE(boxes(), QList<Box>{Box::Number});
         QVERIFY(opened.isEmpty());
+    }
+
+    // The surah workbook of a search: every numeric column holds number cells, percentages
+    // ("021.05263") and zero-padded numbers included, each with the value the table shows.
+    void workbookNumbersAreNumberCells()
+    {
+        QString opened;
+        ExcelOpen::setUrlOpener([&](const QUrl &url) {
+            opened = url.toLocalFile();
+            return true;
+        });
+        QTest::keyClick(grid(), Qt::Key_F4);  // the surah table
+        form->Edit1->setText(QStringLiteral("الم"));
+        form->BitBtn1Click();
+        QCOMPARE(form->RadioGroup1->count(), 8);
+        const int n = grid()->RowCount() - 1;
+        QVERIFY(n > 1);
+        choose("N263");
+        QVERIFY(opened.endsWith(QLatin1String(".xlsx")));
+        const XlsxSheet::Sheet sheet = XlsxSheet::readSheet(opened);
+        const QRegularExpression decimal(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+        bool paddedFraction = false;
+        // Grid columns of the surah table and the sheet column each goes to.
+        const QList<QPair<int, QChar>> numeric = {{0, 'A'}, {1, 'B'}, {3, 'D'}, {4, 'E'},
+                                                 {5, 'F'}, {6, 'G'}, {7, 'H'}, {8, 'I'}};
+        for (int r = 1; r <= n; ++r) {
+            for (const auto &[col, letter] : numeric) {
+                const QString shown = grid()->Cells(col, r);
+                QVERIFY2(decimal.match(shown).hasMatch(), qPrintable(shown));
+                paddedFraction = paddedFraction || (shown.startsWith(QLatin1Char('0')) && shown.contains(QLatin1Char('.')));
+                const XlsxSheet::CellInfo cell = sheet.cells.value(letter + QString::number(r + 3));
+                QVERIFY2(cell.number, qPrintable(letter + QString::number(r + 3) + QLatin1Char(' ') + shown));
+                QCOMPARE(cell.text.toDouble(), shown.toDouble());
+            }
+            QVERIFY(!sheet.cells.value(QStringLiteral("C%1").arg(r + 3)).number);
+        }
+        QVERIFY(paddedFraction);
+        QVERIFY(!sheet.cells.value(QStringLiteral("A1")).number);
+        QDir(QFileInfo(opened).path()).removeRecursively();
     }
 
     void versesAndTheirSurahs()
