@@ -373,6 +373,7 @@ public:
     void setListOption(ListOption option, bool on) override;
     void offerToItemList(const QString &item) override;
     void fillWholeTable(bool verses) override;
+    void showTableComplement() override;
     void messageToSearchBox(const QString &text) override;
     // Number analysis and letter code commands (Unit1_codes.cpp)
     void buildCodeMenus();                // the tools menu's number analysis items

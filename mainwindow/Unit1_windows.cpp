@@ -200,4 +200,6 @@ void TForm1::fillWholeTable(bool verses)
         BitBtn2Click();
 }
 
+void TForm1::showTableComplement() { N79Click(); }
+
 void TForm1::messageToSearchBox(const QString &text) { howMessage(text); }

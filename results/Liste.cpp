@@ -1,5 +1,6 @@
 #include "Liste.h"
 
+#include "Corpus.h"
 #include "Host.h"
 #include "ItemLists.h"
 #include "MenuItems.h"
@@ -180,11 +181,12 @@ void TForm4::buildMenu()
     N43 = item("N43", QStringLiteral("عرض المجموعـتين"));
     PopupMenu1->addSeparator();
     N21 = item("N21", QStringLiteral("الحاسبة"));
-    N21->setVisible(false);  // no calculator on this desktop
     N19 = item("N19", QStringLiteral("دفتر الملاحظات"));
 
     connect(N13, &QAction::triggered, this, [this] { if (m_host) m_host->fillWholeTable(true); });
     connect(N26, &QAction::triggered, this, [this] { if (m_host) m_host->fillWholeTable(false); });
+    connect(N28, &QAction::triggered, this, [this] { complement(true); });
+    connect(N29, &QAction::triggered, this, [this] { complement(false); });
     connect(N14, &QAction::triggered, this, &TForm4::N14Click);
     connect(N23, &QAction::triggered, this, &TForm4::N23Click);
     connect(N9, &QAction::triggered, this, &TForm4::N9Click);
@@ -197,6 +199,7 @@ void TForm4::buildMenu()
     connect(N110, &QAction::triggered, this, [this] { if (m_host) m_host->sendToComparison(1, items()); });
     connect(N111, &QAction::triggered, this, [this] { if (m_host) m_host->sendToComparison(2, items()); });
     connect(N43, &QAction::triggered, this, [this] { if (m_host) m_host->showComparison(); });
+    connect(N21, &QAction::triggered, this, [this] { Platform::openCalculator(this); });
     connect(N19, &QAction::triggered, this, [this] { if (m_host) m_host->openNotebook(); });
 
     for (QWidget *w : {static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(BitBtn1)}) {
@@ -566,15 +569,29 @@ void TForm4::PopupMenu1Popup()
     N45->setEnabled(filled && !phrases);
     N46->setEnabled(filled && s.verseMode);
     N8->setEnabled(filled && !s.verseMode);
-    N13->setEnabled(s.verseMode && rows < 6236);
-    N26->setEnabled(!s.verseMode && rows < 114);
-    // The complements of the table arrive with the table set commands.
-    N28->setVisible(false);
-    N29->setVisible(false);
+    N13->setEnabled(s.verseMode && rows < Corpus::kVerses);
+    N26->setEnabled(!s.verseMode && rows < Tri::kSurahs);
+    // Only shown or hidden: with an empty list they stay disabled like the items above.
+    N28->setVisible(complementOffered(true));
+    N29->setVisible(complementOffered(false));
     N10->setText(phrases ? QStringLiteral("استثناء العبارات المحددة") : QStringLiteral("استثناء العناصر المحددة"));
     N16->setText(phrases ? QStringLiteral("اختيار العبارات المحددة") : QStringLiteral("اختيار العناصر المحددة"));
     N17->setText(phrases ? QStringLiteral("البحث عن عبارة في هذه القائمة  ( الضغط على  F3  لمتابعة البحث )")
                          : QStringLiteral("البحث عن عنصر في هذه القائمة  ( الضغط على  F3  لمتابعة البحث )"));
+}
+
+bool TForm4::complementOffered(bool verses) const
+{
+    if (!m_host || m_host->snapshot().verseMode != verses)
+        return false;
+    const int rows = int(m_host->tableRows().size());
+    return rows > 0 && rows < (verses ? Corpus::kVerses : Tri::kSurahs);
+}
+
+void TForm4::complement(bool verses)
+{
+    if (complementOffered(verses))
+        m_host->showTableComplement();
 }
 
 bool TForm4::eventFilter(QObject *obj, QEvent *e)

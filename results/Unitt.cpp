@@ -3,6 +3,7 @@
 #include "Corpus.h"
 #include "ExcelOpen.h"
 #include "MenuItems.h"
+#include "Platform.h"
 #include "ResultParts.h"
 #include "SaveDialog.h"
 #include "TRadioGroup.h"
@@ -16,11 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <numeric>
@@ -59,16 +58,6 @@ QString numberCaption(Kind k)
     static const QString w[] = {QStringLiteral("رقم السُورة"), QStringLiteral("رقم الجزء"), QStringLiteral("رقم الحزب"),
                                 QStringLiteral("رقم الصفحة")};
     return w[int(k)];
-}
-
-// The calculator of the desktop, the first one installed.
-void startCalculator()
-{
-    for (const char *name : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
-        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
-        if (!path.isEmpty() && QProcess::startDetached(path, {}))
-            return;
-    }
 }
 
 } // namespace
@@ -251,7 +240,7 @@ void TFormunit::buildMenus()
         if (m_host)
             m_host->openNumberAnalysis(QString());
     });
-    connect(N2, &QAction::triggered, this, [] { startCalculator(); });
+    connect(N2, &QAction::triggered, this, [this] { Platform::openCalculator(this); });
     connect(N20, &QAction::triggered, this, [this] {
         if (m_host)
             m_host->openNotebook();

@@ -127,6 +127,9 @@ public:
     virtual void offerToItemList(const QString &item) = 0;
     // The main window's full verse fill (true) or full surah fill (false).
     virtual void fillWholeTable(bool verses) = 0;
+    // The main window's complement command: the table becomes every verse (surah) it lacks,
+    // in mushaf order. Nothing in the no-result state.
+    virtual void showTableComplement() = 0;
     // A message in the message box, then the search box takes the focus with its text selected.
     virtual void messageToSearchBox(const QString &text) = 0;
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "Calculators.h"
 #include "MainWindowTest.h"
 #include "Modal.h"
 
@@ -405,6 +406,12 @@ private slots:
         form->PopupMenu1->aboutToShow();
         QVERIFY(!form->N197->menuAction()->isVisible());
         QVERIFY(!group(form->N115, [](TFormunit *) {}));
+    }
+
+    void theCalculatorItemFollowsTheRuleOfEveryCalculatorItem()
+    {
+        start();
+        QVERIFY(group(form->N115, [&](TFormunit *w) { checkCalculatorItem(w->N2); }));
     }
 
     void exportsWriteWhatTheTableShows()

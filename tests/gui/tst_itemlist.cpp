@@ -6,6 +6,7 @@
 #include "Liste.h"
 #include "ResultFill.h"
 #include "ResultWindow.h"
+#include "TRadioGroup.h"
 #include "TextFile.h"
 #include "Tri.h"
 #include "Unit3.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "Calculators.h"
 #include "MainWindowTest.h"
 #include "Modal.h"
 
@@ -221,6 +223,87 @@ private slots:
         list()->appendAll({QStringLiteral("قال الله")});
         list()->PopupMenu1Popup();
         QCOMPARE(list()->N10->text(), QStringLiteral("استثناء العبارات المحددة"));
+    }
+
+    // The complement items: shown while the main table lacks some of its verses (N28) or
+    // surahs (N29) and holds a row, disabled with an empty list; each shows what the table
+    // lacks in mushaf order, and does nothing where it is not offered.
+    void complementItemsShowWhatTheTableLacks_data()
+    {
+        QTest::addColumn<bool>("verses");
+        QTest::addColumn<QVector<int>>("ids");
+        QVector<int> allButLast;
+        for (int v = 1; v < 6236; ++v)
+            allButLast << v;
+        QVector<int> everySurah;
+        for (int k = 114; k >= 1; --k)
+            everySurah << k;
+        QTest::newRow("three verses") << true << QVector<int>{255, 2, 77};
+        QTest::newRow("every verse but the last") << true << allButLast;
+        QTest::newRow("every verse") << true << (allButLast + QVector<int>{6236});
+        QTest::newRow("no verse found") << true << QVector<int>{};
+        QTest::newRow("two surahs") << false << QVector<int>{114, 2};
+        QTest::newRow("every surah") << false << everySurah;
+        QTest::newRow("no surah found") << false << QVector<int>{};
+    }
+    void complementItemsShowWhatTheTableLacks()
+    {
+        QFETCH(bool, verses);
+        QFETCH(QVector<int>, ids);
+        const int size = verses ? 6236 : 114;
+        if (verses)
+            form->BitBtn3Click();
+        else
+            form->BitBtn2Click();
+        form->showSavedList(verses, ids);
+        auto tableIds = [this] {
+            QVector<int> out;
+            for (const TableRowRef &r : form->tableRows())
+                out << r.id;
+            return out;
+        };
+        QCOMPARE(tableIds(), ids);
+        QVector<int> lacking;
+        for (int i = 1; i <= size; ++i)
+            if (!ids.contains(i))
+                lacking << i;
+        const bool offered = !ids.isEmpty() && !lacking.isEmpty();
+        QAction *own = verses ? list()->N28 : list()->N29;
+        QAction *other = verses ? list()->N29 : list()->N28;
+
+        shown();
+        list()->PopupMenu1Popup();
+        QCOMPARE(own->isVisible(), offered);
+        QVERIFY(!other->isVisible());
+        QVERIFY(!own->isEnabled());  // the list is empty
+        list()->appendAll({QStringLiteral("قال")});
+        list()->PopupMenu1Popup();
+        QCOMPARE(own->isVisible(), offered);
+        QVERIFY(!other->isVisible());
+        QCOMPARE(own->isEnabled(), offered);  // a hidden item is not enabled either
+
+        other->trigger();  // the other mode's item changes nothing
+        QCOMPARE(tableIds(), ids);
+        if (offered)
+            form->RadioGroup1->setItemIndex(4);  // sorted by words: the complement comes in mushaf order
+        own->trigger();
+        QCOMPARE(tableIds(), offered ? lacking : ids);
+        if (offered) {
+            QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+            QVERIFY(form->Label2->text().startsWith(
+                (verses ? QStringLiteral("الآيات ") : QStringLiteral("السور ")) + QString::number(lacking.size())));
+        }
+    }
+
+    // The calculator item is offered with an empty list too, and follows the rule of every
+    // calculator item.
+    void theCalculatorItemStartsTheCalculator()
+    {
+        shown();
+        list()->PopupMenu1Popup();
+        QVERIFY(list()->N21->isVisible());
+        QVERIFY(list()->N21->isEnabled());
+        checkCalculatorItem(list()->N21);
     }
 
     void optionsFollowTheMainWindow()

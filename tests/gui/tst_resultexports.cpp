@@ -31,6 +31,7 @@
 #include <QtTest>
 
 #include "../core/XlsxSheet.h"
+#include "Calculators.h"
 #include "MainWindowTest.h"
 #include "Modal.h"
 
@@ -633,28 +634,7 @@ private slots:
 
     void theCalculatorIsTheFirstFoundOrAMessage()
     {
-        const QByteArray oldPath = qgetenv("PATH");
-        QTemporaryDir bin;
-        qputenv("PATH", bin.path().toLocal8Bit());
-        ResultWindow *w = words();
-        ResultExports *x = exportsOf(w);
-        QueuedAnswers::message();
-        x->calculator->trigger();
-        QCOMPARE(QueuedAnswers::takeShownTexts(), QStringList{Platform::kNoCalculator});
-
-        // Two calculators: the earlier of the list starts, with no arguments.
-        const QString marker = bin.filePath(QStringLiteral("started"));
-        for (const QString &name : {QStringLiteral("xcalc"), QStringLiteral("galculator")}) {
-            QFile script(bin.filePath(name));
-            QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write(QStringLiteral("#!/bin/sh\necho \"%1 $#\" > '%2'\n").arg(name, marker).toUtf8());
-            script.close();
-            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        x->calculator->trigger();
-        qputenv("PATH", oldPath);
-        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(marker), QByteArray("galculator 0\n"), 10000);
-        QVERIFY(QueuedAnswers::takeShownTexts().isEmpty());
+        checkCalculatorItem(exportsOf(words())->calculator);
     }
 };
 
