@@ -65,7 +65,9 @@ NameCheck checkName(const QString &name, bool verses, QString &message)
     // The folder itself says which names are taken (the list a window shows may be of the
     // other kind or out of date).
     const QString dir = folder(verses);
-    const bool taken = !dir.isEmpty() && Tri::ism_salim(name) && QFileInfo::exists(path(name, verses));
+    // A link of that name, even one leading nowhere, takes the name too.
+    const QFileInfo file(path(name, verses));
+    const bool taken = !dir.isEmpty() && Tri::ism_salim(name) && (file.exists() || file.isSymLink());
     switch (Tri::check_ism(name, taken ? QStringList{name} : QStringList())) {
     case Tri::SaveName::Ok: return NameCheck::Ok;
     case Tri::SaveName::Cancelled: return NameCheck::Cancelled;
@@ -95,22 +97,38 @@ bool save(const QString &name, const QVector<int> &ids, bool verses, QString &me
 bool load(const QString &name, bool verses, QVector<int> &ids, QString &message)
 {
     message.clear();
-    QStringList read;
-    if (!Tri::ism_salim(name) || folder(verses).isEmpty() || !TextFile::readLines(path(name, verses), read)) {
+    QByteArray bytes;
+    if (!Tri::ism_salim(name) || folder(verses).isEmpty()
+        || !TextFile::readBytes(path(name, verses), bytes, TextFile::kListMaxBytes)) {
         message = kUnreadable;
         return false;
     }
+    // The lines are read where they stand: a file may hold millions of them.
+    const QString text = TextFile::decode(bytes);
+    bytes.clear();
+    // A table holds each verse or surah once: a repeated number is dropped, the first
+    // place kept. Empty lines may close the file (an editor's last line break), not stand
+    // between numbers.
+    QVector<bool> seen(largest(verses) + 1, false);
     QVector<int> out;
-    out.reserve(read.size());
-    for (const QString &line : read) {
+    bool damaged = false, blankSeen = false;
+    TextFile::forEachLine(text, [&](QStringView line) {
+        if (line.isEmpty()) {
+            blankSeen = true;
+            return true;
+        }
         const std::optional<qint64> n = Tri::wholeNumber(line);
-        if (!n || *n < 1 || *n > largest(verses)) {
-            message = kDamaged;
+        if (blankSeen || !n || *n < 1 || *n > largest(verses)) {
+            damaged = true;
             return false;
         }
-        out.append(int(*n));
-    }
-    if (out.isEmpty()) {
+        if (!seen[int(*n)]) {
+            seen[int(*n)] = true;
+            out.append(int(*n));
+        }
+        return true;
+    });
+    if (damaged || out.isEmpty()) {
         message = kDamaged;
         return false;
     }
@@ -122,8 +140,9 @@ bool remove(const QString &name, bool verses)
 {
     if (!Tri::ism_salim(name) || folder(verses).isEmpty())
         return false;
+    // A link goes itself, whatever it leads to.
     const QString file = path(name, verses);
-    return !QFileInfo::exists(file) || QFile::remove(file);
+    return QFile::remove(file) || (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink());
 }
 
 } // namespace SavedLists

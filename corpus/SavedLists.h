@@ -33,20 +33,24 @@ QStringList lines(const QVector<int> &ids, bool verses);
 enum class NameCheck { Ok, Cancelled, Refused };
 // The save-name rules, in order: an empty name cancels; a name with a blank at either end,
 // one that could leave the folder ("/", "\", "..", control characters), or one already
-// saved as a list of this kind is refused with the message to show.
+// saved as a list of this kind (or taken by a link, even a dangling one) is refused with
+// the message to show.
 NameCheck checkName(const QString &name, bool verses, QString &message);
 
 // Writes the list (creating the folder when missing), atomically: an existing file is
-// replaced only once everything was written. False with the message to show when the name
-// is not safe, there is no data folder or the file cannot be written.
+// replaced only once everything was written, and never through a link. False with the
+// message to show when the name is not safe, there is no data folder or the file cannot be
+// written.
 bool save(const QString &name, const QVector<int> &ids, bool verses, QString &message);
 
 // Reads a list: every line must be a whole number from 1 to 6236 (verses) or 114 (surahs),
-// and there must be at least one. False with the message to show otherwise, ids unchanged.
+// and there must be at least one; empty lines at the end are let pass. A number met again
+// ("2" after "0002") is dropped, so the ids are distinct, in the file's order. False with
+// the message to show otherwise, ids unchanged.
 bool load(const QString &name, bool verses, QVector<int> &ids, QString &message);
 
-// Deletes the file of a name; false when the name is not safe or the file could not be
-// deleted (a file already gone counts as deleted).
+// Deletes the file of a name (a link itself, not what it leads to); false when the name is
+// not safe or the file could not be deleted (a file already gone counts as deleted).
 bool remove(const QString &name, bool verses);
 
 } // namespace SavedLists

@@ -33,8 +33,10 @@ bool ensureDataFolder();
 // Reads, repairs and writes back the settings file; returns the lines in force.
 // A missing file is written with the defaults; a broken one (fewer than 14 lines,
 // line 4 not an integer, unreadable, larger than TextFile::kSettingsMaxBytes, or no
-// regular file) is replaced by the defaults where it is a regular file. Never fails and
-// never waits: when nothing can be read or written the defaults are still returned.
+// regular file) is replaced by the defaults where it is a regular file. A link is read but
+// never written through (TextFile::linkInDataFolder): as with any file that cannot be
+// written, the defaults are then in force. Never fails and never waits: when nothing can
+// be read or written the defaults are still returned.
 QStringList load();
 
 // Applies the per-line repairs to a list of at least 14 lines. Returns false when the
@@ -48,7 +50,8 @@ bool save(const QStringList &lines);
 // Whether the file last read started with a byte-order mark (kept when saving).
 bool hadBom();
 
-// Creates (empty) or deletes the code computation marker.
+// Creates (empty) or deletes the code computation marker; a link in its place is not
+// written through.
 void setMarker(bool on);
 bool markerExists();
 

@@ -1,5 +1,8 @@
 #include "TextFile.h"
 
+#include "Settings.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -40,8 +43,33 @@ QString decodeCp1256(const QByteArray &bytes)
     return out;
 }
 
+// True when the path lies in the data folder and the file, or a folder between the data
+// folder and the file, is a link.
+bool linkInDataFolder(const QString &path)
+{
+    const QString data = Tri::dataFolder();
+    if (data.isEmpty())
+        return false;
+    const QString folder = QDir::cleanPath(data);
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!file.startsWith(folder + QLatin1Char('/')))
+        return false;
+    // Every step below the data folder, the file itself included, must be no link: a
+    // link, dangling or not, could lead the write anywhere.
+    QString step = folder;
+    const QStringList parts = file.mid(folder.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        step += QLatin1Char('/') + part;
+        if (QFileInfo(step).isSymLink())
+            return true;
+    }
+    return false;
+}
+
 bool commit(const QString &path, const QByteArray &bytes)
 {
+    if (linkInDataFolder(path))
+        return false;
     // Only a regular file is replaced (QSaveFile writes to the target of a link).
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile())
@@ -111,19 +139,10 @@ QString decode(const QByteArray &bytes, bool *hadBom)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    const int n = int(text.size());
-    int start = 0;
-    for (int i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        lines.append(text.mid(start));
+    forEachLine(text, [&](QStringView line) {
+        lines.append(line.toString());
+        return true;
+    });
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class QIODevice;
 
@@ -17,6 +18,27 @@ inline constexpr qint64 kListMaxBytes = 32 * 1024 * 1024;
 // Decodes file bytes: a byte-order mark (UTF-8, UTF-16 LE/BE) decides when present;
 // otherwise valid UTF-8 is read as UTF-8 and anything else as Windows-1256.
 QString decode(const QByteArray &bytes, bool *hadBom = nullptr);
+
+// Calls line(QStringView) for each line of the text, split as splitLines splits it, without
+// copying the lines; stops at the first call that returns false.
+template <typename LineFn>
+void forEachLine(QStringView text, LineFn line)
+{
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (!line(text.sliced(start, i - start)))
+                return;
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        line(text.sliced(start));
+}
 
 // Splits a text into lines at CR LF, lone CR or lone LF; a final line break adds no line.
 QStringList splitLines(const QString &text);
@@ -39,8 +61,10 @@ bool writeAll(QIODevice &device, const QByteArray &bytes);
 // Writes the lines, each followed by CR LF, as UTF-8 (with a byte-order mark when asked),
 // atomically: the file is replaced only once everything was written and flushed; on any
 // failure the old file stays as it was and no temporary file is left. Only a regular file
-// (or a link to one) is replaced; nothing is written in place of a pipe, a device or a
-// folder.
+// is replaced; nothing is written in place of a pipe, a device or a folder. Outside the
+// data folder a link to a regular file is written through (the file the user chose); in
+// the data folder nothing is written when the file, or a folder between the data folder
+// and the file, is a link (dangling or not): a link could lead anywhere out of the folder.
 bool writeLines(const QString &path, const QStringList &lines, bool withBom = false);
 
 // Writes the bytes as they are, atomically as writeLines.

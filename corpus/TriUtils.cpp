@@ -28,7 +28,8 @@ QStringList listing(const QString &dir, const QString &mask)
     QStringList paths;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return paths;
-    QDirIterator it(folder, QStringList{mask}, QDir::Files | QDir::Hidden | QDir::System);
+    // The extension is matched as written: "x.QAIMA" is not the file of the name "x".
+    QDirIterator it(folder, QStringList{mask}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
     while (it.hasNext()) {
         it.next();
         if (it.fileInfo().isDir())
@@ -58,7 +59,7 @@ void reverseRows(StringGridData &grid, int first, int last, int skip = -1)
 
 } // namespace
 
-std::optional<qint64> wholeNumber(const QString &text)
+std::optional<qint64> wholeNumber(QStringView text)
 {
     // Table cells hold plain digits: up to 18 of them are read here directly (they cannot
     // overflow); anything else goes through the full conversion.
@@ -139,8 +140,13 @@ SaveName check_ism(const QString &name, const QStringList &savedNames)
 void files(const QString &dir, const QString &mask, QStringList &items, const FileStep &step)
 {
     for (const QString &path : listing(dir, mask)) {
-        const QString name = QFileInfo(path).fileName();
-        items.append(name.left(std::max<int>(0, name.size() - kExtensionLength)));
+        const QString file = QFileInfo(path).fileName();
+        const QString name = file.left(std::max<int>(0, file.size() - kExtensionLength));
+        // A file named by the extension alone (".qaima") or by dots has no name that could
+        // open or delete it: it is not listed.
+        if (!ism_salim(name))
+            continue;
+        items.append(name);
         if (step)
             step();
     }

@@ -23,7 +23,7 @@ namespace Tri {
 
 // A whole number; surrounding blanks are allowed. Anything else ("12,5", ".", ",", "",
 // a number too large for 64 bits) is no whole number.
-std::optional<qint64> wholeNumber(const QString &text);
+std::optional<qint64> wholeNumber(QStringView text);
 
 // ---------------------------------------------------------------------------------------
 // Text and list tests
@@ -69,8 +69,9 @@ SaveName check_ism(const QString &name, const QStringList &savedNames);
 using FileStep = std::function<void()>;
 
 // Appends to items every entry of dir matching mask that is not a folder, as its name
-// without the last six characters, in the order the file system returns them. The list
-// is not cleared first. A trailing "\" or "/" of dir is dropped.
+// without the last six characters, in the order the file system returns them; an entry
+// whose name would be empty or unsafe (ism_salim), such as ".qaima", is left out. The
+// list is not cleared first. A trailing "\" or "/" of dir is dropped.
 void files(const QString &dir, const QString &mask, QStringList &items, const FileStep &step = {});
 
 // False as soon as a file of the listing holds exactly the text (compared line by line, so

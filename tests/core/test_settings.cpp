@@ -1,6 +1,13 @@
 #include "Settings.h"
 
+#include "CodeTables.h"
+#include "ItemLists.h"
+#include "Notebook.h"
+#include "SavedLists.h"
+#include "TextFile.h"
+
 #include "FileSizeLimit.h"
+#include "FolderTree.h"
 #include "TempHome.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <functional>
 
 namespace {
 
@@ -167,17 +176,92 @@ TEST_F(SettingsTest, OnlyARegularFileOfSensibleSizeIsRead)
     writeRaw(join(lines) + QByteArray(70000, '\n'));
     EXPECT_EQ(Settings::load(), Settings::defaults());
     EXPECT_EQ(readRaw(), join(Settings::defaults())) << "replaced like any broken file";
+}
 
-    // A link to a regular settings file is read through it.
-    const QString real = home.filePath("real.txt");
-    {
-        QFile f(real);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(join(lines));
+TEST_F(SettingsTest, StartUpWritesNothingThroughALink)
+{
+    // A settings file kept out of the data folder, a file that is no settings file, and a
+    // link leading nowhere: start-up reads what it can, writes nothing through the link
+    // (the file cannot be written, so the defaults are in force) and leaves it all as it was.
+    QStringList lines = Settings::defaults();
+    lines[Settings::Orthography] = "2";
+    const QString outside = home.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const struct Case {
+        const char *what;
+        QString target;
+        QByteArray bytes;  // written to the target first unless empty
+    } cases[] = {
+        {"settings out of the folder", outside + "/real.txt", join(lines)},
+        {"a file of the user's", outside + "/notes.txt", "my own notes\r\n"},
+        {"a link leading nowhere", outside + "/new.txt", {}},
+    };
+    ASSERT_TRUE(Settings::ensureDataFolder());
+    for (const Case &c : cases) {
+        if (!c.bytes.isEmpty()) {
+            QFile f(c.target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        ASSERT_TRUE(QFile::link(c.target, Settings::filePath()));
+        const std::string before = folderTree(home.path());
+        EXPECT_EQ(Settings::load(), Settings::defaults()) << c.what;
+        EXPECT_FALSE(Settings::save(lines)) << c.what;
+        EXPECT_EQ(folderTree(home.path()), before) << c.what;
+        ASSERT_TRUE(QFile::remove(Settings::filePath()));
     }
-    ASSERT_TRUE(QFile::remove(Settings::filePath()));
-    ASSERT_TRUE(QFile::link(real, Settings::filePath()));
-    EXPECT_EQ(Settings::load(), lines);
+}
+
+TEST_F(SettingsTest, EveryWriterOfTheDataFolderRefusesALink)
+{
+    ASSERT_TRUE(Settings::ensureDataFolder());
+    const QString data = Tri::dataFolder();
+    const QString outside = home.filePath("elsewhere");
+    for (const QString &sub : {"ayate", "souar", "saf7a", "qaima"})
+        ASSERT_TRUE(QDir().mkpath(data + "/" + sub));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    {
+        QFile f(outside + "/kept.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's file\r\n");
+    }
+    // A named code table to make current.
+    QStringList table{"heading"};
+    for (int k = 1; k <= 36; ++k)
+        table << QString::number(k);
+    ASSERT_TRUE(TextFile::writeLines(data + "/a" + CodeTables::kExtension, table));
+
+    QString message;
+    QStringList read;
+    CodeTables::Codes codes;
+    const struct Writer {
+        QString file;  // in the data folder
+        std::function<bool()> write;
+    } writers[] = {
+        {"bidaya2.txt", [] { return Settings::save(Settings::defaults()); }},
+        {"true", [] { Settings::setMarker(true); return Settings::markerExists(); }},
+        {"obs", [] { return Notebook::writePage(Notebook::scratchPath(), "page"); }},
+        {"obs", [] { return Notebook::writePage(Notebook::scratchPath(), QString()); }},
+        {"saf7a/p.saf7a", [] { return Notebook::writePage(Notebook::pagePath("p"), "page"); }},
+        {"ayate/L.ayate", [&] { return SavedLists::save("L", {1, 2}, true, message); }},
+        {"souar/L.souar", [&] { return SavedLists::save("L", {1, 2}, false, message); }},
+        {"qaima/L.qaima", [] { return ItemLists::save("L", {"ب"}, {}) == ItemLists::Save::Saved; }},
+        {"shifro", [&] { return CodeTables::makeCurrent(data, "a", read, codes) == CodeTables::Made::Ok; }},
+        {"L.ihsao", [&] { return CodeTables::save(data, "L", table) == CodeTables::Saved::Ok; }},
+    };
+    for (const Writer &w : writers) {
+        for (const QString &target : {outside + "/kept.txt", outside + "/new.txt"}) {
+            ASSERT_TRUE(QFile::link(target, data + "/" + w.file));
+            const std::string before = folderTree(home.path());
+            // The marker, read through a link to a file, is there already.
+            if (w.file != "true" || target.endsWith("new.txt"))
+                EXPECT_FALSE(w.write()) << w.file.toStdString() << " -> " << target.toStdString();
+            else
+                w.write();
+            EXPECT_EQ(folderTree(home.path()), before) << w.file.toStdString() << " -> " << target.toStdString();
+            ASSERT_TRUE(QFile::remove(data + "/" + w.file));
+        }
+    }
 }
 
 TEST_F(SettingsTest, WithoutAHomeFolderNothingIsWritten)

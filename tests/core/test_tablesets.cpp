@@ -269,6 +269,66 @@ TEST_F(SavedListsTest, DamagedEmptyOrUnreadableListsAreRefused)
     EXPECT_EQ(ids, (QVector<int>{3, 1}));
 }
 
+TEST_F(SavedListsTest, RepeatedNumbersAreDroppedAndAnEmptyLastLineIsRead)
+{
+    QDir().mkpath(home.path() + "/ririr_i2.5/ayate");
+    QDir().mkpath(home.path() + "/ririr_i2.5/souar");
+    struct Case {
+        QByteArray content;
+        bool verses;
+        QVector<int> ids;  // each number once, where it first stands
+    } cases[] = {
+        {"0001\r\n0001\r\n0002\r\n", true, {1, 2}},
+        {"0002\r\n2\r\n002\r\n0001\r\n02\r\n", true, {2, 1}},
+        {"6236\r\n0005\r\n6236", true, {6236, 5}},
+        {"0001\r\n0002\r\n\r\n", true, {1, 2}},
+        {"0007\n\n\n", true, {7}},
+        {"009\r\n9\r\n114\r\n009\r\n", false, {9, 114}},
+        {"114\r\n\r\n", false, {114}},
+    };
+    for (const Case &c : cases) {
+        {
+            QFile f(SavedLists::path("L", c.verses));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        QVector<int> ids;
+        QString m;
+        EXPECT_TRUE(SavedLists::load("L", c.verses, ids, m)) << c.content.toStdString();
+        EXPECT_EQ(ids, c.ids) << c.content.toStdString();
+    }
+}
+
+TEST_F(SavedListsTest, ListingShowsOnlyNamesThatOpen)
+{
+    const QString dir = home.path() + "/ririr_i2.5/ayate";
+    QDir().mkpath(dir);
+    for (const char *file : {".ayate", "...ayate", "X.AYATE", "x.ayate"}) {
+        QFile f(dir + "/" + file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0001\r\n");
+    }
+    EXPECT_EQ(SavedLists::names(true), QStringList{"x"});
+}
+
+TEST_F(SavedListsTest, ALinkTakesItsNameAndGoesItselfWhenDeleted)
+{
+    const QString dir = home.path() + "/ririr_i2.5/ayate";
+    QDir().mkpath(dir);
+    const QString outside = home.filePath("elsewhere.ayate");
+    ASSERT_TRUE(QFile::link(outside, dir + "/L.ayate"));   // leads nowhere yet
+    QString message;
+    EXPECT_EQ(SavedLists::checkName("L", true, message), SavedLists::NameCheck::Refused);
+    EXPECT_EQ(message, SavedLists::kExists);
+    EXPECT_FALSE(SavedLists::save("L", {1}, true, message));
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_TRUE(QFileInfo(dir + "/L.ayate").isSymLink());
+
+    EXPECT_TRUE(SavedLists::remove("L", true));
+    EXPECT_FALSE(QFileInfo(dir + "/L.ayate").isSymLink());
+    EXPECT_TRUE(SavedLists::names(true).isEmpty());
+}
+
 TEST_F(SavedListsTest, FailedWriteIsReportedAndKeepsTheOldFile)
 {
     QString message;

@@ -1,6 +1,8 @@
 #include "TextFile.h"
 
 #include "FileSizeLimit.h"
+#include "FolderTree.h"
+#include "TempHome.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <functional>
 
 TEST(TextFile, DecodesByMarkUtf8AndWindows1256)
 {
@@ -129,4 +133,80 @@ TEST(TextFile, WritesReplaceOnlyRegularFiles)
     ASSERT_TRUE(QFile::link(plain, link));
     ASSERT_TRUE(TextFile::writeLines(link, {"2"}));
     EXPECT_EQ(contents(plain), QByteArray("2\r\n"));
+}
+
+namespace {
+
+// A home of its own with a data folder in it and a folder outside it that links may lead to.
+class DataFolderLinks : public TempHomeTest
+{
+protected:
+    void SetUp() override
+    {
+        TempHomeTest::SetUp();
+        data = home.filePath("ririr_i2.5");
+        outside = home.filePath("elsewhere");
+        ASSERT_TRUE(QDir().mkpath(data));
+        ASSERT_TRUE(QDir().mkpath(outside));
+    }
+    static void put(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QString data, outside;
+};
+
+} // namespace
+
+TEST_F(DataFolderLinks, NoWriteInTheDataFolderGoesThroughALink)
+{
+    struct Case {
+        const char *what;
+        QString link;    // made in the data folder
+        QString target;  // what it leads to
+        QString write;   // the file written
+    };
+    put(outside + "/kept.txt", "outside\r\n");
+    put(data + "/inner.txt", "inner\r\n");
+    ASSERT_TRUE(QDir().mkpath(outside + "/sub"));
+    const Case cases[] = {
+        {"a file out of the folder", data + "/x.txt", outside + "/kept.txt", data + "/x.txt"},
+        {"a file yet to be made out of it", data + "/x.txt", outside + "/new.txt", data + "/x.txt"},
+        {"a file inside the folder", data + "/x.txt", data + "/inner.txt", data + "/x.txt"},
+        {"a sub-folder out of it", data + "/ayate", outside + "/sub", data + "/ayate/x.ayate"},
+        {"a sub-folder yet to be made", data + "/ayate", outside + "/none", data + "/ayate/x.ayate"},
+    };
+    using Writer = std::function<bool(const QString &)>;
+    const std::pair<const char *, Writer> writers[] = {
+        {"writeLines", [](const QString &p) { return TextFile::writeLines(p, {"written"}); }},
+        {"writeText", [](const QString &p) { return TextFile::writeText(p, "written", true); }},
+        {"writeBytes", [](const QString &p) { return TextFile::writeBytes(p, "written"); }},
+    };
+    for (const Case &c : cases) {
+        for (const auto &[name, write] : writers) {
+            ASSERT_TRUE(QFile::link(c.target, c.link));
+            const std::string before = folderTree(home.path());
+            EXPECT_FALSE(write(c.write)) << c.what << " " << name;
+            EXPECT_EQ(folderTree(home.path()), before) << c.what << " " << name;
+            ASSERT_TRUE(QFile::remove(c.link));
+        }
+    }
+    // A plain file of the data folder is written; so is a file out of it through a link.
+    EXPECT_TRUE(TextFile::writeLines(data + "/x.txt", {"1"}));
+    EXPECT_EQ(contents(data + "/x.txt"), QByteArray("1\r\n"));
+    ASSERT_TRUE(QFile::link(outside + "/kept.txt", home.filePath("link.txt")));
+    EXPECT_TRUE(TextFile::writeLines(home.filePath("link.txt"), {"2"}));
+    EXPECT_EQ(contents(outside + "/kept.txt"), QByteArray("2\r\n"));
+}
+
+TEST_F(DataFolderLinks, ADataFolderThatIsALinkIsTheFolderItself)
+{
+    // The user may keep the folder elsewhere: the files in it are written as usual.
+    ASSERT_TRUE(QDir(data).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside, data));
+    EXPECT_TRUE(TextFile::writeLines(data + "/x.txt", {"1"}));
+    EXPECT_EQ(contents(outside + "/x.txt"), QByteArray("1\r\n"));
 }

@@ -103,6 +103,9 @@ TEST(TriUtils, ListingStripsTheExtensionAndSkipsFolders)
     ASSERT_TRUE(TextFile::writeLines(dir + "/أسماء الله.qaima", {"2"}));
     ASSERT_TRUE(TextFile::writeLines(dir + "/z.txt", {"3"}));
     ASSERT_TRUE(TextFile::writeLines(dir + "/w.ayate", {"4"}));
+    // No name could open these: the extension alone, dots, another case of the extension.
+    for (const char *file : {".qaima", "...qaima", "v.QAIMA"})
+        ASSERT_TRUE(TextFile::writeLines(dir + "/" + file, {"5"}));
 
     QStringList names{"kept"};   // the list is not cleared first
     int steps = 0;               // the caller's step runs once per listed file

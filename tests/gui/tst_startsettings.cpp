@@ -335,18 +335,44 @@ private slots:
         QVERIFY(QueuedAnswers::takeShown().isEmpty());
     }
 
+    void aFailedSaveIsToldAndTheDialogStays_data()
+    {
+        // What stands in the settings file's place: nothing can replace a folder, and no
+        // write goes through a link (here to a file of the user's out of the data folder,
+        // or to one not made yet).
+        QTest::addColumn<QString>("inPlace");
+        QTest::newRow("a folder") << QString();
+        QTest::newRow("a link to a file") << QStringLiteral("notes.txt");
+        QTest::newRow("a link leading nowhere") << QStringLiteral("new.txt");
+    }
     void aFailedSaveIsToldAndTheDialogStays()
     {
+        QFETCH(QString, inPlace);
         openDialog();
+        const QString outside = home->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(outside));
+        QFile notes(outside + QStringLiteral("/notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("my own notes\r\n");
+        notes.close();
         QVERIFY(QFile::remove(Settings::filePath()));
-        QVERIFY(QDir().mkdir(Settings::filePath()));  // nothing can replace a folder
+        if (inPlace.isEmpty())
+            QVERIFY(QDir().mkdir(Settings::filePath()));
+        else
+            QVERIFY(QFile::link(outside + QLatin1Char('/') + inPlace, Settings::filePath()));
         QueuedAnswers::message();
         dialog()->BitBtn1->click();
         const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.startsWith(QStringLiteral("تعذر حفظ ملف الإعدادات")));
         QVERIFY(dialog()->isVisible());
-        QVERIFY(QFileInfo(Settings::filePath()).isDir());
+        if (inPlace.isEmpty())
+            QVERIFY(QFileInfo(Settings::filePath()).isDir());
+        else
+            QVERIFY(QFileInfo(Settings::filePath()).isSymLink());
+        QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList{QStringLiteral("notes.txt")});
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        QCOMPARE(notes.readAll(), QByteArray("my own notes\r\n"));
     }
 
     void aFailedSliderSaveIsToldAndTheSliderStays()

@@ -139,6 +139,15 @@ class TestTableMenu : public MainWindowTest
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     QString info() const { return form->Label2->text(); }
+    // Saves the table under the name from the table menu, expecting a refusal: its message.
+    QString refusedSave(const QString &name)
+    {
+        QueuedAnswers::text(name);
+        QueuedAnswers::message();
+        choose(item("N157"));
+        const QStringList s = shown();
+        return s.size() == 2 ? s[1] : QStringLiteral("<not refused>");
+    }
     QString folder(bool verses) const { return home->path() + (verses ? "/ririr_i2.5/ayate" : "/ririr_i2.5/souar"); }
 
 private slots:
@@ -675,6 +684,80 @@ private slots:
         w->close();
     }
 
+    void aListWithRepeatsShowsEachRowOnce_data()
+    {
+        QTest::addColumn<bool>("verses");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QVector<int>>("rows");
+        QTest::newRow("one verse twice") << true << QByteArray("0001\r\n0001\r\n0002\r\n") << QVector<int>{1, 2};
+        QTest::newRow("written three ways") << true << QByteArray("0255\r\n255\r\n00255\r\n0007\r\n") << QVector<int>{255, 7};
+        QTest::newRow("an empty last line") << true << QByteArray("0003\r\n0004\r\n\r\n") << QVector<int>{3, 4};
+        QTest::newRow("surahs") << false << QByteArray("002\r\n2\r\n001\r\n002\r\n\r\n") << QVector<int>{2, 1};
+    }
+    void aListWithRepeatsShowsEachRowOnce()
+    {
+        QFETCH(bool, verses);
+        QFETCH(QByteArray, file);
+        QFETCH(QVector<int>, rows);
+        QVERIFY(QDir().mkpath(folder(verses)));
+        QFile f(folder(verses) + (verses ? "/مكررة.ayate" : "/مكررة.souar"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        if (!verses)
+            form->BitBtn2Click();
+        choose(item("N158"));
+        TForm13 *w = form->windows.form13;
+        QCOMPARE(w->ListBox1->count(), 1);
+        w->ListBox1->setCurrentRow(0);
+        QTest::keyClick(w->ListBox1, Qt::Key_Return);
+        QCOMPARE(ids(), rows);
+        int versesOf = 0;
+        for (const int k : rows)
+            versesOf += kSizes[k - 1];
+        QVERIFY2(info().startsWith(verses ? QStringLiteral("عدد الآيات %1      ").arg(rows.size())
+                                          : QStringLiteral("عدد السُور %1    مجموع الآيات %2 ").arg(rows.size()).arg(versesOf)),
+                 qPrintable(info()));
+        w->close();
+    }
+
+    void fileNamesThatCannotBeOpenedAreNotListed()
+    {
+        // Only the extension, dots, the extension in capitals: no name opens or deletes them.
+        QVERIFY(QDir().mkpath(folder(true)));
+        for (const char *name : {".ayate", "...ayate", "x.AYATE"}) {
+            QFile f(folder(true) + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("0001\r\n");
+        }
+        form->windows.form13->fill(true);
+        QVERIFY(!offered().contains("N158"));
+        QCOMPARE(form->windows.form13->ListBox1->count(), 0);
+    }
+
+    void noSaveGoesThroughALink()
+    {
+        // A link of the list's name, leading out of the folder to nothing yet: the name is
+        // taken, and nothing is made out there.
+        const QString outside = home->filePath("elsewhere");
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(folder(true)));
+        QVERIFY(QFile::link(outside + "/L.ayate", folder(true) + "/L.ayate"));
+        form->showSavedList(true, {5, 6});
+        QueuedAnswers::text(QStringLiteral("L"));
+        QueuedAnswers::message();
+        choose(item("N157"));
+        QCOMPARE(shown(), (QStringList{QStringLiteral("اختر اسم لهذه الآيات"), SavedLists::kExists}));
+        QVERIFY(QDir(outside).isEmpty());
+
+        // The surah lists' folder a link out of the data folder: the save is refused and told.
+        QVERIFY(QFile::link(outside, home->path() + "/ririr_i2.5/souar"));
+        form->BitBtn2Click();
+        form->showSavedList(false, {1, 2});
+        QVERIFY(refusedSave(QStringLiteral("سور")).startsWith(QStringLiteral("تعذر حفظ الملف")));
+        QVERIFY(QDir(outside).isEmpty());
+    }
+
     void refusedNamesDamagedFilesAndFailedWrites()
     {
         TForm13 *w = form->windows.form13;
@@ -712,13 +795,8 @@ private slots:
         {
             FileSizeLimit limit(3);
             QVERIFY(limit.ok());
-            QueuedAnswers::text(QStringLiteral("جديدة"));
-            QueuedAnswers::message();
-            choose(item("N157"));
+            QVERIFY(refusedSave(QStringLiteral("جديدة")).startsWith(QStringLiteral("تعذر حفظ الملف")));
         }
-        const QStringList s = shown();
-        QCOMPARE(s.size(), 2);
-        QVERIFY(s[1].startsWith(QStringLiteral("تعذر حفظ الملف")));
         QCOMPARE(QDir(folder(true)).entryList(QDir::Files), QStringList{"قديمة.ayate"});
         QFile f(folder(true) + "/قديمة.ayate");
         QVERIFY(f.open(QIODevice::ReadOnly));
