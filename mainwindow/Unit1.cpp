@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "LettersBox.h"
 #include "MenuItems.h"
+#include "MenuStates.h"
 #include "Options.h"
 #include "Platform.h"
 #include "Settings.h"
@@ -103,6 +104,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildWeightMenus();
     connectWeightPatterns();
     buildCodeTableMenus();
+    // A shortcut sees what its menu would offer if opened now.
+    for (QWidget *menus : {static_cast<QWidget *>(menuBar()), static_cast<QWidget *>(PopupMenu4),
+                           static_cast<QWidget *>(PopupMenu6)})
+        MenuStates::follow(menus);
     FormCreate();
     qApp->installEventFilter(this);
 }
