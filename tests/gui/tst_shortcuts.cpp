@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -162,6 +163,27 @@ private slots:
             QVERIFY2(press(c.focus, c.key, c.mods) == c.expected, c.what);
             QVERIFY2(QueuedAnswers::takeShown().isEmpty(), c.what);
         }
+    }
+
+    // With the Arabic keyboard layout a Ctrl+Alt letter arrives as the Arabic letter of its
+    // key (م on the key of L), which the desktop still matches to the Latin shortcut: the menus
+    // holding such shortcuts are brought up to date for it too.
+    void arabicLayoutLettersBringTheMenusUpToDate()
+    {
+        start();
+        search(QStringLiteral("ققققق"));
+        openAndClose(form->wordStatistics);
+        QVERIFY(!form->N229->isEnabled());
+        QTest::keyClick(grid(), Qt::Key_F3);
+        QVERIFY(!form->N229->isEnabled());   // nothing has opened the menu since
+        QApplication::setActiveWindow(form.get());
+        grid()->setFocus();
+        const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+        QKeyEvent press(QEvent::KeyPress, 0x0645, ctrlAlt, QStringLiteral("م"));
+        QKeyEvent release(QEvent::KeyRelease, 0x0645, ctrlAlt, QStringLiteral("م"));
+        QApplication::sendEvent(grid(), &press);
+        QApplication::sendEvent(grid(), &release);
+        QVERIFY(form->N229->isEnabled());
     }
 
     // The orthography menu and the popup menus of the search box and the display box, whose
