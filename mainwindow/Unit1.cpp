@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "LettersBox.h"
 #include "MenuItems.h"
+#include "MenuStates.h"
 #include "Options.h"
 #include "Platform.h"
 #include "Settings.h"
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
@@ -103,6 +105,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     buildWeightMenus();
     connectWeightPatterns();
     buildCodeTableMenus();
+    // A shortcut sees what its menu would offer if opened now.
+    for (QWidget *menus : {static_cast<QWidget *>(menuBar()), static_cast<QWidget *>(PopupMenu4),
+                           static_cast<QWidget *>(PopupMenu6)})
+        MenuStates::follow(menus);
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -1050,8 +1056,10 @@ void TForm1::closeEvent(QCloseEvent *e)
 
 bool TForm1::eventFilter(QObject *obj, QEvent *e)
 {
-    if (e->type() == QEvent::KeyRelease)
-        m_functionKey = nullptr;  // the next press is a new key, wherever it goes
+    // The next press is a new key, wherever it goes. The keys of a window that the command
+    // shows (its dialog's Enter, say) are not: the press they follow is still on its way.
+    if ((e->type() == QEvent::KeyRelease || e->type() == QEvent::ShortcutOverride) && !m_functionKeyRunning)
+        m_functionKey = nullptr;
     if (e->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(obj, e);
     // The window previews every key before the control that receives it.
@@ -1066,6 +1074,7 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
         if (!passedOn) {
             m_functionKey = e;
             m_functionKeyTarget = w;
+            const QScopedValueRollback running(m_functionKeyRunning, true);
             switch (k->key()) {
             case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); break;
             case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); break;

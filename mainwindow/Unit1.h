@@ -642,6 +642,7 @@ private:
     // The function key last handled and the control it was sent to.
     const QEvent *m_functionKey = nullptr;
     QPointer<QWidget> m_functionKeyTarget;
+    bool m_functionKeyRunning = false;   // its command runs (and may show a modal window)
     QActionGroup *m_orthoGroup = nullptr;
     QActionGroup *m_maGroup = nullptr;
     QActionGroup *m_fontGroup = nullptr;

@@ -33,8 +33,8 @@ void TForm1::choosersPopup()
 
 void TForm1::openDivisionChooser(int kind)
 {
-    // A shortcut may come with the menu's state of another table: juz, hizb and pages only
-    // apply to verses.
+    // The command checks for itself what its item offers: juz, hizb and pages only apply to
+    // verses.
     if (!windows.Ikhtiyar_Souar || (kind != int(Choosers::Kind::Surahs) && !Unit1::ayat))
         return;
     windows.Ikhtiyar_Souar->open(Choosers::Kind(kind));

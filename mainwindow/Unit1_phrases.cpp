@@ -373,8 +373,8 @@ void TForm1::N73Click()
         howMessage(kWriteWanted);
         return;
     }
-    // A shortcut fires whatever the menu last offered: the anchored search needs a letter
-    // and a blank at one end.
+    // The command checks for itself what its item offers: the anchored search needs a
+    // letter and a blank at one end.
     if (!Phrases::anchorable(p))
         return;
     Unit1::motabik = N156->isChecked();
@@ -415,7 +415,7 @@ void TForm1::youjad_biha3(const QString &s)
 void TForm1::farz_aw_akh_kal(int kind, bool tally)
 {
     repaint();
-    // A shortcut fires whatever the menu last offered: the no-result row has no first or
+    // The command checks for itself what its item offers: the no-result row has no first or
     // last item.
     if (tableEmpty() || kind < 1 || kind > 4)
         return;

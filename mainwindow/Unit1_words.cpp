@@ -70,7 +70,7 @@ void TForm1::N138Click() { wordSortOfTable(true, true); }
 void TForm1::wordSortOfTable(bool selectedRows, bool wordByWord)
 {
     repaint();
-    // A shortcut fires whatever the menu last offered: the no-result row has no words.
+    // The command checks for itself what its item offers: the no-result row has no words.
     if (tableEmpty()) {
         farz(TForm3::words().caption, QString(), wordByWord, true);
         return;

@@ -4,6 +4,7 @@
 #include "Corpus.h"
 #include "Host.h"
 #include "ResultFill.h"
+#include "ShowFocus.h"
 #include "SurahWords.h"
 #include "TriLetters.h"
 #include "TriTables.h"
@@ -73,6 +74,12 @@ TIkhtiayr_soar_2::TIkhtiayr_soar_2(Host *host, TForm3 *wordSort, QWidget *parent
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { BitBtn1Click(); });
     for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(BitBtn1)})
         w->installEventFilter(this);
+}
+
+void TIkhtiayr_soar_2::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    ShowFocus::selectEdit(this);
 }
 
 void TIkhtiayr_soar_2::retry(const QString &message)

@@ -4,6 +4,7 @@
 #include "Host.h"
 #include "Platform.h"
 #include "Settings.h"
+#include "ShowFocus.h"
 #include "Unit10.h"
 #include "tawsi3a.h"
 
@@ -294,6 +295,7 @@ void TForm11::showEvent(QShowEvent *e)
     if (QWidget *main = parentWidget())
         move(main->geometry().center() - rect().center());
     QWidget::showEvent(e);
+    ShowFocus::selectEdit(this);
 }
 
 void TForm11::FormShow()

@@ -3,6 +3,7 @@
 #include "ChooserParts.h"
 #include "Choosers.h"
 #include "Host.h"
+#include "ShowFocus.h"
 #include "TriTables.h"
 #include "Unit10.h"
 
@@ -78,6 +79,7 @@ void TForm2::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     ListBox1->clearSelection();
     ListBox2->clearSelection();
+    ShowFocus::selectEdit(this);
 }
 
 void TForm2::chooseSurah(int index)

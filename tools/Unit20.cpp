@@ -3,6 +3,7 @@
 #include "Host.h"
 #include "MenuItems.h"
 #include "Modeless.h"
+#include "ShowFocus.h"
 #include "TRadioGroup.h"
 #include "TriLetters.h"
 #include "Weights.h"
@@ -132,6 +133,7 @@ void TForm20::showWindow()
     }
     raise();
     activateWindow();
+    ShowFocus::selectEdit(this);
 }
 
 void TForm20::insert(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "Host.h"
 #include "MenuItems.h"
+#include "MenuStates.h"
 #include "Notebook.h"
 #include "SaveDialog.h"
 #include "Settings.h"
@@ -93,10 +94,10 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
     connect(N5, &QAction::triggered, this, &TForm5::N5Click);
     connect(N2, &QAction::triggered, this, &QWidget::showMinimized);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        PopupMenu1Popup();
-        PopupMenu1->popup(RichEdit1->mapToGlobal(p));
-    });
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->popup(RichEdit1->mapToGlobal(p)); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm5::PopupMenu1Popup);
+    MenuStates::follow(PopupMenu1);
     connect(RichEdit1, &QTextEdit::textChanged, this, &TForm5::RichEdit1Change);
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm5::SpeedButton1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TForm5::SpeedButton3Click);

@@ -1,5 +1,6 @@
 #include "idkhal_1.h"
 
+#include "ShowFocus.h"
 #include "Unit10.h"
 
 #include <QHBoxLayout>
@@ -115,8 +116,7 @@ void Tidkhal::reject()
 void Tidkhal::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Edit1->setFocus();
-    Edit1->selectAll();
+    ShowFocus::selectEdit(this, Edit1);
 }
 
 bool Tidkhal::eventFilter(QObject *watched, QEvent *event)

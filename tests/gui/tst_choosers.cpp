@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "Modal.h"
@@ -30,6 +31,7 @@
 #include "MainWindowTest.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -556,6 +558,55 @@ private slots:
             QCOMPARE(messageOf([f] { f->BitBtn2Click(); }), QStringLiteral("لم يتم اختيار أي آية"));
         });
         QCOMPARE(tableIds(), expected);
+    }
+
+    // F5 pressed in a control, then "+", a surah number and Enter typed in the dialog as a
+    // user does: the table moves to the surah's first verse and the dialog is gone, once.
+    void goToVerseClosesAfterTheJump()
+    {
+        const int target = Tri::kSurahFirstVerses[111];   // 112:1
+        const QList<QPair<const char *, QWidget *>> controls = {{"search box", form->Edit1}, {"table", grid()}};
+        for (const auto &[what, control] : controls) {
+            form->BitBtn3Click();
+            grid()->setRow(1);
+            QApplication::setActiveWindow(form.get());
+            control->setFocus();
+            // Every dialog that opens is counted; the first is used, any other closed.
+            auto opened = std::make_shared<int>(0);
+            auto live = std::make_shared<bool>(true);
+            auto watch = std::make_shared<std::function<void(int)>>();
+            const auto stop = qScopeGuard([live, watch] {
+                *live = false;
+                *watch = nullptr;   // the watcher held itself
+            });
+            *watch = [this, opened, live, watch](int tries) {
+                onModalWindow(goTo(), [this, opened, live, watch] {
+                    if (!*live)
+                        return;
+                    if (++*opened > 1) {
+                        goTo()->reject();
+                        return;
+                    }
+                    (*watch)(40);   // a dialog shown again after this one closes
+                    // A failing step leaves no dialog waiting.
+                    const auto close = qScopeGuard([this] {
+                        if (goTo()->isVisible())
+                            goTo()->reject();
+                    });
+                    QApplication::setActiveWindow(goTo());
+                    QWidget *typing = goTo()->focusWidget() ? goTo()->focusWidget() : goTo();
+                    QTest::keyClick(typing, '+');
+                    QCOMPARE(QApplication::focusWidget(), goTo()->Edit1);
+                    QTest::keyClicks(goTo()->Edit1, QStringLiteral("112"));
+                    QTest::keyClick(goTo()->Edit1, Qt::Key_Return);
+                }, tries);
+            };
+            (*watch)(2000);
+            QTest::keyClick(control, Qt::Key_F5);
+            QCOMPARE(*opened, 1);
+            QVERIFY2(!goTo()->isVisible(), what);
+            QCOMPARE(grid()->Cells(0, grid()->Row()).toInt(), target);
+        }
     }
 
     void goToVerseWithF5()

@@ -114,25 +114,32 @@ class TestWordSort : public MainWindowTest
 {
     Q_OBJECT
 
-    // Presses a key on the main window; the word-sort window opens modally and is looked
-    // at, optionally used, and closed.
-    Seen pressAndLook(QKeySequence key, const std::function<void(ResultWindow *)> &use = {})
+    // Runs a command from the main window; the word-sort window opens modally and is looked
+    // at, optionally used, and closed. `opened` tells whether it opened.
+    Seen runAndLook(const std::function<void()> &command, const std::function<void(ResultWindow *)> &use = {},
+                    bool *opened = nullptr)
     {
         Seen seen;
-        bool opened = false;
         // The offscreen platform has no window manager to give the activation back to the
         // main window when a modal window closes.
         QApplication::setActiveWindow(form.get());
         grid()->setFocus();
-        withResultWindow([&](ResultWindow *rw) {
-            opened = true;
+        const bool shown = withResultWindow([&](ResultWindow *rw) {
             seen = look(rw);
             if (use)
                 use(rw);
-        }, [&] { QTest::keySequence(form.get(), key); });
-        if (!opened)
+        }, command);
+        if (opened)
+            *opened = shown;
+        else if (!shown)
             qWarning("the word-sort window did not open");
         return seen;
+    }
+
+    // Presses a key on the main window, the same way.
+    Seen pressAndLook(QKeySequence key, const std::function<void(ResultWindow *)> &use = {}, bool *opened = nullptr)
+    {
+        return runAndLook([&] { QTest::keySequence(form.get(), key); }, use, opened);
     }
 
     // The texts of rows first .. last of the verse table.
@@ -245,23 +252,32 @@ private slots:
         QCOMPARE(one.sourceItem, QStringLiteral("جدول الآيات"));
     }
 
-    void shortcutsOnTheNoResultRowShowTheEmptyState()
+    void onTheNoResultRowTheKeysDoNothingAndTheCommandsShowTheEmptyState()
     {
         start();
         form->nigatif(0);
         QVERIFY(form->tableEmpty());
-        for (const QKeySequence &key : {QKeySequence(Qt::Key_F11), QKeySequence(Qt::SHIFT | Qt::Key_F11),
-                                        QKeySequence(Qt::Key_F12), QKeySequence(Qt::SHIFT | Qt::Key_F12)}) {
-            const Seen s = pressAndLook(key);
+        const QList<QPair<QKeySequence, void (TForm1::*)()>> items = {
+            {QKeySequence(Qt::Key_F11), &TForm1::N134Click},
+            {QKeySequence(Qt::SHIFT | Qt::Key_F11), &TForm1::N135Click},
+            {QKeySequence(Qt::Key_F12), &TForm1::N136Click},
+            {QKeySequence(Qt::SHIFT | Qt::Key_F12), &TForm1::N138Click}};
+        for (const auto &[key, command] : items) {
+            // The menu offers nothing there, and its shortcuts see the same.
+            bool opened = true;
+            pressAndLook(key, {}, &opened);
+            QVERIFY(!opened);
+            // The command, run all the same, shows the empty state.
+            const Seen s = runAndLook([this, command = command] { (form.get()->*command)(); });
             QCOMPARE(s.status, QStringLiteral("لا يوجد نتائج"));
             QCOMPARE(s.rows, 0);
             QVERIFY(!s.sortEnabled);
             QVERIFY(s.itemShown.isEmpty());
             QVERIFY(form->windows.form3->ListBox2->count() == 0);
         }
-        // The menu offers nothing there.
         form->N7Click();
         QVERIFY(!form->wordSortAll->isEnabled());
+        QVERIFY(!form->wordSortSelected->isEnabled());
     }
 
     void displaySelectionTakesInWholeWords()
