@@ -286,10 +286,13 @@ void TForm9::BitBtn1Click()
         return;
     }
     case S::SameContent: Unit10::showMessage(kSameContent); return;
-    case S::WriteFailed:
+    case S::WriteFailed: Unit10::showMessage(kWriteFailed); return;
+    case S::NotCurrent:
+        // The named table is kept and listed; the codes in force stay as they were.
         listNames();
         setListHint();
-        Unit10::showMessage(kWriteFailed);
+        N99->setEnabled(true);
+        Unit10::showMessage(kSavedNotCurrent);
         return;
     case S::Ok: break;
     }

@@ -26,6 +26,8 @@ public:
     static inline const QString kExists = QStringLiteral("هذا الإسم موجود سابقا");
     static inline const QString kSameContent = QStringLiteral("هذه الشيفرة سبق وأن حُفظت");
     static inline const QString kWriteFailed = QStringLiteral("تعذر حفظ الشيفرة");
+    static inline const QString kSavedNotCurrent =
+        QStringLiteral("حُفظت الشيفرة بهذا الإسم لكن تعذر جعلها الشيفرة الحالية");
     static inline const QString kDamaged = QStringLiteral("ملف هذه الشيفرة تالف: لم تتغير الشيفرة الحالية");
     static inline const QString kDeleteFailed = QStringLiteral("تعذر حذف هذه الشيفرة");
     static inline const QString kListHint = QStringLiteral("نقر مزدوج لعرض هذه الشيفرة وجعلها الإفتراضية")

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -353,13 +354,31 @@ private slots:
         QCOMPARE(Tri::shif[0], 0);
     }
 
-    void aFailedWriteAppliesNothing()
+    // A folder takes the place of the current table or of the named table: the message says
+    // what was saved, the codes in force stay, and a second try agrees with the first.
+    void aFailedWriteAppliesNothingAndSaysWhatWasSaved_data()
     {
-        QVERIFY(QDir().mkpath(shifro()));  // a folder takes the current table's place
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("namedSaved");
+        QTest::newRow("the current table") << QStringLiteral("shifro") << true;
+        QTest::newRow("the named table") << QStringLiteral("t.ihsao") << false;
+    }
+
+    void aFailedWriteAppliesNothingAndSaysWhatWasSaved()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(bool, namedSaved);
+        QVERIFY(QDir().mkpath(data() + QLatin1Char('/') + blocked));
         typeTable(abjadTable());
-        QCOMPARE(saveAs(QStringLiteral("t"), true).value(1), (Shown{Box::Message, TForm9::kWriteFailed}));
+        const QString said = namedSaved ? TForm9::kSavedNotCurrent : TForm9::kWriteFailed;
+        QCOMPARE(saveAs(QStringLiteral("t"), true).value(1), (Shown{Box::Message, said}));
+        QCOMPARE(QFileInfo(named(QStringLiteral("t"))).isFile(), namedSaved);
+        QCOMPARE(listed(), namedSaved ? QStringList{QStringLiteral("t")} : QStringList{});
+        QVERIFY(!QFileInfo(shifro()).isFile());
         QCOMPARE(Tri::shif[0], 0);
         QVERIFY(!codes()->N99->isChecked());
+        const QString again = namedSaved ? TForm9::kExists : TForm9::kWriteFailed;
+        QCOMPARE(saveAs(QStringLiteral("t"), true).value(1), (Shown{Box::Message, again}));
     }
 
     void makingCurrentAndDeleting()
