@@ -600,7 +600,10 @@ public:
     void N160Click();                     // numeric ordering in the selection read-out
     // Column 6 written again under the options now checked, and the summary line restated.
     void lettersColumnAgain();
-    void refreshSelectionReadout() override;
+    // The code column of code mode written again, the table sorted again by it when it is
+    // the sort choice (the no-result row keeps its cells).
+    void codeColumnAgain();
+    void codesChanged() override;
     void setNumericOrderingItems(bool on) override;
     void codeWindowClosed(bool codeComputation) override;
 

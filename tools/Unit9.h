@@ -61,6 +61,8 @@ protected:
 
 private:
     friend class CodeCellDelegate;
+    class OneNotice;
+    void codesChanged();                  // the host hears of it once the outermost step ends
     void N99Click();
     void CheckBox1Click();
     bool previewKey(QKeyEvent *e);        // '+' and '-' wherever they are typed in the window
@@ -72,4 +74,6 @@ private:
     QString folder() const;
     Host *m_host;
     CodeCellDelegate *m_delegate = nullptr;
+    int m_steps = 0;                      // steps under way that will tell the host at their end
+    bool m_changed = false;               // codes or switches changed during them
 };
