@@ -604,7 +604,7 @@ public:
     // Column 6 written again under the options now checked, and the summary line restated.
     void lettersColumnAgain();
     // The code column of code mode written again, the table sorted again by it when it is
-    // the sort choice (the no-result row keeps its cells).
+    // the sort choice (the no-result row keeps its cells); within the caller's grid update.
     void codeColumnAgain();
     void codesChanged() override;
     void setNumericOrderingItems(bool on) override;

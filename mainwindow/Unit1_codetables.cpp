@@ -74,14 +74,12 @@ void TForm1::codeColumnAgain()
     // The no-result row keeps its cells and its summary line.
     if (tableEmpty())
         return;
-    StringGrid1->beginUpdate();
     lettersColumnAgain();
     // Sorted by the letters column: sorted again by the new values.
     if (RadioGroup1->ItemIndex() == 5) {
         RadioGroup1->setItemIndex(-1);
         RadioGroup1->setItemIndex(5);
     }
-    StringGrid1->endUpdate();
 }
 
 void TForm1::N160Click()
@@ -104,8 +102,11 @@ void TForm1::N160Click()
 void TForm1::codesChanged()
 {
     // The code sums on show were computed with the codes of their time.
-    if (N280->isChecked())
+    if (N280->isChecked()) {
+        StringGrid1->beginUpdate();
         codeColumnAgain();
+        StringGrid1->endUpdate();
+    }
     // The whole-table letters box has a code line while code computation is on.
     if (Unit1::all && !tableEmpty())
         kol_ayat_souar(1, rows());
