@@ -77,7 +77,7 @@ Saved save(const QString &folder, const QString &name, const QStringList &lines)
     if (!TextFile::writeLines(namedPath(folder, name), lines))
         return Saved::WriteFailed;
     if (!TextFile::writeLines(currentPath(folder), lines))
-        return Saved::WriteFailed;
+        return Saved::NotCurrent;
     return Saved::Ok;
 }
 

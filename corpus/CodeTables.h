@@ -48,12 +48,13 @@ enum class Saved {
     Unsafe,        // Tri::kUnsafeNameMessage
     Exists,        // "هذا الإسم موجود سابقا"
     SameContent,   // "هذه الشيفرة سبق وأن حُفظت"
-    WriteFailed    // a file could not be written; the current table is unchanged
+    WriteFailed,   // the named table could not be written: nothing was written
+    NotCurrent     // the named table was written, the current table file could not be
 };
 
 // Saves the 37 lines (heading first) under the name: the name is checked, a table with the
 // same content refused, then the named file is written, then the current table file. Ok
-// only when both writes succeeded.
+// only when both writes succeeded; the current table is unchanged unless Ok.
 Saved save(const QString &folder, const QString &name, const QStringList &lines);
 
 // Deletes a named table; false when it could not be deleted.

@@ -869,7 +869,7 @@ void TForm1::tahdid()
     else
         return;
     style();
-    RichEdit1->setPlainText(displayText(shown));
+    showDisplayText(shown);
 }
 
 void TForm1::ayat_kma_hia()

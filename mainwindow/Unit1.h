@@ -2,6 +2,7 @@
 // The main window: verse and surah table, display box, letters box, information bar,
 // search box and the command buttons.
 #include "Corpus.h"
+#include "DisplayBox.h"
 #include "GroupRows.h"
 #include "Host.h"
 #include "Summary.h"
@@ -36,7 +37,7 @@ public:
 
     // --- components ---
     TStringGrid *StringGrid1 = nullptr;   // verse and surah table
-    QTextEdit *RichEdit1 = nullptr;       // display box
+    DisplayBox *RichEdit1 = nullptr;      // display box
     QListWidget *ListBox1 = nullptr;      // letters box
     QLabel *Label2 = nullptr;             // information bar
     QLineEdit *Edit1 = nullptr;           // search box
@@ -153,6 +154,8 @@ public:
     void RichEdit1SelectionChange();
     void setDisplayFont(const QString &family);
     QString displayText(const QString &text) const override;
+    // The display box shows a text as the orthography shows it and keeps the text itself.
+    void showDisplayText(const QString &text);
     static QColor matchColour();          // colour of the matches (Unit1::colors)
     // The user has pressed the mouse in the display box since the last display.
     bool displayShowsSelection = false;
@@ -601,7 +604,10 @@ public:
     void N160Click();                     // numeric ordering in the selection read-out
     // Column 6 written again under the options now checked, and the summary line restated.
     void lettersColumnAgain();
-    void refreshSelectionReadout() override;
+    // The code column of code mode written again, the table sorted again by it when it is
+    // the sort choice (the no-result row keeps its cells); within the caller's grid update.
+    void codeColumnAgain();
+    void codesChanged() override;
     void setNumericOrderingItems(bool on) override;
     void codeWindowClosed(bool codeComputation) override;
 

@@ -8,6 +8,7 @@
 #include "Options.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
+#include "Unit15.h"
 #include "Unit9.h"
 
 #include <QAction>
@@ -64,18 +65,21 @@ void TForm1::N280Click()
     StringGrid1->beginUpdate();
     StringGrid1->setCells(6, 0, Unit1::_ah);
     RadioGroup1->setItem(5, Unit1::_ah);
+    codeColumnAgain();
+    StringGrid1->endUpdate();
+}
+
+void TForm1::codeColumnAgain()
+{
     // The no-result row keeps its cells and its summary line.
-    if (tableEmpty()) {
-        StringGrid1->endUpdate();
+    if (tableEmpty())
         return;
-    }
     lettersColumnAgain();
     // Sorted by the letters column: sorted again by the new values.
     if (RadioGroup1->ItemIndex() == 5) {
         RadioGroup1->setItemIndex(-1);
         RadioGroup1->setItemIndex(5);
     }
-    StringGrid1->endUpdate();
 }
 
 void TForm1::N160Click()
@@ -92,12 +96,23 @@ void TForm1::N160Click()
         return;
     }
     setNumericOrderingItems(on);
-    selectrich();
+    codesChanged();
 }
 
-void TForm1::refreshSelectionReadout()
+void TForm1::codesChanged()
 {
+    // The code sums on show were computed with the codes of their time.
+    if (N280->isChecked()) {
+        StringGrid1->beginUpdate();
+        codeColumnAgain();
+        StringGrid1->endUpdate();
+    }
+    // The whole-table letters box has a code line while code computation is on.
+    if (Unit1::all && !tableEmpty())
+        kol_ayat_souar(1, rows());
     selectrich();
+    if (windows.form15)
+        windows.form15->selectrich_2();
 }
 
 void TForm1::setNumericOrderingItems(bool on)

@@ -65,7 +65,7 @@ private:
 // The display box takes the text (as shown under the orthography) in the text colour.
 void writeDisplay(TForm1 &f, const QString &text)
 {
-    f.RichEdit1->setPlainText(f.displayText(text));
+    f.showDisplayText(text);
     f.style();
 }
 
@@ -192,6 +192,11 @@ QString TForm1::displayText(const QString &text) const
 {
     // Orthography 6 shows the first script in its undotted forms, one for one.
     return DisplayBox::displayText(text, corpus().orthography == Orthography::Dotless);
+}
+
+void TForm1::showDisplayText(const QString &text)
+{
+    RichEdit1->showText(text, corpus().orthography == Orthography::Dotless);
 }
 
 void TForm1::zubrani_0(const QString &text, const QString &mask, bool flag)

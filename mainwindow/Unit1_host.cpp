@@ -191,7 +191,7 @@ void TForm1::goToVerse(int globalVerse)
 
 void TForm1::showInDisplay(const QString &text)
 {
-    RichEdit1->setPlainText(displayText(text));
+    showDisplayText(text);
     style();
 }
 

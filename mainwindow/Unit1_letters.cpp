@@ -343,19 +343,7 @@ void TForm1::abjadClick() { hijai_mofasal(); }
 
 QString TForm1::displaySource() const
 {
-    const QString shown = RichEdit1->toPlainText();
-    if (tableEmpty())
-        return shown;
-    // The display box may show the undotted forms of a row's text: find that row's text.
-    for (int row : {StringGrid1->Row(), StringGrid1->selectionBottom(), StringGrid1->selectionTop()}) {
-        if (row < 1 || row > rows())
-            continue;
-        const QString text = Unit1::ayat ? StringGrid1->Cells(4, row)
-                                         : corpus().souar.value(Tri::numberall(StringGrid1->Cells(1, row)));
-        if (text.size() == shown.size() && displayText(text) == shown)
-            return text;
-    }
-    return shown;
+    return RichEdit1->sourceText();
 }
 
 void TForm1::ListBox1Click()
@@ -424,17 +412,14 @@ void TForm1::k1141Click() { QGuiApplication::clipboard()->setText(Label2->text()
 void TForm1::selectrich()
 {
     const QTextCursor cur = RichEdit1->textCursor();
-    const QString shown = RichEdit1->toPlainText();
-    QString sel = cur.selectedText();
+    // Under the undotted display the counts and codes are those of the real letters.
+    const QString text = displaySource();
+    QString sel = RichEdit1->selectedSource();
     sel.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
-    if (!Letters::readable(shown, sel))
+    if (!Letters::readable(text, sel))
         return;
     const int selStart = cur.selectionStart();
     const int selEnd = cur.selectionEnd();
-    // Under the undotted display the counts and codes are those of the real letters.
-    const QString text = displaySource();
-    if (text != shown)
-        sel = text.mid(selStart, selEnd - selStart);
 
     QString head;
     if (checked(N258))

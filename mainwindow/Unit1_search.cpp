@@ -399,7 +399,7 @@ void TForm1::PopupMenu3Popup()
 void TForm1::Edit1Enter()
 {
     Platform::activateArabicKeyboard();
-    const QString selected = RichEdit1->textCursor().selectedText();
+    const QString selected = RichEdit1->selectedSource();
     if (!selected.isEmpty())
         Edit1->setText(selected);
     Edit1->selectAll();

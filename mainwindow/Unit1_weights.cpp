@@ -63,11 +63,11 @@ void TForm1::N142Click()
 namespace {
 
 // The weight pattern of the display box's selection; empty when there is none to take.
-QString selectionPattern(QTextEdit *display)
+QString selectionPattern(const DisplayBox *display)
 {
     if (!diacritised())
         return QString();
-    return Weights::patternOf(display->textCursor().selectedText());
+    return Weights::patternOf(display->selectedSource());
 }
 
 } // namespace

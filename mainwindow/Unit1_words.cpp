@@ -97,10 +97,7 @@ void TForm1::N114Click()
     if (sel.isEmpty() || sel == QLatin1String(" "))
         return;
     // The words are read from the text behind the display box, not from its dotless forms.
-    const QString shown = RichEdit1->toPlainText();
-    QString text = displaySource();
-    if (text.size() != shown.size())
-        text = shown;
+    const QString text = displaySource();
     farz(WordSort::kSelectionCaption, WordSort::wholeWords(text, cur.selectionStart(), cur.selectionEnd()), false,
          false);
 }

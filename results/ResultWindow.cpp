@@ -207,9 +207,8 @@ void ResultWindow::buildUi()
     outer->setContentsMargins(4, 4, 4, 4);
     outer->setSpacing(3);
 
-    RichEdit1 = new QTextEdit(this);
+    RichEdit1 = new DisplayBox(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
     RichEdit1->setFixedHeight(82);
     RichEdit1->setToolTip(QStringLiteral("لتغيير الخط إضغط بزر الفأرة الأيمن"));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -217,6 +216,7 @@ void ResultWindow::buildUi()
         QTextOption opt = RichEdit1->document()->defaultTextOption();
         opt.setAlignment(Qt::AlignCenter);
         opt.setTextDirection(Qt::RightToLeft);
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         RichEdit1->document()->setDefaultTextOption(opt);
         QFont f(kSimplified);
         f.setPixelSize(45);
@@ -404,6 +404,9 @@ void ResultWindow::buildMenus()
                 f.setFamily(family);
                 RichEdit1->setFont(f);
             }
+            // Only the dotless face shows the undotted letters.
+            if (!m_shown.isEmpty() && undotted() != m_shownUndotted)
+                tilvaro(m_shown);
         });
         return a;
     };
@@ -421,6 +424,11 @@ void ResultWindow::buildMenus()
 }
 
 // ------------------------------------------------------------------------ helpers
+
+bool ResultWindow::undotted() const
+{
+    return N61->isChecked() && m_host && m_host->snapshot().orthography == int(Orthography::Dotless);
+}
 
 bool ResultWindow::codeMode() const
 {
@@ -612,8 +620,8 @@ void ResultWindow::nigatif2()
 void ResultWindow::tilvaro(const QString &item)
 {
     m_shown = item;
-    const QString shown = m_host ? m_host->displayText(item) : item;
-    RichEdit1->setPlainText(shown);
+    m_shownUndotted = undotted();
+    RichEdit1->showText(item, m_shownUndotted);
     const Letters::Context ctx = m_host ? m_host->lettersBoxContext() : Letters::Context{};
     LettersBox::setLines(ListBox1, item.isEmpty() ? QStringList()
                                                   : Results::letterFrequency(item, QStringLiteral("0"), ctx.order, ctx.scheme));

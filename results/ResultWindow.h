@@ -23,7 +23,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QProgressBar;
-class QTextEdit;
+class DisplayBox;
 class TRadioGroup;
 
 // The rows of a result table as the view shows them: 0 source index (hidden), 1 sequence,
@@ -111,7 +111,7 @@ public:
     ResultWindow(Host *host, const ResultWording &wording, QWidget *parent = nullptr);
 
     // --- components ---
-    QTextEdit *RichEdit1 = nullptr;       // display box of the current item
+    DisplayBox *RichEdit1 = nullptr;      // display box of the current item
     QLabel *Label2 = nullptr;             // status line
     QProgressBar *Gauge1 = nullptr;
     QListWidget *ListBox2 = nullptr;      // letters of all rows
@@ -236,6 +236,9 @@ private:
     bool ask(const QString &prompt, qint64 &value);
     QString lettersWord() const;
     bool codeMode() const;
+    // The display box shows the undotted letters: the dotless face chosen under the dotless
+    // orthography.
+    bool undotted() const;
 
     Host *m_host;
     QString m_findNext;                   // text of the last find, for find next (F3)
@@ -250,6 +253,7 @@ private:
     bool m_awal = true;
     QString m_zq;
     QString m_shown;
+    bool m_shownUndotted = false;         // m_shown went in as the undotted letters
     QString m_designGridHint;
     QString m_designLettersHint;
     QActionGroup *m_fonts = nullptr;

@@ -128,7 +128,7 @@ void Tbayna_alayate::refresh()
 void Tbayna_alayate::StringGrid1SelectCell(int row)
 {
     const QString text = StringGrid1->Cells(3, row);
-    RichEdit1->setPlainText(m_host ? m_host->displayText(text) : text);
+    RichEdit1->showText(text, m_host && m_host->displayStyle().dotless);
 }
 
 bool Tbayna_alayate::eventFilter(QObject *obj, QEvent *e)

@@ -3,11 +3,11 @@
 // verse (or surah) into the next, with the text of the verses it joins.
 #include <QDialog>
 
+class DisplayBox;
 class Host;
 class QLabel;
 class QPushButton;
 class QSplitter;
-class QTextEdit;
 class TStringGrid;
 
 class Tbayna_alayate : public QDialog
@@ -20,7 +20,7 @@ public:
     QLabel *Panel1 = nullptr;          // result line
     QPushButton *BitBtn1 = nullptr;    // close
     QPushButton *BitBtn2 = nullptr;    // workbook of the grid
-    QTextEdit *RichEdit1 = nullptr;    // text of the selected row
+    DisplayBox *RichEdit1 = nullptr;   // text of the selected row
     QSplitter *Splitter1 = nullptr;
     TStringGrid *StringGrid1 = nullptr;
 

@@ -59,6 +59,33 @@ QTableWidgetItem *fixedItem(const QString &text)
 
 } // namespace
 
+// A step that may change the codes or switches: a change made inside it, or inside the steps
+// it runs (a check box's handler), reaches the host once, when the outermost step ends.
+class TForm9::OneNotice
+{
+public:
+    explicit OneNotice(TForm9 &form) : m_form(form) { ++m_form.m_steps; }
+    ~OneNotice()
+    {
+        if (--m_form.m_steps > 0 || !m_form.m_changed)
+            return;
+        m_form.m_changed = false;
+        if (m_form.m_host)
+            m_form.m_host->codesChanged();
+    }
+    OneNotice(const OneNotice &) = delete;
+    OneNotice &operator=(const OneNotice &) = delete;
+
+private:
+    TForm9 &m_form;
+};
+
+void TForm9::codesChanged()
+{
+    OneNotice notice(*this);
+    m_changed = true;
+}
+
 TForm9::TForm9(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("Form9"));
@@ -129,7 +156,7 @@ TForm9::TForm9(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
         QStringList lines;
         if (const auto codes = CodeTables::read(CodeTables::currentPath(folder()), &lines)) {
             loadColumn(lines);
-            applyCodes(*codes);
+            Tri::shif = *codes;  // nothing is on show yet that would follow
             N99->setChecked(Settings::markerExists());
             CheckBox1->setEnabled(N99->isChecked());
         }
@@ -188,7 +215,10 @@ void TForm9::loadColumn(const QStringList &lines)
 
 void TForm9::applyCodes(const std::array<qint64, 36> &codes)
 {
+    if (Tri::shif == codes)
+        return;
     Tri::shif = codes;
+    codesChanged();
 }
 
 void TForm9::listNames()
@@ -228,19 +258,19 @@ void TForm9::done(int r)
 
 void TForm9::N99Click()
 {
+    OneNotice notice(*this);
     CheckBox1->setEnabled(N99->isChecked());
     if (!N99->isChecked())
         CheckBox1->setChecked(false);
-    if (m_host)
-        m_host->refreshSelectionReadout();
+    codesChanged();
 }
 
 void TForm9::CheckBox1Click()
 {
-    if (!m_host)
-        return;
-    m_host->setNumericOrderingItems(CheckBox1->isChecked());
-    m_host->refreshSelectionReadout();
+    OneNotice notice(*this);
+    if (m_host)
+        m_host->setNumericOrderingItems(CheckBox1->isChecked());
+    codesChanged();
 }
 
 void TForm9::commitEditor()
@@ -286,13 +316,17 @@ void TForm9::BitBtn1Click()
         return;
     }
     case S::SameContent: Unit10::showMessage(kSameContent); return;
-    case S::WriteFailed:
+    case S::WriteFailed: Unit10::showMessage(kWriteFailed); return;
+    case S::NotCurrent:
+        // The named table is kept and listed; the codes in force stay as they were.
         listNames();
         setListHint();
-        Unit10::showMessage(kWriteFailed);
+        N99->setEnabled(true);
+        Unit10::showMessage(kSavedNotCurrent);
         return;
     case S::Ok: break;
     }
+    OneNotice notice(*this);
     applyCodes(*CodeTables::codes(lines));
     listNames();
     N99->setEnabled(true);
@@ -324,8 +358,6 @@ void TForm9::ListBox1DblClick()
     }
     loadColumn(lines);
     applyCodes(codes);
-    if (m_host)
-        m_host->refreshSelectionReadout();
 }
 
 void TForm9::deleteSelected()
@@ -343,12 +375,13 @@ void TForm9::deleteSelected()
         return;
     }
     // The last named table is gone: no current table, code computation off.
+    OneNotice notice(*this);
     setListHint();
     N99->setChecked(false);
     N99->setEnabled(false);
     CheckBox1->setEnabled(false);
     CheckBox1->setChecked(false);
-    Tri::shif.fill(0);
+    applyCodes({});
     if (!CodeTables::removeCurrent(folder()))
         Unit10::showMessage(kDeleteFailed);
 }

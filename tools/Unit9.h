@@ -26,6 +26,8 @@ public:
     static inline const QString kExists = QStringLiteral("هذا الإسم موجود سابقا");
     static inline const QString kSameContent = QStringLiteral("هذه الشيفرة سبق وأن حُفظت");
     static inline const QString kWriteFailed = QStringLiteral("تعذر حفظ الشيفرة");
+    static inline const QString kSavedNotCurrent =
+        QStringLiteral("حُفظت الشيفرة بهذا الإسم لكن تعذر جعلها الشيفرة الحالية");
     static inline const QString kDamaged = QStringLiteral("ملف هذه الشيفرة تالف: لم تتغير الشيفرة الحالية");
     static inline const QString kDeleteFailed = QStringLiteral("تعذر حذف هذه الشيفرة");
     static inline const QString kListHint = QStringLiteral("نقر مزدوج لعرض هذه الشيفرة وجعلها الإفتراضية")
@@ -59,6 +61,8 @@ protected:
 
 private:
     friend class CodeCellDelegate;
+    class OneNotice;
+    void codesChanged();                  // the host hears of it once the outermost step ends
     void N99Click();
     void CheckBox1Click();
     bool previewKey(QKeyEvent *e);        // '+' and '-' wherever they are typed in the window
@@ -70,4 +74,6 @@ private:
     QString folder() const;
     Host *m_host;
     CodeCellDelegate *m_delegate = nullptr;
+    int m_steps = 0;                      // steps under way that will tell the host at their end
+    bool m_changed = false;               // codes or switches changed during them
 };

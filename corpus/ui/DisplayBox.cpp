@@ -4,6 +4,7 @@
 #include "Letters.h"
 #include "Tri.h"
 
+#include <QMimeData>
 #include <QPalette>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -61,6 +62,49 @@ DisplayBox::DisplayBox(QWidget *parent) : QTextEdit(parent)
     opt.setTextDirection(Qt::RightToLeft);
     opt.setWrapMode(QTextOption::WordWrap);
     document()->setDefaultTextOption(opt);
+}
+
+void DisplayBox::showText(const QString &source, bool dotless)
+{
+    setPlainText(displayText(source, dotless));
+    m_source.clear();
+    m_shown.clear();
+    if (!dotless)
+        return;
+    // The document keeps one character for each of the text's, a CR LF pair as one break.
+    QString behind = source;
+    behind.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString shown = toPlainText();
+    if (behind == shown || behind.size() != shown.size())
+        return;
+    m_source = std::move(behind);
+    m_shown = std::move(shown);
+}
+
+QString DisplayBox::sourceText() const
+{
+    QString shown = toPlainText();
+    return !m_shown.isEmpty() && shown == m_shown ? m_source : shown;
+}
+
+QString DisplayBox::selectedSource() const
+{
+    const QTextCursor cur = textCursor();
+    if (m_shown.isEmpty() || toPlainText() != m_shown)
+        return cur.selectedText();
+    QString sel = m_source.mid(cur.selectionStart(), cur.selectionEnd() - cur.selectionStart());
+    sel.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+    return sel;
+}
+
+QMimeData *DisplayBox::createMimeDataFromSelection() const
+{
+    if (m_shown.isEmpty() || toPlainText() != m_shown)
+        return QTextEdit::createMimeDataFromSelection();
+    const QTextCursor cur = textCursor();
+    auto *data = new QMimeData;
+    data->setText(m_source.mid(cur.selectionStart(), cur.selectionEnd() - cur.selectionStart()));
+    return data;
 }
 
 void DisplayBox::applyStyle(QTextEdit *edit, const DisplayStyle &d)

@@ -16,11 +16,26 @@
 #include <functional>
 #include <optional>
 
+class QMimeData;
+
 class DisplayBox : public QTextEdit
 {
 public:
     // Read-only, right-to-left, right-aligned, wrapped at words, vertical scroll bar shown.
     explicit DisplayBox(QWidget *parent = nullptr);
+
+    // Shows a text as the boxes show it (the undotted letters under the dotless display) and
+    // keeps the text itself: what leaves the box (a copy, a drag, the selection a command
+    // takes) is always the text, never its display form.
+    void showText(const QString &source, bool dotless);
+    // The text behind the box, one character for each one the box shows (a CR LF pair is one
+    // line break, given as LF): the text last given to showText while the box still shows
+    // it, else the box's own text.
+    QString sourceText() const;
+    // The selected part of sourceText(), line breaks as QTextCursor::selectedText gives them.
+    QString selectedSource() const;
+    // A copy or drag of the selection carries its source text (plain text only).
+    QMimeData *createMimeDataFromSelection() const override;
 
     // Gives a box the font family and size and the text colour of a display style.
     static void applyStyle(QTextEdit *edit, const DisplayStyle &d);
@@ -68,4 +83,8 @@ public:
                                                      const QString &text, const Tri::MatchOptions &o,
                                                      const QColor &colour,
                                                      const std::function<void()> &beforeSelect = {});
+
+private:
+    QString m_source;   // the text behind the box, line breaks as the document counts them
+    QString m_shown;    // the box's text when m_source was given; empty: the box shows its source
 };

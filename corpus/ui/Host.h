@@ -202,8 +202,11 @@ public:
     // The settings lines become these and are saved; false when the file could not be written.
     virtual bool saveSettings(const QStringList &lines) = 0;
     // --- letter code table window (tools/Unit9) ---
-    // The selection read-out of the display box computed again (codes or switches changed).
-    virtual void refreshSelectionReadout() = 0;
+    // The codes in force, code computation or numeric ordering changed: every code figure on
+    // show is computed again (the code column with the summary line, information bar and a
+    // sort by that column, the whole-table letters box, the selection read-outs of the main
+    // and typed-text windows).
+    virtual void codesChanged() = 0;
     // Numeric ordering chosen in the code window: the display box's numeric ordering item
     // takes the state, its word and letter ordinal items the opposite one.
     virtual void setNumericOrderingItems(bool on) = 0;

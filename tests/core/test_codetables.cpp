@@ -133,14 +133,24 @@ TEST(CodeTables, RefusedSavesWriteNothing)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("../second.ihsao"))));
 }
 
-TEST(CodeTables, AFailedWriteIsReported)
+TEST(CodeTables, AFailedWriteIsReportedWithWhatWasWritten)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.path();
-    // The current table's place is taken by a folder: it cannot be replaced.
-    ASSERT_TRUE(QDir(folder).mkdir(CodeTables::kCurrentFile));
-    EXPECT_EQ(CodeTables::save(folder, QStringLiteral("t"), table(1)), CodeTables::Saved::WriteFailed);
-    EXPECT_TRUE(QFileInfo(CodeTables::currentPath(folder)).isDir());
+    // A folder takes the place of one of the two files, so that it cannot be written. The
+    // outcome tells whether the named table was left behind.
+    struct Case { const char *blocked; CodeTables::Saved result; bool namedWritten; };
+    const Case cases[] = {
+        {"shifro", CodeTables::Saved::NotCurrent, true},
+        {"t.ihsao", CodeTables::Saved::WriteFailed, false},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        ASSERT_TRUE(QDir(folder).mkdir(QString::fromLatin1(c.blocked)));
+        EXPECT_EQ(CodeTables::save(folder, QStringLiteral("t"), table(1)), c.result) << c.blocked;
+        EXPECT_EQ(QFileInfo(CodeTables::namedPath(folder, QStringLiteral("t"))).isFile(), c.namedWritten) << c.blocked;
+        EXPECT_EQ(CodeTables::names(folder), c.namedWritten ? QStringList{QStringLiteral("t")} : QStringList{}) << c.blocked;
+        EXPECT_FALSE(QFileInfo(CodeTables::currentPath(folder)).isFile()) << c.blocked;
+    }
 }
 
 TEST(CodeTables, RemoveDeletesOnlyInsideTheFolder)

@@ -1,25 +1,29 @@
 // Letter code tables and code mode: code sums under an abjad table (figured here with a map
 // of the test's own), damaged tables at start-up, saving, making current and deleting named
-// tables with their name checks, the window's keys, closing and export, and code mode in
-// the verse and surah tables.
+// tables with their name checks, the window's keys, closing and export, code mode in the
+// verse and surah tables, and the code figures on show following every change of the codes.
 #include "CodeTables.h"
 #include "Corpus.h"
+#include "LettersBox.h"
 #include "QueuedAnswers.h"
 #include "TRadioGroup.h"
 #include "TriCodes.h"
 #include "TriUtils.h"
+#include "Unit15.h"
 #include "Unit9.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -80,6 +84,35 @@ QStringList tableOf(const std::function<QString(QChar)> &codeOf)
     for (const QChar c : Tri::kCodeLetters)
         lines << codeOf(c);
     return lines;
+}
+
+// A table of codes a + b × k for the letter at place k (1..36) of the code letters as the
+// letter code table lists them; no place, no code.
+struct Linear { qint64 a, b; };
+constexpr Linear kT1{0, 1}, kT2{100, 2}, kNone{0, 0};
+
+qint64 placeOf(QChar c)
+{
+    static const QString letters = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهويءأإآىئؤة");
+    return letters.indexOf(c) + 1;
+}
+
+qint64 sumOf(const QString &text, Linear t)
+{
+    qint64 sum = 0;
+    for (const QChar c : text)
+        if (const qint64 k = placeOf(c))
+            sum += t.a + t.b * k;
+    return sum;
+}
+
+QString orderingOf(const QString &text, Linear t)
+{
+    QStringList codes;
+    for (const QChar c : text)
+        if (const qint64 k = placeOf(c))
+            codes << QString::number(t.a + t.b * k);
+    return codes.join(QLatin1Char('.'));
 }
 
 QStringList abjadTable()
@@ -164,6 +197,46 @@ class TestCodeTables : public MainWindowTest
         typeTable(abjadTable());
         QCOMPARE(saveAs(QStringLiteral("أبجد"), false), (QList<Shown>{{Box::Text, QStringLiteral("إختر إسم لهذه الشيفرة")}}));
         QVERIFY(codes()->N99->isChecked());
+    }
+
+    // T2 and T1 saved, in that order: T1 is current, code computation on.
+    void saveTables()
+    {
+        for (const auto &[name, t] : {std::pair{QStringLiteral("t2"), kT2}, std::pair{QStringLiteral("t1"), kT1}}) {
+            typeTable(tableOf([t](QChar c) { return QString::number(t.a + t.b * placeOf(c)); }));
+            QCOMPARE(saveAs(name, false).size(), 1);
+        }
+        QVERIFY(codes()->N99->isChecked());
+    }
+
+    void makeCurrent(const QString &name)
+    {
+        select(name);
+        codes()->ListBox1DblClick();
+    }
+
+    // The text of a table row: the verse, or the surah of the row.
+    QString rowText(int r) const
+    {
+        return Unit1::ayat ? grid()->Cells(4, r) : corpus().souar.value(grid()->Cells(1, r).toInt());
+    }
+
+    // Column 6 holds the sums of the rows under the table, the summary line on show ends with
+    // their total, and the rows run from the largest sum down when sorted by that column.
+    void codeColumnIs(Linear t, bool sorted, const char *when)
+    {
+        qint64 total = 0;
+        for (int r = 1; r < grid()->RowCount(); ++r) {
+            const qint64 sum = sumOf(rowText(r), t);
+            QVERIFY2(grid()->Cells(6, r).toLongLong() == sum,
+                     qPrintable(QStringLiteral("%1, row %2: %3 instead of %4")
+                                    .arg(QLatin1String(when)).arg(r).arg(grid()->Cells(6, r)).arg(sum)));
+            if (sorted && r > 1)
+                QVERIFY2(grid()->Cells(6, r - 1).toLongLong() >= sum, when);
+            total += sum;
+        }
+        QVERIFY2(Unit1::ze.endsWith(QStringLiteral("    الشيفرة ") + QString::number(total)), qPrintable(Unit1::ze));
+        QVERIFY2(form->Label2->text() == Unit1::ze, when);
     }
 
     void codeMode(bool on)
@@ -353,13 +426,31 @@ private slots:
         QCOMPARE(Tri::shif[0], 0);
     }
 
-    void aFailedWriteAppliesNothing()
+    // A folder takes the place of the current table or of the named table: the message says
+    // what was saved, the codes in force stay, and a second try agrees with the first.
+    void aFailedWriteAppliesNothingAndSaysWhatWasSaved_data()
     {
-        QVERIFY(QDir().mkpath(shifro()));  // a folder takes the current table's place
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("namedSaved");
+        QTest::newRow("the current table") << QStringLiteral("shifro") << true;
+        QTest::newRow("the named table") << QStringLiteral("t.ihsao") << false;
+    }
+
+    void aFailedWriteAppliesNothingAndSaysWhatWasSaved()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(bool, namedSaved);
+        QVERIFY(QDir().mkpath(data() + QLatin1Char('/') + blocked));
         typeTable(abjadTable());
-        QCOMPARE(saveAs(QStringLiteral("t"), true).value(1), (Shown{Box::Message, TForm9::kWriteFailed}));
+        const QString said = namedSaved ? TForm9::kSavedNotCurrent : TForm9::kWriteFailed;
+        QCOMPARE(saveAs(QStringLiteral("t"), true).value(1), (Shown{Box::Message, said}));
+        QCOMPARE(QFileInfo(named(QStringLiteral("t"))).isFile(), namedSaved);
+        QCOMPARE(listed(), namedSaved ? QStringList{QStringLiteral("t")} : QStringList{});
+        QVERIFY(!QFileInfo(shifro()).isFile());
         QCOMPARE(Tri::shif[0], 0);
         QVERIFY(!codes()->N99->isChecked());
+        const QString again = namedSaved ? TForm9::kExists : TForm9::kWriteFailed;
+        QCOMPARE(saveAs(QStringLiteral("t"), true).value(1), (Shown{Box::Message, again}));
     }
 
     void makingCurrentAndDeleting()
@@ -674,6 +765,102 @@ private slots:
         codeMode(true);
         for (int r = 1; r < grid()->RowCount(); ++r)
             QCOMPARE(grid()->Cells(0, r), ids[r - 1]);
+    }
+
+    // Code mode stays on while the current table changes: the code column, the summary line,
+    // the information bar and a sort by the column follow each change at once, also while the
+    // code window is still open, and go to 0 when the last table is deleted.
+    void codeFiguresFollowTheCurrentTable_data()
+    {
+        QTest::addColumn<bool>("verses");
+        QTest::addColumn<bool>("sorted");
+        QTest::newRow("verses") << true << false;
+        QTest::newRow("verses sorted by code") << true << true;
+        QTest::newRow("surahs") << false << false;
+        QTest::newRow("surahs sorted by code") << false << true;
+    }
+
+    void codeFiguresFollowTheCurrentTable()
+    {
+        QFETCH(bool, verses);
+        QFETCH(bool, sorted);
+        saveTables();
+        if (!verses)
+            form->BitBtn2Click();
+        QCOMPARE(Unit1::ayat, verses);
+        codeMode(true);
+        if (sorted)
+            form->RadioGroup1->setItemIndex(5);
+        codeColumnIs(kT1, sorted, "T1 current");
+
+        makeCurrent(QStringLiteral("t2"));
+        codeColumnIs(kT2, sorted, "T2 made current");
+        codes()->reject();
+        QVERIFY(form->N280->isChecked());
+        codeColumnIs(kT2, sorted, "the code window closed");
+
+        while (codes()->ListBox1->count() > 0) {
+            codes()->ListBox1->setCurrentRow(0);
+            codes()->deleteSelected();
+        }
+        codeColumnIs(kNone, sorted, "every table deleted");
+    }
+
+    // The whole-table letters box of the main window and the selection read-outs of the main
+    // and typed-text windows follow the codes and switches as they change, the selections
+    // staying as they are.
+    void readoutsFollowTheCodesAndSwitches()
+    {
+        saveTables();
+        TForm15 *typed = form->windows.form15;
+        const QString text = QStringLiteral("بسم الله");
+        typed->RichEdit1->setPlainText(text);
+        typed->BitBtn4Click();
+        const QString shown = form->RichEdit1->toPlainText();
+        form->displayShowsSelection = true;
+        form->N100Click();
+        form->N6Click();  // the letters box of the whole table
+
+        struct Expected { QString typed; QString main; QString lettersBox; };
+        auto expected = [&](Linear t, bool computing, bool numeric) {
+            Expected e;
+            const qint64 sum = sumOf(text, t), shownSum = sumOf(shown, t);
+            e.typed = QStringLiteral("عدد الكلمات 2    عدد الحروف 7");
+            e.main = QStringLiteral("     الشيفرة ") + QString::number(shownSum) + QStringLiteral(" = ") + factors(shownSum);
+            if (computing && numeric) {
+                e.typed += QStringLiteral("     الترتيب الرقمي ") + orderingOf(text, t);
+                e.main = QStringLiteral("     الترتيب الرقمي ") + orderingOf(shown, t);
+            } else if (computing) {
+                e.typed += QStringLiteral("     حساب الشيفرة ") + QString::number(sum) + QStringLiteral(" = ") + factors(sum);
+            }
+            qint64 whole = 0;
+            for (int v = 1; v <= Corpus::kVerses; ++v)
+                whole += sumOf(corpus().verse(v), t);
+            e.lettersBox = QStringLiteral("الشيفرة ") + QString::number(whole);
+            return e;
+        };
+        auto check = [&](const Expected &e, bool computing, const char *when) {
+            QVERIFY2(typed->Label1->text() == e.typed, qPrintable(QLatin1String(when) + QStringLiteral(": ") + typed->Label1->text()));
+            QVERIFY2(form->Label2->text().contains(e.main) == computing,
+                     qPrintable(QLatin1String(when) + QStringLiteral(": ") + form->Label2->text()));
+            const QStringList box = LettersBox::lines(form->ListBox1);
+            QVERIFY2(box.contains(e.lettersBox) == computing, qPrintable(QLatin1String(when) + QStringLiteral(": ") + box.mid(0, 6).join(u'|')));
+        };
+        check(expected(kT1, true, false), true, "T1 current");
+
+        struct Step { const char *when; std::function<void()> act; Linear t; bool computing; bool numeric; };
+        const Step steps[] = {
+            {"T2 made current", [&] { makeCurrent(QStringLiteral("t2")); }, kT2, true, false},
+            {"numeric ordering from the display box's menu", [&] { form->N160->trigger(); }, kT2, true, true},
+            {"T1 made current", [&] { makeCurrent(QStringLiteral("t1")); }, kT1, true, true},
+            {"numeric ordering off in the code window", [&] { codes()->CheckBox1->setChecked(false); }, kT1, true, false},
+            {"code computation off", [&] { codes()->N99->setChecked(false); }, kT1, false, false},
+            {"code computation on", [&] { codes()->N99->setChecked(true); }, kT1, true, false},
+        };
+        for (const Step &s : steps) {
+            s.act();
+            check(expected(s.t, s.computing, s.numeric), s.computing, s.when);
+        }
     }
 
     void surahDisplayItemInVerseModeOnlyTicks()

@@ -6,8 +6,12 @@
 #include "TStringGrid.h"
 #include "Tri.h"
 #include "Unit1.h"
+#include "bayna_alayat.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -355,6 +359,52 @@ private slots:
         form->N5->trigger();
         QCOMPARE(form->RichEdit1->toPlainText(), form->StringGrid1->Cells(4, qMax(1, form->StringGrid1->Row())));
         QCOMPARE(form->RichEdit1->font().family(), QStringLiteral("KFGQPC Uthmanic Script HAFS"));
+    }
+
+    // Under the dotless display what leaves a display box is the text itself: a copy (a drag
+    // takes the same data), and the selection the search box takes from the main box.
+    void dotlessDisplayGivesTheSourceText_data()
+    {
+        QTest::addColumn<bool>("betweenVerses");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");  // -1: to the end
+        QTest::newRow("main box, all") << false << 0 << -1;
+        QTest::newRow("main box, one word") << false << 9 << 6;
+        QTest::newRow("between-verses box, all") << true << 0 << -1;
+        QTest::newRow("between-verses box, a part") << true << 4 << 11;
+    }
+
+    void dotlessDisplayGivesTheSourceText()
+    {
+        QFETCH(bool, betweenVerses);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        form->_N4->trigger();
+        const QString verse = form->StringGrid1->Cells(4, 1);
+        QTextEdit *box = form->RichEdit1;
+        if (betweenVerses) {
+            Tbayna_alayate *w = form->windows.bayna_alayate;
+            w->StringGrid1->setCells(3, 1, verse);
+            w->StringGrid1SelectCell(1);
+            box = w->RichEdit1;
+        }
+        QCOMPARE(box->toPlainText(), dotless(verse));
+        const QString part = verse.mid(from, length);
+        QVERIFY2(dotless(part) != part, qPrintable(part));  // the part shows other letters than it holds
+        QTextCursor c(box->document());
+        c.setPosition(from);
+        c.setPosition(from + int(part.size()), QTextCursor::KeepAnchor);
+        box->setTextCursor(c);
+        QApplication::clipboard()->clear();
+        box->copy();
+        const QMimeData *copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        QCOMPARE(copied->text(), part);
+        QVERIFY(!copied->hasHtml() || !copied->html().contains(QChar(0x066E)));
+        if (!betweenVerses) {
+            form->Edit1Enter();
+            QCOMPARE(form->Edit1->text(), part);
+        }
     }
 
     void fontItemsChangeTheFaceAndKeepTheColours()

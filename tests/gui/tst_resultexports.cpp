@@ -2,6 +2,7 @@
 // for byte against text written here), the workbook read back, the column and letters-list
 // exports, the items and letters handed to the item list and the search box, and the
 // calculator. Expected texts are written out by hand.
+#include "DisplayBox.h"
 #include "ExcelOpen.h"
 #include "Host.h"
 #include "LettersBox.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,6 +360,34 @@ private slots:
         w->StringGrid1DblClick();
         QCOMPARE(form->Edit1->text(), QStringLiteral("قال"));
         QCOMPARE(list()->items(), (QStringList{word, QStringLiteral("قال")}));
+    }
+
+    // Under the dotless orthography the word-sort window's display box shows the undotted
+    // letters in its dotless face only, and a copy gives the item as the text holds it in every
+    // face.
+    void theDisplayBoxShowsItsFaceAndCopiesTheSourceText()
+    {
+        form->_N4->trigger();
+        QString word;
+        for (const QString &w : grid()->Cells(4, 1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (dotless(w) != w) {
+                word = w;
+                break;
+            }
+        QVERIFY(!word.isEmpty());
+        ResultWindow *w = words(rowsOf({{word, Tri::nb_harf(word), 1}}));
+        QVERIFY(w->N60->isChecked());
+        struct Case { QAction *face; bool undotted; };
+        const Case cases[] = {{w->N60, false}, {w->N61, true}, {w->N52, false}, {w->N61, true}, {w->N60, false}};
+        for (const Case &c : cases) {
+            if (!c.face->isChecked())
+                c.face->trigger();
+            QCOMPARE(w->RichEdit1->toPlainText(), c.undotted ? dotless(word) : word);
+            w->RichEdit1->selectAll();
+            QApplication::clipboard()->clear();
+            w->N59->trigger();
+            QCOMPARE(QApplication::clipboard()->text(), word);
+        }
     }
 
     void addAllAndClearAndAdd()
