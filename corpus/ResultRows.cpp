@@ -37,6 +37,24 @@ int three(const T &a, const T &b)
     return (b < a) - (a < b);
 }
 
+// Digits of the widest value, at least `least`.
+int widthOf(qint64 largest, int least)
+{
+    return std::max(least, int(QString::number(largest).size()));
+}
+
+// The text a begin or end sort compares: the item (read from its end for the end sort), then
+// the repetition and the source index zero-padded, compared as one text. Letters outrank vowel
+// marks in the locale's comparison, so two items with the same letters are ordered by their
+// repetition before their marks are looked at. The widths are 4 and 5 digits, or the digits of
+// the table's widest value, so that wider numbers still compare as numbers.
+QString itemKey(const Row &r, bool fromEnd, int repWidth, int sourceWidth)
+{
+    return (fromEnd ? Tri::invers(r.item) : r.item)
+           + QString::number(std::max<qint64>(r.repetition, 0)).rightJustified(repWidth, QLatin1Char('0'))
+           + QString::number(std::max(r.source, 0)).rightJustified(sourceWidth, QLatin1Char('0'));
+}
+
 } // namespace
 
 qint64 lettersValue(const QString &item, bool codeMode)
@@ -163,10 +181,16 @@ std::vector<int> order(const Rows &rows, Sort sort)
     case Sort::Begin:
     case Sort::End: {
         const QCollator &collator = TableSort::arabicCollator();
+        qint64 maxRep = 0, maxSource = 0;
+        for (const Row &r : rows) {
+            maxRep = std::max(maxRep, r.repetition);
+            maxSource = std::max<qint64>(maxSource, r.source);
+        }
+        const int repWidth = widthOf(maxRep, 4), sourceWidth = widthOf(maxSource, 5);
         std::vector<QCollatorSortKey> keys;
         keys.reserve(n);
         for (const Row &r : rows)
-            keys.push_back(collator.sortKey(sort == Sort::End ? Tri::invers(r.item) : r.item));
+            keys.push_back(collator.sortKey(itemKey(r, sort == Sort::End, repWidth, sourceWidth)));
         std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
             if (const int c = keys[a].compare(keys[b]))
                 return c < 0;
