@@ -242,6 +242,47 @@ private slots:
         QVERIFY(shown[1].text.startsWith(QStringLiteral("تعذر حفظ الملف")));
     }
 
+    // A desktop that opens nothing (no handler, no xdg-open on the PATH): the manual is still
+    // written and the user is told where it is; for the web page, its address.
+    void nothingOpensIt_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("manual") << "N27"
+                                << QStringLiteral("تعذر فتح كتيب تشغيل البرنامج بعارض ملفات PDF\nالكتيب محفوظ في الملف\n")
+                                       + QChar(0x2066) + QStringLiteral("{manual}") + QChar(0x2069);
+        QTest::newRow("web page") << "N153"
+                                  << QStringLiteral("تعذر فتح صفحة البرنامج\nعنوانها\n") + QChar(0x2066)
+                                         + QStringLiteral("https://zilmora.org") + QChar(0x2069);
+    }
+    void nothingOpensIt()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, told);
+        told.replace(QStringLiteral("{manual}"), manualPath());
+        const QString emptyBin = home->filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(emptyBin));
+        qputenv("PATH", emptyBin.toLocal8Bit());
+        struct NoHandler {
+            QObject *sink;
+            NoHandler(QObject *s) : sink(s)
+            {
+                for (const char *scheme : {"file", "http", "https"})
+                    QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+            }
+            ~NoHandler()
+            {
+                for (const char *scheme : {"file", "http", "https"})
+                    QDesktopServices::setUrlHandler(QLatin1String(scheme), sink, "open");
+            }
+        } noHandler(&sink);
+        QueuedAnswers::message();
+        form->findChild<QAction *>(item)->trigger();
+        QCOMPARE(QueuedAnswers::takeShown(), (QList<QueuedAnswers::Shown>{{QueuedAnswers::Box::Message, told}}));
+        if (item == QLatin1String("N27"))
+            checkManualPdf(bytesOf(manualPath()));
+    }
+
     void webPageIsOpened()
     {
         form->N153->trigger();
