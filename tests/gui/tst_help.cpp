@@ -9,8 +9,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -106,6 +108,23 @@ void checkManualPdf(const QByteArray &pdf)
     QVERIFY(mappedArabicLetters(pdf).size() >= 10);
 }
 
+// The text of a PDF file as a PDF text tool gives it (mutool of mupdf-tools), as a user's copy
+// would: with the bidirectional format marks the tool puts around runs turned into blanks and
+// blanks run together.
+QString extractedText(const QString &path, QString &error)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("txt"), path});
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        error = QStringLiteral("mutool (mupdf-tools) did not extract the text: ") + tool.errorString();
+        return QString();
+    }
+    QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    static const QRegularExpression formatMarks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    text.replace(formatMarks, QStringLiteral(" "));
+    return text.simplified();
+}
+
 } // namespace
 
 class TestHelp : public MainWindowTest
@@ -187,6 +206,58 @@ private slots:
         QCOMPARE(sink.opened.size(), 2);
         QVERIFY(QFileInfo(manualPath()).isFile());
         QVERIFY(QueuedAnswers::takeShown().isEmpty());
+    }
+
+    // The manual's text can be searched and copied: a text tool gives back every word of the
+    // guide and, where a paragraph is Arabic only, its sentences, with the letters themselves
+    // (only lam with alef, one glyph for two letters, comes back as its presentation form).
+    void manualTextReadsBack()
+    {
+        form->N27->trigger();
+        QString error;
+        const QString copied = extractedText(manualPath(), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        static const QRegularExpression joinedForm(QStringLiteral("[\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEF4}\\x{FEFD}-\\x{FEFF}]"));
+        QCOMPARE(copied.count(joinedForm), 0);
+        const QString text = copied.normalized(QString::NormalizationForm_KC);
+
+        // Every word as often as the guide has it, and no other.
+        const QString guide = Manual::text();
+        static const QRegularExpression word(QStringLiteral("[\\x{0621}-\\x{0652}\\x{0670}]+"));
+        QHash<QString, int> inGuide, inText;
+        for (auto it = word.globalMatch(guide); it.hasNext();)
+            ++inGuide[it.next().captured()];
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            ++inText[it.next().captured()];
+        QVERIFY(inGuide.size() > 200);
+        QStringList differing;
+        for (auto it = inGuide.cbegin(); it != inGuide.cend(); ++it)
+            if (inText.value(it.key()) != it.value())
+                differing.append(it.key());
+        for (auto it = inText.cbegin(); it != inText.cend(); ++it)
+            if (!inGuide.contains(it.key()))
+                differing.append(it.key());
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char(' '))));
+
+        // The sentences of the paragraphs without Latin letters or parentheses (lines mixing
+        // both directions come out in the tool's own order).
+        static const QRegularExpression mixed(QStringLiteral("[A-Za-z()]"));
+        static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.:،؟]) "));
+        int sentences = 0;
+        for (QString line : guide.split(QLatin1Char('\n'))) {
+            line = line.trimmed();
+            for (const char *mark : {"# ", "## ", "- "})
+                if (line.startsWith(QLatin1String(mark)))
+                    line = line.mid(int(qstrlen(mark)));
+            if (line.isEmpty() || line.contains(mixed))
+                continue;
+            for (const QString &sentence : line.split(sentenceEnd)) {
+                QVERIFY2(text.contains(sentence.simplified()), qPrintable(sentence));
+                ++sentences;
+            }
+        }
+        QVERIFY(sentences > 40);
     }
 
     void aManualThatCannotBeWrittenIsNotOpened()
