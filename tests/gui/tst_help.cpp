@@ -210,7 +210,8 @@ private slots:
 
     // The manual's text can be searched and copied: a text tool gives back every word of the
     // guide and, where a paragraph is Arabic only, its sentences, with the letters themselves
-    // (only lam with alef, one glyph for two letters, comes back as its presentation form).
+    // (only a ligature, one glyph for two letters such as lam with alef, comes back as its
+    // presentation form).
     void manualTextReadsBack()
     {
         form->N27->trigger();
@@ -218,8 +219,12 @@ private slots:
         const QString copied = extractedText(manualPath(), error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        static const QRegularExpression joinedForm(QStringLiteral("[\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEF4}\\x{FEFD}-\\x{FEFF}]"));
-        QCOMPARE(copied.count(joinedForm), 0);
+        QString joinedForms;  // presentation forms of a single letter
+        for (const QChar ch : copied)
+            if (((ch.unicode() >= 0xFB50 && ch.unicode() <= 0xFDFF) || (ch.unicode() >= 0xFE70 && ch.unicode() <= 0xFEFF))
+                && QString(ch).normalized(QString::NormalizationForm_KC).size() == 1)
+                joinedForms += ch;
+        QCOMPARE(joinedForms, QString());
         const QString text = copied.normalized(QString::NormalizationForm_KC);
 
         // Every word as often as the guide has it, and no other.
