@@ -1,15 +1,17 @@
 #include "ResultRows.h"
 
-#include "TableSort.h"
 #include "TriCodes.h"
 #include "TriLetters.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
+#include <QLocale>
+
+#include <unicode/ucol.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <numeric>
+#include <string>
 
 namespace Results {
 
@@ -35,6 +37,89 @@ template <typename T>
 int three(const T &a, const T &b)
 {
     return (b < a) - (a < b);
+}
+
+// The Arabic locale's comparison (that of TableSort::arabicCollator(), locale "ar") at its
+// first level only: letters, digits and blanks count; vowel marks, the forms of the hamza and
+// case, which the lower levels weigh, do not.
+UCollator *arabicLetters()
+{
+    static UCollator *const collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator *c = ucol_open(QLocale(QLocale::Arabic).bcp47Name().toLatin1().constData(), &status);
+        if (U_FAILURE(status)) {
+            status = U_ZERO_ERROR;
+            c = ucol_open("", &status);  // the root order, which every ICU has
+        }
+        ucol_setAttribute(c, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+        ucol_setAttribute(c, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+        ucol_setAttribute(c, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+        ucol_setStrength(c, UCOL_PRIMARY);
+        return c;
+    }();
+    return collator;
+}
+
+// The sort keys of the begin and end sorts, one after the other in one buffer, each ending
+// with a zero byte; `at` gives where each row's key starts.
+//
+// A row's key is that of a text: the item (read from its end for the end sort), then the
+// repetition in 4 digits and the source index in 5 (or the digits of the table's widest
+// value, so that wider numbers still compare as numbers). Such texts compare in the locale's
+// order with letters outranking vowel marks: items with the same letters are ordered by
+// repetition, then source, whatever their marks. As no two rows have the same source index,
+// no two texts are alike at the first level of the comparison, which therefore always decides
+// it; the keys are of that level alone.
+struct ItemKeys {
+    std::vector<char> bytes;
+    std::vector<size_t> at;
+    const char *of(int row) const { return bytes.data() + at[row]; }
+};
+
+ItemKeys itemKeys(const Rows &rows, bool fromEnd)
+{
+    qint64 maxRep = 0, maxSource = 0;
+    for (const Row &r : rows) {
+        maxRep = std::max(maxRep, r.repetition);
+        maxSource = std::max<qint64>(maxSource, r.source);
+    }
+    const int repWidth = std::max(4, int(QString::number(maxRep).size()));
+    const int sourceWidth = std::max(5, int(QString::number(maxSource).size()));
+    const auto putNumber = [](char16_t *end, qint64 v, int width) {
+        for (int d = 1; d <= width; ++d, v /= 10)
+            end[-d] = char16_t(u'0' + v % 10);
+    };
+
+    const UCollator *collator = arabicLetters();
+    ItemKeys keys;
+    keys.at.reserve(rows.size());
+    keys.bytes.reserve(size_t(rows.size()) * 32);
+    std::u16string text;
+    for (const Row &r : rows) {
+        const auto *item = reinterpret_cast<const char16_t *>(r.item.utf16());
+        text.assign(item, item + r.item.size());
+        if (fromEnd)
+            std::reverse(text.begin(), text.end());
+        text.resize(text.size() + size_t(repWidth + sourceWidth));
+        putNumber(text.data() + text.size() - sourceWidth, std::max<qint64>(r.repetition, 0), repWidth);
+        putNumber(text.data() + text.size(), std::max(r.source, 0), sourceWidth);
+        const size_t start = keys.bytes.size();
+        size_t room = 4 * text.size() + 8;
+        for (;;) {
+            keys.bytes.resize(start + room);
+            const int32_t size = ucol_getSortKey(collator, reinterpret_cast<const UChar *>(text.data()),
+                                                 int32_t(text.size()), reinterpret_cast<uint8_t *>(keys.bytes.data() + start),
+                                                 int32_t(room));
+            if (size <= int32_t(room)) {
+                keys.bytes.resize(start + size_t(std::max(size, 1)));
+                keys.bytes.back() = '\0';  // a key ends with its zero byte (none when empty)
+                break;
+            }
+            room = size_t(size);
+        }
+        keys.at.push_back(start);
+    }
+    return keys;
 }
 
 } // namespace
@@ -162,13 +247,10 @@ std::vector<int> order(const Rows &rows, Sort sort)
         break;
     case Sort::Begin:
     case Sort::End: {
-        const QCollator &collator = TableSort::arabicCollator();
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(n);
-        for (const Row &r : rows)
-            keys.push_back(collator.sortKey(sort == Sort::End ? Tri::invers(r.item) : r.item));
-        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
-            if (const int c = keys[a].compare(keys[b]))
+        // No two keys are alike (the source indexes differ), so no two rows tie.
+        const ItemKeys keys = itemKeys(rows, sort == Sort::End);
+        std::sort(idx.begin(), idx.end(), [&](int a, int b) {
+            if (const int c = std::strcmp(keys.of(a), keys.of(b)))
                 return c < 0;
             if (const int c = three(rows[a].repetition, rows[b].repetition))
                 return c < 0;

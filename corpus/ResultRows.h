@@ -93,7 +93,10 @@ enum class Sort {
 };
 
 // The rows' indexes (0-based) in the order of a sort. Items compare in the Arabic locale
-// order (case-insensitive); numbers compare as numbers, whatever their width.
+// order (case-insensitive); numbers compare as numbers, whatever their width. The begin and
+// end sorts compare the item followed by its repetition and source index as one text, so the
+// letters of items that differ only in their vowel marks are weighed with the repetition
+// before the marks.
 std::vector<int> order(const Rows &rows, Sort sort);
 
 // Reorders the rows by a sort and recomputes every letters value in the mode given (the

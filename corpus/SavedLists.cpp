@@ -19,7 +19,7 @@ int largest(bool verses) { return verses ? Tri::kVerses : Tri::kSurahs; }
 
 QString failedWrite(const QString &file)
 {
-    return QStringLiteral("تعذر حفظ الملف\n") + QChar(0x2066) + QDir::toNativeSeparators(file) + QChar(0x2069);
+    return QStringLiteral("تعذر حفظ الملف\n") + Tri::isolatedPath(file);
 }
 
 } // namespace

@@ -92,6 +92,16 @@ bool if_inclu(const QString &text, const QStringList &items)
     return items.contains(text, Qt::CaseSensitive);
 }
 
+QString leftToRight(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+QString isolatedPath(const QString &path)
+{
+    return leftToRight(QDir::toNativeSeparators(path));
+}
+
 QString ikmal_jomla(const QString &text, int n)
 {
     if (text.size() >= n)

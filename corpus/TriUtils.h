@@ -26,6 +26,16 @@ namespace Tri {
 std::optional<qint64> wholeNumber(QStringView text);
 
 // ---------------------------------------------------------------------------------------
+// Text inside messages
+
+// A text kept left to right inside a right-to-left message (an address, a file name).
+QString leftToRight(const QString &text);
+
+// A file path inside a message: native separators, kept left to right (its leading "/"
+// stays in front).
+QString isolatedPath(const QString &path);
+
+// ---------------------------------------------------------------------------------------
 // Text and list tests
 
 // True when some item equals the text exactly.

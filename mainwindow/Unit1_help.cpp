@@ -13,13 +13,13 @@
 #include "SaveDialog.h"
 #include "Settings.h"
 #include "TStringGrid.h"
+#include "TriUtils.h"
 #include "Unit10.h"
 #include "Unit11.h"
 #include "tawsi3a.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QListWidget>
@@ -78,12 +78,14 @@ void TForm1::N27Click()
 {
     const QString path = Manual::openPath();
     if (!Manual::writeTo(path)) {
-        Unit10::showMessage(QStringLiteral("تعذر إنشاء ملف كتيب تشغيل البرنامج\n") + QChar(0x2066)
-                            + QDir::toNativeSeparators(path.isEmpty() ? QStringLiteral("DAZ.pdf") : path)
-                            + QChar(0x2069));
+        Unit10::showMessage(QStringLiteral("تعذر إنشاء ملف كتيب تشغيل البرنامج\n")
+                            + Tri::isolatedPath(path.isEmpty() ? QStringLiteral("DAZ.pdf") : path));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // A desktop without a PDF viewer opens nothing: the user is told where the manual is.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Unit10::showMessage(QStringLiteral("تعذر فتح كتيب تشغيل البرنامج بعارض ملفات PDF\nالكتيب محفوظ في الملف\n")
+                            + Tri::isolatedPath(path));
 }
 
 void TForm1::N152Click()
@@ -93,7 +95,10 @@ void TForm1::N152Click()
 
 void TForm1::N153Click()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebPage)));
+    // Without a browser the user gets the address to open it elsewhere.
+    if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebPage))))
+        Unit10::showMessage(QStringLiteral("تعذر فتح صفحة البرنامج\nعنوانها\n")
+                            + Tri::leftToRight(QString::fromLatin1(kWebPage)));
 }
 
 // ---------------------------------------------------------------- tools

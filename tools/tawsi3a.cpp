@@ -2,9 +2,9 @@
 
 #include "Host.h"
 #include "Settings.h"
+#include "TriUtils.h"
 #include "Unit10.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -34,10 +34,8 @@ QSlider *heightTrackBar(QWidget *parent)
 
 QString saveFailedMessage()
 {
-    return QStringLiteral("تعذر حفظ ملف الإعدادات\n") + QChar(0x2066)
-           + QDir::toNativeSeparators(Settings::filePath().isEmpty() ? QStringLiteral("bidaya2.txt")
-                                                                      : Settings::filePath())
-           + QChar(0x2069);
+    return QStringLiteral("تعذر حفظ ملف الإعدادات\n")
+           + Tri::isolatedPath(Settings::filePath().isEmpty() ? QStringLiteral("bidaya2.txt") : Settings::filePath());
 }
 
 } // namespace Tawsi3a

@@ -1,9 +1,9 @@
 #include "ExcelOpen.h"
 
+#include "TriUtils.h"
 #include "Unit10.h"
 
 #include <QDesktopServices>
-#include <QDir>
 
 namespace {
 
@@ -12,10 +12,6 @@ std::function<bool(const QUrl &)> &urlOpener()
     static std::function<bool(const QUrl &)> opener;
     return opener;
 }
-
-// A path shown left to right inside the right-to-left message (its leading "/" stays in
-// front).
-QString ltr(const QString &text) { return QChar(0x2066) + text + QChar(0x2069); }
 
 } // namespace
 
@@ -41,6 +37,6 @@ bool ExcelOpen::openWorkbook(const Spreadsheet::Workbook &book, const std::funct
     }
     else if (!opened)
         Unit10::showMessage(QStringLiteral("تعذر فتح ملف إكسل") + QLatin1Char('\n')
-                            + ltr(QDir::toNativeSeparators(written.path)));
+                            + Tri::isolatedPath(written.path));
     return opened;
 }

@@ -3,19 +3,27 @@
 #include "Settings.h"
 #include "TextFile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 
 void zilmoraInitResources();
@@ -34,19 +42,34 @@ QString text()
 
 namespace {
 
-QFont guideFont(int pointSize, bool bold)
+// The faces the guide may be set in, by preference. The PDF writer gives each glyph back as
+// text through its font's character map, so a joined letter form is copied as a letter only
+// when the face maps a character (its presentation form) to it; a face that reaches its joined
+// forms by shaping alone (Amiri, for one) copies as Arabic with most letters missing.
+const QStringList kGuideFamilies = {QStringLiteral("KacstBook"), QStringLiteral("Noto Sans Arabic"),
+                                    QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Naskh Arabic"),
+                                    QStringLiteral("Amiri")};
+
+// Whether a family has a bold face of its own. Without one the headings are set larger only:
+// a made-up bold is drawn as the text twice over, and a copy would give the heading twice.
+bool hasBold(const QString &family)
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("Traditional Arabic"), QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic"),
-                   QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    return f;
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.cbegin(), styles.cend(), [&family](const QString &style) {
+        return QFontDatabase::weight(family, style) >= QFont::DemiBold && !QFontDatabase::italic(family, style);
+    });
 }
 
-// The guide as a right-to-left document: headings, list items and paragraphs.
-void layOut(QTextDocument &doc)
+// The guide as a right-to-left document in a face: headings, list items and paragraphs.
+void layOut(QTextDocument &doc, const QString &family)
 {
+    const bool bolds = hasBold(family);
+    const auto guideFont = [&family, bolds](int pointSize, bool bold) {
+        QFont f(family);
+        f.setPointSize(pointSize);
+        f.setBold(bold && bolds);
+        return f;
+    };
     doc.setDefaultFont(guideFont(13, false));
     QTextCursor c(&doc);
     bool first = true;
@@ -85,6 +108,123 @@ void layOut(QTextDocument &doc)
     }
 }
 
+// The glyphs of a font that some character of its character map stands for.
+QSet<quint32> mappedGlyphs(const QRawFont &font)
+{
+    QString chars;
+    chars.reserve(0x10000);
+    for (char32_t u = 1; u < 0x10000; ++u)
+        if (!QChar::isSurrogate(u))
+            chars.append(QChar(u));
+    const QList<quint32> glyphs = font.glyphIndexesForString(chars);
+    return QSet<quint32>(glyphs.cbegin(), glyphs.cend());
+}
+
+// Whether every glyph the document is drawn with can be given back as a character.
+bool readsBack(const QTextDocument &doc)
+{
+    doc.documentLayout()->documentSize();  // lays the blocks out
+    QHash<QString, QSet<quint32>> mapped;  // by face
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *layout = b.layout();
+        if (!layout)
+            return false;
+        for (const QGlyphRun &run : layout->glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QString face = font.familyName() + QLatin1Char('/') + font.styleName();
+            auto it = mapped.find(face);
+            if (it == mapped.end())
+                it = mapped.insert(face, mappedGlyphs(font));
+            for (quint32 g : run.glyphIndexes())
+                if (!it->contains(g))
+                    return false;
+        }
+    }
+    return true;
+}
+
+// The first installed face of the list whose glyphs of the guide all read back; without one,
+// the first installed face (or the default one).
+QString guideFamily()
+{
+    static const QString chosen = [] {
+        QString fallback;
+        for (const QString &family : kGuideFamilies) {
+            if (!QFontDatabase::hasFamily(family))
+                continue;
+            if (fallback.isEmpty())
+                fallback = family;
+            QTextDocument doc;
+            layOut(doc, family);
+            if (readsBack(doc))
+                return family;
+        }
+        return fallback;
+    }();
+    return chosen;
+}
+
+// Gives the letters themselves back for the joined letter forms. Each font's ToUnicode map is
+// written uncompressed: "beginbfrange" lines "<first> <last> [<u> <u> ...]" (or, for a run of
+// consecutive characters, "<first> <last> <u>") and "beginbfchar" lines "<code> <u>". A joined
+// form maps to its presentation form (U+FE8E, final alef), which a copy would give instead of
+// the letter (U+0627). Both are four hex digits, so the letter is written over it in place
+// and no offset of the file moves. Lam with alef keeps its presentation form: it stands for
+// two letters, and a target of two letters is read back reversed by some viewers in
+// right-to-left text.
+void lettersForJoinedForms(QByteArray &pdf)
+{
+    const auto letterOf = [](int code) -> int {
+        if (!((code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF)))
+            return 0;
+        const QString plain = QString(QChar(code)).normalized(QString::NormalizationForm_KC);
+        return plain.size() == 1 && plain[0].unicode() >= 0x0600 && plain[0].unicode() <= 0x06FF ? plain[0].unicode()
+                                                                                                  : 0;
+    };
+    static const char hexDigits[] = "0123456789ABCDEF";
+    for (qsizetype at = pdf.indexOf("begincmap"); at >= 0; at = pdf.indexOf("begincmap", at)) {
+        const qsizetype end = pdf.indexOf("endcmap", at);
+        if (end < 0)
+            return;
+        int skip = -1;  // codes before the targets on a line of the section; -1 outside
+        for (qsizetype line = at; line < end;) {
+            qsizetype next = pdf.indexOf('\n', line);
+            if (next < 0 || next > end)
+                next = end;
+            const QByteArray text = pdf.mid(line, next - line).trimmed();
+            if (text.endsWith("beginbfrange"))
+                skip = 2;
+            else if (text.endsWith("beginbfchar"))
+                skip = 1;
+            else if (text.startsWith("end"))
+                skip = -1;
+            else if (skip > 0) {
+                // Codes and targets: the positions of their hex digits.
+                QList<qsizetype> tokens;
+                for (qsizetype i = line; i < next; ++i)
+                    if (pdf[i] == '<')
+                        tokens.append(i + 1);
+                // A run of consecutive characters keeps its first target.
+                const bool run = skip == 2 && !text.contains('[') && tokens.size() == 3
+                                 && pdf.mid(tokens[0], 4) != pdf.mid(tokens[1], 4);
+                for (int k = skip; !run && k < tokens.size(); ++k) {
+                    const qsizetype digits = tokens[k];
+                    if (digits + 4 >= next || pdf[digits + 4] != '>')
+                        continue;
+                    bool ok = false;
+                    const int letter = letterOf(pdf.mid(digits, 4).toInt(&ok, 16));
+                    if (!ok || !letter)
+                        continue;
+                    for (int d = 0; d < 4; ++d)
+                        pdf[digits + d] = hexDigits[(letter >> (12 - 4 * d)) & 0xF];
+                }
+            }
+            line = next + 1;
+        }
+        at = end;
+    }
+}
+
 } // namespace
 
 QByteArray pdf()
@@ -99,9 +239,10 @@ QByteArray pdf()
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
                                          QPageLayout::Millimeter));
         QTextDocument doc;
-        layOut(doc);
+        layOut(doc, guideFamily());
         doc.print(&writer);
     }
+    lettersForJoinedForms(bytes);
     return bytes;
 }
 

@@ -3,10 +3,10 @@
 #include "QuestionBox.h"
 #include "QueuedAnswers.h"
 #include "TextFile.h"
+#include "TriUtils.h"
 #include "Unit10.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -25,12 +25,6 @@ QList<FilterItem> parseFilter(const QString &filter)
     for (int i = 0; i + 1 < parts.size(); i += 2)
         items.append({parts[i], parts[i + 1]});
     return items;
-}
-
-// A path inside an Arabic message, kept left to right.
-QString isolatedPath(const QString &path)
-{
-    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
 }
 
 // Shows the file dialog over the window the user works in, opened on the last name and
@@ -64,12 +58,12 @@ bool showDialog(const QList<FilterItem> &items, const QString &lastName, QString
 
 QString replaceQuestion(const QString &path)
 {
-    return QStringLiteral("هذا الملف موجود سابقا\n") + isolatedPath(path) + QStringLiteral("\nهل تريد استبداله ؟");
+    return QStringLiteral("هذا الملف موجود سابقا\n") + Tri::isolatedPath(path) + QStringLiteral("\nهل تريد استبداله ؟");
 }
 
 QString failedMessage(const QString &path)
 {
-    return QStringLiteral("تعذر حفظ الملف\n") + isolatedPath(path);
+    return QStringLiteral("تعذر حفظ الملف\n") + Tri::isolatedPath(path);
 }
 
 } // namespace

@@ -1,14 +1,22 @@
 // Result-table rows: the sorts of the sort choice with their ties, values wider than any
 // fixed width, the row filters and selection edits, the status lines and the letter
 // frequency lists. Expected orders and totals are worked out by hand in the comments.
+#include "Corpus.h"
 #include "ResultRows.h"
 #include "RowFilter.h"
 #include "TriCodes.h"
+#include "TriLetters.h"
+#include "WordTally.h"
+
+#include <QCollator>
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <numeric>
 #include <utility>
+
+void zilmoraInitResources();
 
 namespace {
 
@@ -69,6 +77,78 @@ TEST(ResultSort, EveryItemWithItsTies)
         for (int i : Results::order(rows, c.sort))
             got.push_back(rows[i].source);
         EXPECT_EQ(got, c.expected) << "sort " << int(c.sort);
+    }
+}
+
+// The begin and end sorts compare the item, its repetition and its source index as one text
+// in the locale's order, where letters outrank vowel marks (and the hamza on its own or on a
+// waw): items with the same letters are ordered by repetition, then source, whatever their
+// marks.
+TEST(ResultSort, VowelMarksWeighLessThanTheRepetition)
+{
+    const Rows rows = {
+        {1, QStringLiteral("ءَابَاءَكُمْ"), 12, 3},
+        {2, QStringLiteral("ءَابَاؤُكُم"), 11, 1},
+        {3, QStringLiteral("كُتُبُ"), 6, 2},
+        {4, QStringLiteral("كَتَبَ"), 6, 2},
+        {5, QStringLiteral("كتب"), 3, 1},
+    };
+    struct Case {
+        Sort sort;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        // ءابائكم (2 with 1 before 1 with 3) < كتب (5 with 1, then 3 and 4 with 2 by source).
+        {Sort::Begin, {2, 1, 5, 3, 4}},
+        // From the end: بتك (5, 3, 4) < مكءابا (2, 1): ب before م.
+        {Sort::End, {5, 3, 4, 2, 1}},
+    };
+    for (const Case &c : cases) {
+        std::vector<int> got;
+        for (int i : Results::order(rows, c.sort))
+            got.push_back(rows[i].source);
+        EXPECT_EQ(got, c.expected) << "sort " << int(c.sort);
+    }
+}
+
+// The word-sort window over the whole Hafs text (F11 on the full table), sorted by word begin
+// and word end, against an order made here: each row's key written out as the text of the
+// sort (the word, or the word read from its end, then the repetition in 4 digits and the
+// source index in 5) and the keys ordered by the Arabic locale's comparison.
+TEST(ResultSort, WholeHafsTextByBeginAndEnd)
+{
+    zilmoraInitResources();
+    Corpus c;
+    c.waw = true;
+    c.loadStored();
+    c.tahyiaa();
+    c.installAtStartup(QStringLiteral("2"));
+    ASSERT_EQ(c.working().size(), Corpus::kVerses);
+    const Rows rows = Results::fromTally(Words::tally(c.working().join(QLatin1Char('\n'))), false);
+    ASSERT_GT(rows.size(), 18000);
+
+    QCollator locale{QLocale(QLocale::Arabic)};
+    locale.setCaseSensitivity(Qt::CaseInsensitive);
+    for (const Sort sort : {Sort::Begin, Sort::End}) {
+        QStringList keys;
+        for (const Row &r : rows) {
+            ASSERT_LE(r.repetition, 9999);
+            QString word;
+            for (auto it = r.item.crbegin(); sort == Sort::End && it != r.item.crend(); ++it)
+                word += *it;
+            keys.append((sort == Sort::End ? word : r.item)
+                        + QString::asprintf("%04lld%05d", static_cast<long long>(r.repetition), r.source));
+        }
+        std::vector<int> expected(rows.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::sort(expected.begin(), expected.end(),
+                  [&](int a, int b) { return locale.compare(keys[a], keys[b]) < 0; });
+        const std::vector<int> got = Results::order(rows, sort);
+        ASSERT_EQ(got.size(), expected.size());
+        int misplaced = 0;
+        for (size_t i = 0; i < got.size(); ++i)
+            misplaced += got[i] != expected[i];
+        EXPECT_EQ(misplaced, 0) << "sort " << int(sort) << ": rows out of place of " << rows.size();
     }
 }
 

@@ -704,6 +704,8 @@ private slots:
         QCOMPARE(form->Label2->text(), QStringLiteral("الآيات 6236    الكلمات ") + QString::number(column(5))
                                            + QStringLiteral("    الحروف ") + QString::number(column(6)));
         QVERIFY(plainSummary.endsWith(QStringLiteral("    الحروف ") + QString::number(column(6))));
+        // The very line of the start-up, blanks included.
+        QCOMPARE(form->Label2->text(), plainSummary);
     }
 
     void codeModeOnASearchResult()

@@ -9,8 +9,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -106,6 +108,23 @@ void checkManualPdf(const QByteArray &pdf)
     QVERIFY(mappedArabicLetters(pdf).size() >= 10);
 }
 
+// The text of a PDF file as a PDF text tool gives it (mutool of mupdf-tools), as a user's copy
+// would: with the bidirectional format marks the tool puts around runs turned into blanks and
+// blanks run together.
+QString extractedText(const QString &path, QString &error)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("txt"), path});
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        error = QStringLiteral("mutool (mupdf-tools) did not extract the text: ") + tool.errorString();
+        return QString();
+    }
+    QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    static const QRegularExpression formatMarks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    text.replace(formatMarks, QStringLiteral(" "));
+    return text.simplified();
+}
+
 } // namespace
 
 class TestHelp : public MainWindowTest
@@ -189,6 +208,63 @@ private slots:
         QVERIFY(QueuedAnswers::takeShown().isEmpty());
     }
 
+    // The manual's text can be searched and copied: a text tool gives back every word of the
+    // guide and, where a paragraph is Arabic only, its sentences, with the letters themselves
+    // (only a ligature, one glyph for two letters such as lam with alef, comes back as its
+    // presentation form).
+    void manualTextReadsBack()
+    {
+        form->N27->trigger();
+        QString error;
+        const QString copied = extractedText(manualPath(), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        QString joinedForms;  // presentation forms of a single letter
+        for (const QChar ch : copied)
+            if (((ch.unicode() >= 0xFB50 && ch.unicode() <= 0xFDFF) || (ch.unicode() >= 0xFE70 && ch.unicode() <= 0xFEFF))
+                && QString(ch).normalized(QString::NormalizationForm_KC).size() == 1)
+                joinedForms += ch;
+        QCOMPARE(joinedForms, QString());
+        const QString text = copied.normalized(QString::NormalizationForm_KC);
+
+        // Every word as often as the guide has it, and no other.
+        const QString guide = Manual::text();
+        static const QRegularExpression word(QStringLiteral("[\\x{0621}-\\x{0652}\\x{0670}]+"));
+        QHash<QString, int> inGuide, inText;
+        for (auto it = word.globalMatch(guide); it.hasNext();)
+            ++inGuide[it.next().captured()];
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            ++inText[it.next().captured()];
+        QVERIFY(inGuide.size() > 200);
+        QStringList differing;
+        for (auto it = inGuide.cbegin(); it != inGuide.cend(); ++it)
+            if (inText.value(it.key()) != it.value())
+                differing.append(it.key());
+        for (auto it = inText.cbegin(); it != inText.cend(); ++it)
+            if (!inGuide.contains(it.key()))
+                differing.append(it.key());
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char(' '))));
+
+        // The sentences of the paragraphs without Latin letters or parentheses (lines mixing
+        // both directions come out in the tool's own order).
+        static const QRegularExpression mixed(QStringLiteral("[A-Za-z()]"));
+        static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.:،؟]) "));
+        int sentences = 0;
+        for (QString line : guide.split(QLatin1Char('\n'))) {
+            line = line.trimmed();
+            for (const char *mark : {"# ", "## ", "- "})
+                if (line.startsWith(QLatin1String(mark)))
+                    line = line.mid(int(qstrlen(mark)));
+            if (line.isEmpty() || line.contains(mixed))
+                continue;
+            for (const QString &sentence : line.split(sentenceEnd)) {
+                QVERIFY2(text.contains(sentence.simplified()), qPrintable(sentence));
+                ++sentences;
+            }
+        }
+        QVERIFY(sentences > 40);
+    }
+
     void aManualThatCannotBeWrittenIsNotOpened()
     {
         QVERIFY(QDir().mkpath(manualPath()));  // a folder stands in its place
@@ -240,6 +316,47 @@ private slots:
         const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
         QCOMPARE(shown.size(), 2);
         QVERIFY(shown[1].text.startsWith(QStringLiteral("تعذر حفظ الملف")));
+    }
+
+    // A desktop that opens nothing (no handler, no xdg-open on the PATH): the manual is still
+    // written and the user is told where it is; for the web page, its address.
+    void nothingOpensIt_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("manual") << "N27"
+                                << QStringLiteral("تعذر فتح كتيب تشغيل البرنامج بعارض ملفات PDF\nالكتيب محفوظ في الملف\n")
+                                       + QChar(0x2066) + QStringLiteral("{manual}") + QChar(0x2069);
+        QTest::newRow("web page") << "N153"
+                                  << QStringLiteral("تعذر فتح صفحة البرنامج\nعنوانها\n") + QChar(0x2066)
+                                         + QStringLiteral("https://zilmora.org") + QChar(0x2069);
+    }
+    void nothingOpensIt()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, told);
+        told.replace(QStringLiteral("{manual}"), manualPath());
+        const QString emptyBin = home->filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(emptyBin));
+        qputenv("PATH", emptyBin.toLocal8Bit());
+        struct NoHandler {
+            QObject *sink;
+            NoHandler(QObject *s) : sink(s)
+            {
+                for (const char *scheme : {"file", "http", "https"})
+                    QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+            }
+            ~NoHandler()
+            {
+                for (const char *scheme : {"file", "http", "https"})
+                    QDesktopServices::setUrlHandler(QLatin1String(scheme), sink, "open");
+            }
+        } noHandler(&sink);
+        QueuedAnswers::message();
+        form->findChild<QAction *>(item)->trigger();
+        QCOMPARE(QueuedAnswers::takeShown(), (QList<QueuedAnswers::Shown>{{QueuedAnswers::Box::Message, told}}));
+        if (item == QLatin1String("N27"))
+            checkManualPdf(bytesOf(manualPath()));
     }
 
     void webPageIsOpened()
