@@ -5,6 +5,7 @@
 #include "TriUtils.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Notebook {
 
@@ -36,23 +37,28 @@ QStringList pageNames()
     return names;
 }
 
-bool readPage(const QString &path, QString &text)
-{
-    QStringList lines;
-    if (path.isEmpty() || !TextFile::readLines(path, lines))
-        return false;
-    text = lines.join(QLatin1Char('\n'));
-    return true;
-}
-
-bool writePage(const QString &path, const QString &text)
+Read readPage(const QString &path, QString &text, qint64 maxBytes)
 {
     if (path.isEmpty())
-        return false;
+        return Read::Missing;
+    QStringList lines;
+    if (TextFile::readLines(path, lines, nullptr, maxBytes)) {
+        text = lines.join(QLatin1Char('\n'));
+        return Read::Done;
+    }
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink() ? Read::Refused : Read::Missing;
+}
+
+Write writePage(const QString &path, const QString &text, qint64 maxBytes)
+{
+    if (path.isEmpty())
+        return Write::Failed;
     // An empty page is an empty file, not one empty line.
-    if (text.isEmpty())
-        return TextFile::writeText(path, QString());
-    return TextFile::writeLines(path, TextFile::splitLines(text));
+    const QByteArray bytes = TextFile::linesBytes(TextFile::splitLines(text));
+    if (bytes.size() > maxBytes)
+        return Write::TooLarge;
+    return TextFile::writeBytes(path, bytes) ? Write::Done : Write::Failed;
 }
 
 Refusal checkName(const QString &name, const QStringList &savedNames, const QString &text,
@@ -65,7 +71,7 @@ Refusal checkName(const QString &name, const QStringList &savedNames, const QStr
     case Tri::SaveName::Exists: return Refusal::Exists;
     case Tri::SaveName::Ok: break;
     }
-    if (!folder.isEmpty() && !Tri::files_try(folder, mask(), text))
+    if (!folder.isEmpty() && !Tri::files_try(folder, mask(), text, {}, kPageMaxBytes))
         return Refusal::SameContent;
     return Refusal::None;
 }
@@ -79,6 +85,17 @@ QString message(Refusal refusal)
     case Refusal::SameContent: return QStringLiteral("هذه الصفحة سبق وأن حُفظت");
     case Refusal::None:
     case Refusal::Cancelled: break;
+    }
+    return QString();
+}
+
+QString message(Write result)
+{
+    switch (result) {
+    case Write::TooLarge:
+        return kWriteFailed + QStringLiteral("\nحجم الصفحة يتجاوز %1 ميغابايت").arg(kPageMaxBytes / (1024 * 1024));
+    case Write::Failed: return kWriteFailed;
+    case Write::Done: break;
     }
     return QString();
 }

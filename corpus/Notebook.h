@@ -16,10 +16,27 @@ QString pagePath(const QString &name);
 // The saved page names, without their extension, sorted.
 QStringList pageNames();
 
-// Reads a page file; false (text unchanged) when it is missing or unreadable.
-bool readPage(const QString &path, QString &text);
-// Writes a page atomically; false when nothing could be written (the old file stays).
-bool writePage(const QString &path, const QString &text);
+// Largest page file the notebook reads, and so the largest it writes: a page is never
+// saved into a file it could not read back. Far above any page typed by hand; a page pasted
+// together from many whole texts can pass it, and is then refused when saved.
+inline constexpr qint64 kPageMaxBytes = 256 * 1024 * 1024;
+
+enum class Read {
+    Done,      // the whole file was read
+    Missing,   // no file there: an empty page
+    Refused    // a file is there but was not read whole (too large, not a regular file, a
+               // link to nothing, unreadable): it is never written over
+};
+// Reads a page file of at most maxBytes bytes; text is unchanged unless Done.
+Read readPage(const QString &path, QString &text, qint64 maxBytes = kPageMaxBytes);
+
+enum class Write {
+    Done,
+    TooLarge,  // more than maxBytes bytes: nothing written
+    Failed     // nothing could be written; the old file stays
+};
+// Writes a page atomically, unless it would be larger than maxBytes bytes.
+Write writePage(const QString &path, const QString &text, qint64 maxBytes = kPageMaxBytes);
 
 // Why a name typed to save the page under is refused.
 enum class Refusal {
@@ -41,5 +58,13 @@ QString message(Refusal refusal);
 
 // Shown when a page could not be written.
 inline const QString kWriteFailed = QStringLiteral("تعذر حفظ الصفحة");
+// The message of a failed write (empty for Done).
+QString message(Write result);
+
+// Shown when a saved page is not opened because its file was not read whole.
+inline const QString kUnreadable = QStringLiteral("تعذرت قراءة ملف هذه الصفحة");
+// Shown when the scratch page's file was not read whole: it is not loaded and never
+// written over.
+inline const QString kScratchUnreadable = QStringLiteral("تعذرت قراءة ملف الصفحة غير المحفوظة ولن يُكتب فوقه");
 
 } // namespace Notebook

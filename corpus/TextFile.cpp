@@ -86,6 +86,15 @@ bool commit(const QString &path, const QByteArray &bytes)
     return f.commit();
 }
 
+QByteArray utf8(const QString &text, bool withBom)
+{
+    QByteArray bytes;
+    if (withBom)
+        bytes = QByteArray("\xEF\xBB\xBF", 3);
+    bytes += text.toUtf8();
+    return bytes;
+}
+
 // Opens a file for reading only when it is a regular file of at most maxBytes bytes.
 bool openRegular(QFile &f, const QString &path, qint64 maxBytes)
 {
@@ -199,21 +208,22 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 
 bool writeText(const QString &path, const QString &text, bool withBom)
 {
-    QByteArray bytes;
-    if (withBom)
-        bytes = QByteArray("\xEF\xBB\xBF", 3);
-    bytes += text.toUtf8();
-    return commit(path, bytes);
+    return commit(path, utf8(text, withBom));
 }
 
-bool writeLines(const QString &path, const QStringList &lines, bool withBom)
+QByteArray linesBytes(const QStringList &lines, bool withBom)
 {
     QString text;
     for (const QString &l : lines) {
         text += l;
         text += QLatin1String("\r\n");
     }
-    return writeText(path, text, withBom);
+    return utf8(text, withBom);
+}
+
+bool writeLines(const QString &path, const QStringList &lines, bool withBom)
+{
+    return commit(path, linesBytes(lines, withBom));
 }
 
 } // namespace TextFile

@@ -58,6 +58,10 @@ bool readLines(const QString &path, QStringList &lines, bool *hadBom = nullptr,
 // be written, including a failure that shows only when a buffered write is flushed.
 bool writeAll(QIODevice &device, const QByteArray &bytes);
 
+// The bytes of the lines, each followed by CR LF, as UTF-8 (with a byte-order mark when
+// asked): what writeLines writes.
+QByteArray linesBytes(const QStringList &lines, bool withBom = false);
+
 // Writes the lines, each followed by CR LF, as UTF-8 (with a byte-order mark when asked),
 // atomically: the file is replaced only once everything was written and flushed; on any
 // failure the old file stays as it was and no temporary file is left. Only a regular file

@@ -162,16 +162,18 @@ void files(const QString &dir, const QString &mask, QStringList &items, const Fi
     }
 }
 
-bool files_try(const QString &dir, const QString &mask, const QString &text, const FileStep &step)
+bool files_try(const QString &dir, const QString &mask, const QString &text, const FileStep &step,
+               qint64 maxBytes)
 {
-    return files_try2(dir, mask, TextFile::splitLines(text), step);
+    return files_try2(dir, mask, TextFile::splitLines(text), step, maxBytes);
 }
 
-bool files_try2(const QString &dir, const QString &mask, const QStringList &lines, const FileStep &step)
+bool files_try2(const QString &dir, const QString &mask, const QStringList &lines, const FileStep &step,
+                qint64 maxBytes)
 {
     for (const QString &path : listing(dir, mask)) {
         QStringList saved;
-        const bool same = TextFile::readLines(path, saved) && saved == lines;
+        const bool same = TextFile::readLines(path, saved, nullptr, maxBytes) && saved == lines;
         if (step)
             step();
         if (same)

@@ -8,6 +8,7 @@
 // Row and column numbers are those of the grids: row 0 is the heading row, data rows are
 // 1 .. rowCount() - 1.
 #include "StringGrid.h"
+#include "TextFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -85,12 +86,15 @@ using FileStep = std::function<void()>;
 void files(const QString &dir, const QString &mask, QStringList &items, const FileStep &step = {});
 
 // False as soon as a file of the listing holds exactly the text (compared line by line, so
-// the line-ending style does not matter); true when no saved file has that content.
-bool files_try(const QString &dir, const QString &mask, const QString &text, const FileStep &step = {});
+// the line-ending style does not matter); true when no saved file has that content. Files
+// larger than maxBytes are not read.
+bool files_try(const QString &dir, const QString &mask, const QString &text, const FileStep &step = {},
+               qint64 maxBytes = TextFile::kListMaxBytes);
 
 // False as soon as a file of the listing, read as lines, equals the lines item by item;
-// true when no saved file has that content.
-bool files_try2(const QString &dir, const QString &mask, const QStringList &lines, const FileStep &step = {});
+// true when no saved file has that content. Files larger than maxBytes are not read.
+bool files_try2(const QString &dir, const QString &mask, const QStringList &lines, const FileStep &step = {},
+                qint64 maxBytes = TextFile::kListMaxBytes);
 
 // ---------------------------------------------------------------------------------------
 // List-box reordering. The list box must have its sorting switched off before the result

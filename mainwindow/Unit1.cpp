@@ -13,6 +13,7 @@
 #include "TStringGrid.h"
 #include "TableRows.h"
 #include "Tri.h"
+#include "observation.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -1046,6 +1047,11 @@ void TForm1::resizeEvent(QResizeEvent *e)
 
 void TForm1::closeEvent(QCloseEvent *e)
 {
+    // The notebook's page is kept as the notebook's own close keeps it.
+    if (windows.form5 && !windows.form5->saveAtExit()) {
+        e->ignore();
+        return;
+    }
     Unit1::clos = false;
     Settings::setMarker(codeComputationChecked());
     bidaya2[Settings::LastVerse] = Unit1::akhir_aya;

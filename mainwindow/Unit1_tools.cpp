@@ -3,6 +3,7 @@
 
 #include "MenuItems.h"
 #include "Unit3.h"
+#include "Unit31.h"
 #include "Unitt.h"
 #include "observation.h"
 #include "propse.h"
@@ -48,6 +49,8 @@ QString TForm1::notebookStatusLine() const
 {
     if (windows.form3 && windows.form3->isVisible())
         return windows.form3->Label2->text();
+    if (windows.form31 && windows.form31->isVisible())
+        return windows.form31->Label2->text();
     if (windows.formunit && windows.formunit->isVisible())
         return windows.formunit->Label2->text();
     return Label2->text();

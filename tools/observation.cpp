@@ -20,9 +20,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextEdit>
+#include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_host(host)
@@ -40,11 +42,11 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
     SpeedButton3 = new QPushButton(QStringLiteral("صفحة جديدة"), this);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
 
-    RichEdit1 = new QTextEdit(this);
+    // A plain-text editor lays out only the lines on screen, so that a long page opens at once.
+    RichEdit1 = new QPlainTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setAcceptRichText(false);
-    RichEdit1->setAlignment(Qt::AlignRight);
-    RichEdit1->setStyleSheet(QStringLiteral("QTextEdit { background: #fffbe8; }"));
+    RichEdit1->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
+    RichEdit1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fffbe8; }"));
     QFont f = RichEdit1->font();
     f.setPointSize(16);
     RichEdit1->setFont(f);
@@ -69,12 +71,12 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    connect(addMenuItem(PopupMenu1, "EditCopy1", QStringLiteral("نسخ")), &QAction::triggered, RichEdit1, &QTextEdit::copy);
-    connect(addMenuItem(PopupMenu1, "EditCut1", QStringLiteral("قص")), &QAction::triggered, RichEdit1, &QTextEdit::cut);
-    connect(addMenuItem(PopupMenu1, "EditPaste1", QStringLiteral("لصق")), &QAction::triggered, RichEdit1, &QTextEdit::paste);
+    connect(addMenuItem(PopupMenu1, "EditCopy1", QStringLiteral("نسخ")), &QAction::triggered, RichEdit1, &QPlainTextEdit::copy);
+    connect(addMenuItem(PopupMenu1, "EditCut1", QStringLiteral("قص")), &QAction::triggered, RichEdit1, &QPlainTextEdit::cut);
+    connect(addMenuItem(PopupMenu1, "EditPaste1", QStringLiteral("لصق")), &QAction::triggered, RichEdit1, &QPlainTextEdit::paste);
     QAction *all = addMenuItem(PopupMenu1, "EditSelectAll1", QStringLiteral("تحديد الكل"));
     all->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(all, &QAction::triggered, RichEdit1, &QTextEdit::selectAll);
+    connect(all, &QAction::triggered, RichEdit1, &QPlainTextEdit::selectAll);
     PopupMenu1->addSeparator();
     N6 = addMenuItem(PopupMenu1, "N6", QStringLiteral("لصق شريط النتائج في آخر الصفحة"));
     PopupMenu1->addSeparator();
@@ -98,7 +100,10 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
             [this](const QPoint &p) { PopupMenu1->popup(RichEdit1->mapToGlobal(p)); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm5::PopupMenu1Popup);
     MenuStates::follow(PopupMenu1);
-    connect(RichEdit1, &QTextEdit::textChanged, this, &TForm5::RichEdit1Change);
+    connect(RichEdit1, &QPlainTextEdit::textChanged, this, [this] {
+        m_edited = true;
+        RichEdit1Change();
+    });
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm5::SpeedButton1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TForm5::SpeedButton3Click);
     connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { openPage(item->text()); });
@@ -111,9 +116,16 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
     if (!Settings::ensureDataFolder())
         return;
     QString text;
-    if (Notebook::readPage(Notebook::scratchPath(), text)) {
+    switch (Notebook::readPage(Notebook::scratchPath(), text)) {
+    case Notebook::Read::Done:
         setPage(text);
         m3amar = !text.isEmpty();
+        break;
+    case Notebook::Read::Refused:
+        m_scratchRefused = true;  // said when the notebook is shown
+        break;
+    case Notebook::Read::Missing:
+        break;
     }
 }
 
@@ -130,8 +142,8 @@ QString TForm5::shownName() const
 void TForm5::setPage(const QString &text)
 {
     RichEdit1->setPlainText(text);
-    RichEdit1->setAlignment(Qt::AlignRight);
     RichEdit1Change();
+    m_edited = false;
 }
 
 void TForm5::RichEdit1Change()
@@ -154,20 +166,54 @@ void TForm5::PopupMenu1Popup()
     N7->setEnabled(!Notebook::pageNames().isEmpty());
 }
 
-bool TForm5::saveShown()
+QString TForm5::writeShown()
 {
     const QString text = RichEdit1->toPlainText();
-    const QString path = scratchShown() ? Notebook::scratchPath() : Notebook::pagePath(Panel1->text());
-    if (scratchShown())
+    const bool scratch = scratchShown();
+    if (scratch && m_scratchRefused) {
+        // Nothing is written over a file that was not read whole. A page nothing was typed
+        // into, or an emptied one, has nothing to lose.
+        if (!m_edited || text.isEmpty())
+            return QString();
+        return Notebook::kWriteFailed + QLatin1Char('\n') + Notebook::kScratchUnreadable;
+    }
+    const QString path = scratch ? Notebook::scratchPath() : Notebook::pagePath(Panel1->text());
+    if (!path.isEmpty()) {
+        Settings::ensureDataFolder();
+        if (!scratch)
+            QDir().mkpath(Notebook::pagesFolder());
+        const Notebook::Write written = Notebook::writePage(path, text);
+        if (written != Notebook::Write::Done)
+            return Notebook::message(written);
+    }
+    // Without a data folder the program keeps nothing, as it was asked to.
+    if (scratch)
         m3amar = !text.isEmpty();
-    if (path.isEmpty())
-        return false;  // no data folder: nothing is kept
-    Settings::ensureDataFolder();
-    if (!scratchShown())
-        QDir().mkpath(Notebook::pagesFolder());
-    if (Notebook::writePage(path, text))
+    m_edited = false;
+    return QString();
+}
+
+bool TForm5::saveShown()
+{
+    const QString failure = writeShown();
+    if (failure.isEmpty())
         return true;
-    Unit10::showMessage(Notebook::kWriteFailed);
+    Unit10::showMessage(failure);
+    return false;
+}
+
+bool TForm5::saveAtExit()
+{
+    if (!isVisible() && !m_edited)
+        return true;
+    const QString failure = writeShown();
+    if (failure.isEmpty())
+        return true;
+    showNormal();
+    if (Form12->ask(failure + QLatin1Char('\n') + QStringLiteral("هل تريد إغلاق البرنامج دون حفظ هذه الصفحة ؟")))
+        return true;
+    raise();  // the page stays on screen, to be kept by hand
+    activateWindow();
     return false;
 }
 
@@ -177,24 +223,47 @@ void TForm5::listPages()
     ListBox1->addItems(Notebook::pageNames());
 }
 
+void TForm5::selectShown()
+{
+    const auto found = ListBox1->findItems(shownName(), Qt::MatchExactly);
+    if (found.isEmpty())
+        ListBox1->setCurrentItem(nullptr);
+    else
+        ListBox1->setCurrentItem(found.first());
+}
+
+bool TForm5::showSaved(const QString &name)
+{
+    QString text;
+    if (Notebook::readPage(Notebook::pagePath(name), text) == Notebook::Read::Refused) {
+        Unit10::showMessage(Notebook::kUnreadable);
+        return false;
+    }
+    Panel1->setText(name);
+    setPage(text);
+    return true;
+}
+
 void TForm5::openPage(const QString &name)
 {
     if (name.isEmpty())
         return;
-    saveShown();
-    QString text;
-    Notebook::readPage(Notebook::pagePath(name), text);
-    Panel1->setText(name);
-    setPage(text);
+    // The page shown is kept first: when it cannot be, it stays shown with its text.
+    if (!saveShown() || !showSaved(name))
+        selectShown();
 }
 
 void TForm5::deletePage(const QString &name)
 {
     if (name.isEmpty())
         return;
-    // The page shown is kept first, unless it is the one deleted.
-    if (shownName() != name)
-        saveShown();
+    // The page shown is kept first, unless it is the one deleted; when it cannot be, it stays
+    // shown with its text and nothing is deleted.
+    const bool shownDeleted = shownName() == name;
+    if (!shownDeleted && !saveShown()) {
+        selectShown();
+        return;
+    }
     if (!QFile::remove(Notebook::pagePath(name)) && QFile::exists(Notebook::pagePath(name))) {
         Unit10::showMessage(QStringLiteral("تعذر حذف الصفحة"));
         return;
@@ -208,19 +277,29 @@ void TForm5::deletePage(const QString &name)
         return;
     }
     ListBox1->setCurrentRow(0);
-    QString text;
-    Notebook::readPage(Notebook::pagePath(ListBox1->item(0)->text()), text);
-    Panel1->setText(ListBox1->item(0)->text());
-    setPage(text);
+    if (showSaved(ListBox1->item(0)->text()))
+        return;
+    if (shownDeleted) {
+        // The page shown is gone: the scratch page takes its place.
+        Panel1->setText(QStringLiteral(" "));
+        SpeedButton1Click();
+    }
+    selectShown();
 }
 
 void TForm5::SpeedButton1Click()
 {
-    if (!scratchShown())
-        saveShown();
-    Panel1->setText(kUnsavedCaption);
+    if (!scratchShown() && !saveShown())
+        return;
     QString text;
-    Notebook::readPage(Notebook::scratchPath(), text);
+    m_scratchRefused = Notebook::readPage(Notebook::scratchPath(), text) == Notebook::Read::Refused;
+    if (m_scratchRefused) {
+        Unit10::showMessage(Notebook::kScratchUnreadable);
+        if (!scratchShown())
+            return;  // the saved page stays shown
+        // The saved page shown was deleted: an empty scratch page, never written over the file.
+    }
+    Panel1->setText(kUnsavedCaption);
     setPage(text);
     RichEdit1->setFocus();
     SpeedButton1->setEnabled(false);
@@ -290,15 +369,17 @@ void TForm5::N8Click()
         Unit10::showMessage(Notebook::message(refusal));
         return;
     }
-    if (!QDir().mkpath(Notebook::pagesFolder()) || !Notebook::writePage(Notebook::pagePath(name), text)) {
-        Unit10::showMessage(Notebook::kWriteFailed);
+    const Notebook::Write written = QDir().mkpath(Notebook::pagesFolder())
+        ? Notebook::writePage(Notebook::pagePath(name), text) : Notebook::Write::Failed;
+    if (written != Notebook::Write::Done) {
+        Unit10::showMessage(Notebook::message(written));
         return;
     }
     if (Panel1->text() == kUnsavedCaption) {
+        // The text is kept under its name: the scratch page is written empty.
         RichEdit1->clear();
-        if (!Notebook::writePage(Notebook::scratchPath(), QString()))
-            Unit10::showMessage(Notebook::kWriteFailed);
         m3amar = false;
+        saveShown();
         RichEdit1Change();
     }
     listPages();
@@ -317,12 +398,32 @@ void TForm5::showEvent(QShowEvent *e)
     RichEdit1->setFocus();
     RichEdit1->moveCursor(QTextCursor::Start);
     listPages();
+    // Said once the window is on screen and active, over it.
+    if (!e->spontaneous() && m_scratchRefused && scratchShown()) {
+        m_sayRefusal = true;
+        activateWindow();
+    }
 }
 
 void TForm5::closeEvent(QCloseEvent *e)
 {
-    saveShown();
+    if (!saveShown()) {
+        e->ignore();  // the page stays on screen with its text
+        return;
+    }
     QWidget::closeEvent(e);
+}
+
+void TForm5::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !m_sayRefusal)
+        return;
+    m_sayRefusal = false;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && m_scratchRefused && scratchShown())
+            Unit10::showMessage(Notebook::kScratchUnreadable);
+    });
 }
 
 bool TForm5::eventFilter(QObject *obj, QEvent *e)

@@ -1,8 +1,10 @@
 #pragma once
 // The notebook: a plain-text note pad, one page at a time — the scratch page (unnamed,
 // always there, kept in "obs") or one of the pages saved under a name. The shown page is
-// written to its file when the window is closed, when another page is opened and before the
-// scratch page is shown; the program's exit writes nothing.
+// written to its file when the window is closed, when another page is opened, before the
+// scratch page is shown and when the program ends with the notebook open. When it cannot be
+// written the notebook stays on it, with its text, and says so. A file that was not read
+// whole is never written over.
 #include <QWidget>
 
 class Host;
@@ -11,7 +13,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QTextEdit;
+class QPlainTextEdit;
 
 class TForm12;
 
@@ -24,7 +26,7 @@ public:
     static inline const QString kNewCaption = QStringLiteral(" صفحة جديدة");
     static inline const QString kUnsavedCaption = QStringLiteral(" صفحة غير محفوظة");
 
-    QTextEdit *RichEdit1 = nullptr;     // the page
+    QPlainTextEdit *RichEdit1 = nullptr;  // the page
     QListWidget *ListBox1 = nullptr;    // saved page names, hidden until N7
     QLabel *Panel1 = nullptr;           // the page state: a caption beginning with a blank is the scratch page
     QPushButton *SpeedButton1 = nullptr;  // show the scratch page
@@ -50,16 +52,30 @@ public:
     void N5Click();                     // clear the page, after asking
     // Writes the shown page to its file; a failure is shown in the message box.
     bool saveShown();
+    // At the program's exit: the shown page is written when the notebook is open or holds
+    // edits not yet written. When it cannot be, the notebook is shown and asks whether to
+    // end without it; false keeps the program running.
+    bool saveAtExit();
     void listPages();                   // the saved pages listed again
 
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
     TForm12 *Form12;                    // the yes/no box of the notebook
     void mas7();                        // the page emptied and focused
-    void setPage(const QString &text);
+    void setPage(const QString &text);  // a page loaded: nothing left to write
+    // Writes the shown page; empty when done, else the message to show.
+    QString writeShown();
+    // Shows a saved page read from its file; false (nothing changed) when it was not read
+    // whole, after saying so.
+    bool showSaved(const QString &name);
+    void selectShown();                 // the list's selection follows the page shown
+    bool m_edited = false;              // the page changed since it was loaded or written
+    bool m_scratchRefused = false;      // "obs" was not read whole: it is never written
+    bool m_sayRefusal = false;          // say so once the window is active
     Host *m_host;
 };
