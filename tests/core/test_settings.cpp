@@ -240,9 +240,9 @@ TEST_F(SettingsTest, EveryWriterOfTheDataFolderRefusesALink)
     } writers[] = {
         {"bidaya2.txt", [] { return Settings::save(Settings::defaults()); }},
         {"true", [] { Settings::setMarker(true); return Settings::markerExists(); }},
-        {"obs", [] { return Notebook::writePage(Notebook::scratchPath(), "page"); }},
-        {"obs", [] { return Notebook::writePage(Notebook::scratchPath(), QString()); }},
-        {"saf7a/p.saf7a", [] { return Notebook::writePage(Notebook::pagePath("p"), "page"); }},
+        {"obs", [] { return Notebook::writePage(Notebook::scratchPath(), "page") == Notebook::Write::Done; }},
+        {"obs", [] { return Notebook::writePage(Notebook::scratchPath(), QString()) == Notebook::Write::Done; }},
+        {"saf7a/p.saf7a", [] { return Notebook::writePage(Notebook::pagePath("p"), "page") == Notebook::Write::Done; }},
         {"ayate/L.ayate", [&] { return SavedLists::save("L", {1, 2}, true, message); }},
         {"souar/L.souar", [&] { return SavedLists::save("L", {1, 2}, false, message); }},
         {"qaima/L.qaima", [] { return ItemLists::save("L", {"ب"}, {}) == ItemLists::Save::Saved; }},
