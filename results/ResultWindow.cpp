@@ -61,9 +61,12 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return index.column() == Item ? QVariant() : QVariant(Qt::AlignCenter);
+    const Results::Row &r = m_rows.at(index.row());
+    // The item itself, before the dotless display maps it: what a copy takes.
+    if (role == Qt::EditRole && index.column() == Item)
+        return r.item;
     if (role != Qt::DisplayRole)
         return {};
-    const Results::Row &r = m_rows.at(index.row());
     switch (index.column()) {
     case Index: return QString::number(r.source);
     case Sequence: return QString::number(index.row() + 1);
@@ -153,6 +156,20 @@ int ResultView::selectionBottom() const
     for (const QItemSelectionRange &r : sel)
         bottom = std::max(bottom, r.bottom());
     return bottom + 1;
+}
+
+void ResultView::keyPressEvent(QKeyEvent *e)
+{
+    // A copied cell is the text itself, not its dotless look.
+    if (e->matches(QKeySequence::Copy) && model() && currentIndex().isValid()) {
+        QVariant v = model()->data(currentIndex(), Qt::EditRole);
+        if (!v.isValid())
+            v = model()->data(currentIndex(), Qt::DisplayRole);
+        QApplication::clipboard()->setText(v.toString());
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
 }
 
 void ResultView::keyReleaseEvent(QKeyEvent *e)

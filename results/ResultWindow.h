@@ -77,6 +77,7 @@ signals:
     void released();                 // a key or mouse button was released on the table
 
 protected:
+    void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 

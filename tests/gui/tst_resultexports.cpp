@@ -388,6 +388,13 @@ private slots:
             w->N59->trigger();
             QCOMPARE(QApplication::clipboard()->text(), word);
         }
+        // The table shows the item undotted; a copied cell is the item itself.
+        const QModelIndex item = w->StringGrid1->model()->index(0, ResultModel::Item);
+        QCOMPARE(item.data(Qt::DisplayRole).toString(), dotless(word));
+        w->StringGrid1->setCurrentIndex(item);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(w->StringGrid1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), word);
     }
 
     void addAllAndClearAndAdd()
