@@ -24,10 +24,12 @@ QStringList someWords(const Corpus &c, int n)
     return out;
 }
 
+// As the item list's window sets them: the working text's letter counts come with the search options.
 ListSearch::Options optionsFor(int orthography)
 {
     ListSearch::Options o;
     o.diacritised = orthography == 2;
+    o.match.letters = corpusIn(orthography).letterFrequency();
     return o;
 }
 

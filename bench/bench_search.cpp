@@ -103,7 +103,8 @@ void run(benchmark::State &state, bool perVerse, Count count)
 void loose(benchmark::State &state, bool perVerse)
 {
     const QString &p = patternOf(int(state.range(0)));
-    const Tri::MatchOptions o;  // loose, optional shadda on, no whole-word tests, no overlap
+    Tri::MatchOptions o;  // loose, optional shadda on, no whole-word tests, no overlap
+    o.letters = Tri::LetterFrequency(hafs().whole);  // as the program passes the working text's counts
     state.SetLabel(nameOf(int(state.range(0))));
     run(state, perVerse, [&](const QString &text) { return Tri::baht_tashkil(p, text, o); });
 }

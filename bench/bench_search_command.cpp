@@ -29,14 +29,24 @@ struct Phrase
 {
     const char *name;
     QString text;
+    QString hafs = {};  // the spelling of the Hafs text, where it differs
+
+    const QString &in(int orthography) const { return orthography == 2 && !hafs.isEmpty() ? hafs : text; }
 };
 
-// A common word, a rare word and a wildcard pattern.
+// A common word, a rare word and a wildcard pattern; then more words that begin with the
+// definite article (the commonest kind of query, its alif one letter in six) and a short word
+// that begins with a rarer letter.
 const Phrase kPhrases[] = {
-    {"common", QStringLiteral("الله")},
-    {"rare", QStringLiteral("الصمد")},
-    {"wildcard", QStringLiteral("ق؟ل")},
+    {"common الله", QStringLiteral("الله")},
+    {"rare الصمد", QStringLiteral("الصمد")},
+    {"wildcard ق؟ل", QStringLiteral("ق؟ل")},
+    {"الرحمن", QStringLiteral("الرحمن")},
+    {"الحمد لله", QStringLiteral("الحمد لله")},
+    {"القرآن", QStringLiteral("القران"), QStringLiteral("القرءان")},
+    {"قل", QStringLiteral("قل")},
 };
+constexpr int kPhraseCount = int(sizeof(kPhrases) / sizeof(kPhrases[0]));
 
 std::u16string_view view(const QString &s)
 {
@@ -50,7 +60,7 @@ void BM_LiteralScanBaseline(benchmark::State &state)
     const int orthography = int(state.range(0));
     const Phrase &p = kPhrases[state.range(1)];
     const Corpus &c = corpusIn(orthography);
-    const std::u16string_view pattern = view(p.text);
+    const std::u16string_view pattern = view(p.in(orthography));
     qint64 hits = 0;
     for (auto _ : state) {
         hits = 0;
@@ -81,7 +91,7 @@ void BM_SearchCommand(benchmark::State &state)
     SearchCommand::Result r;
     QString line;
     for (auto _ : state) {
-        r = SearchCommand::scanCorpus(grid, c, p.text, true, kSearch, kLetters);
+        r = SearchCommand::scanCorpus(grid, c, p.in(orthography), true, kSearch, kLetters);
         grid.setRowCount(r.rows + 1);
         Summary::Totals t;
         t.rows = r.rows;
@@ -134,8 +144,12 @@ void BM_CrossVerse(benchmark::State &state)
     state.counters["listed"] = count;
 }
 
-BENCHMARK(BM_LiteralScanBaseline)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchCommand)->ArgsProduct({{1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralScanBaseline)
+    ->ArgsProduct({{1, 2}, benchmark::CreateDenseRange(0, kPhraseCount - 1, 1)})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchCommand)
+    ->ArgsProduct({{1, 2}, benchmark::CreateDenseRange(0, kPhraseCount - 1, 1)})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableOnlySearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrossVerse)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 

@@ -375,6 +375,14 @@ qint64 Corpus::verseLetters(int v, const Tri::CountOptions &o) const
     return letters;
 }
 
+Tri::LetterFrequency Corpus::letterFrequency() const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (!cache.frequency)
+        cache.frequency = Tri::LetterFrequency(cache.text.join(QString()));
+    return *cache.frequency;
+}
+
 bool Corpus::holdsVerse(int v, const QString &text) const
 {
     const QStringList &w = working();

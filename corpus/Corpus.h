@@ -2,6 +2,8 @@
 // The in-memory Quran text every command reads: the embedded sources, the two working
 // texts of the current orthography (waw merged and waw separated), and the strings
 // derived from them. Verse v is line v - 1 of a working text.
+#include "TriSearch.h"
+
 #include <QCollatorSortKey>
 #include <QString>
 #include <QStringList>
@@ -129,6 +131,10 @@ public:
     int verseWords(int v) const;
     qint64 verseLetters(int v, const Tri::CountOptions &o) const;
 
+    // How often each letter occurs in the working text of the current waw mode, counted once
+    // per working text as the keys above: the searches anchor on a pattern's rarest letter.
+    Tri::LetterFrequency letterFrequency() const;
+
     static bool isFirstScript(Orthography o) { return o == Orthography::First || o == Orthography::Dotless; }
     static bool isModern(Orthography o) { return o == Orthography::Modern || o == Orthography::ModernPlain; }
     static bool isHafs(Orthography o) { return o == Orthography::Hafs || o == Orthography::HafsPlain; }
@@ -146,6 +152,7 @@ private:
         QStringList text;
         std::vector<std::optional<QCollatorSortKey>> keys[2];   // as it reads, from the end
         std::vector<int> words, letters;                          // -1 until counted
+        std::optional<Tri::LetterFrequency> frequency;
     };
     mutable VerseCache m_cache[2];   // of ValueListEditor1 and of ValueListEditor2
     VerseCache &cacheOfWorking() const;

@@ -52,8 +52,10 @@ struct Found {
 
 // The first counted match at or after index t. blankEnd: index just past the last stretch
 // this call blanked (-1: none); a match starting there has the blank before it.
-Found nextCounted(QStringView text, QStringView pattern, int t, const Tri::MatchOptions &o, int blankEnd)
+Found nextCounted(QStringView text, const Tri::Matcher &item, int t, int blankEnd)
 {
+    const QStringView pattern = item.pattern();
+    const Tri::MatchOptions &o = item.options();
     const int L = int(text.size());
     if (o.exact) {
         while (t < L) {
@@ -67,6 +69,8 @@ Found nextCounted(QStringView text, QStringView pattern, int t, const Tri::Match
         return {};
     }
     while (t < L) {
+        if ((t = item.skip(text, t)) < 0)
+            break;
         const int s = Tri::detail::nextStart(text, pattern, t);
         if (s < 0)
             break;
@@ -95,31 +99,41 @@ bool searchable(QStringView item)
     return false;
 }
 
+Tri::Matcher matcher(QStringView item, const Tri::MatchOptions &o)
+{
+    return Tri::Matcher(item, o, false);
+}
+
 int baht_tashkil3(QStringView pattern, QString &scan, const Tri::MatchOptions &o)
 {
-    if (pattern.isEmpty())
+    return baht_tashkil3(matcher(pattern, o), scan);
+}
+
+int baht_tashkil3(const Tri::Matcher &item, QString &scan)
+{
+    if (item.pattern().isEmpty())
         return 0;
-    const QString text = scan;  // shares the data; scan is rebuilt only when something is found
+    const QStringView text = scan;  // scan is replaced only at the end, when something was found
     QString out;
     int copied = 0;     // text before this index is in out
     int blankEnd = -1;
     int count = 0;
     int t = 0;
     for (;;) {
-        const Found f = nextCounted(text, pattern, t, o, blankEnd);
+        const Found f = nextCounted(text, item, t, blankEnd);
         if (!f.ok)
             break;
         if (count == 0)
             out.reserve(text.size());
         ++count;
-        out.append(QStringView(text).mid(copied, f.blankFrom - copied));
+        out.append(text.mid(copied, f.blankFrom - copied));
         out.append(QLatin1Char(' '));
         copied = f.end;
         blankEnd = f.end;
         t = f.end;  // past the blank put in
     }
     if (count > 0) {
-        out.append(QStringView(text).mid(copied));
+        out.append(text.mid(copied));
         scan = out;
     }
     return count;
@@ -127,11 +141,17 @@ int baht_tashkil3(QStringView pattern, QString &scan, const Tri::MatchOptions &o
 
 bool baht_tashkil4(QStringView pattern, QString &scan, const Tri::MatchOptions &o, bool phraseList)
 {
-    if (pattern.isEmpty())
+    return baht_tashkil4(matcher(pattern, o), scan, phraseList);
+}
+
+bool baht_tashkil4(const Tri::Matcher &item, QString &scan, bool phraseList)
+{
+    if (item.pattern().isEmpty())
         return false;
-    const Found f = nextCounted(scan, pattern, 0, o, -1);
+    const Found f = nextCounted(scan, item, 0, -1);
     if (!f.ok)
         return false;
+    const Tri::MatchOptions &o = item.options();
     const bool keepMatch = !o.exact && !o.independent && phraseList;
     scan = scan.mid(keepMatch ? f.start : f.end);
     return true;

@@ -23,12 +23,18 @@ namespace ListMatch {
 // without, not followed by a mark other than the dagger alif). The scan goes on after the
 // blank it put in, so a blank is never matched twice and counted stretches never overlap.
 int baht_tashkil3(QStringView pattern, QString &scan, const Tri::MatchOptions &o);
+int baht_tashkil3(const Tri::Matcher &item, QString &scan);
 
 // Finds the first counted match (the tests of baht_tashkil3) and cuts scan to what follows
 // it: true then. Loose mode without independent search in a phrase list (phraseList) keeps
 // the match itself too, from the start of its attempt, so that the next phrase may begin
 // where this one began. Without a counted match scan is left whole and the result is false.
 bool baht_tashkil4(QStringView pattern, QString &scan, const Tri::MatchOptions &o, bool phraseList);
+bool baht_tashkil4(const Tri::Matcher &item, QString &scan, bool phraseList);
+
+// An item made ready for these matchers, once for many texts (the wildcard an ordinary
+// character). It keeps a view of the item.
+Tri::Matcher matcher(QStringView item, const Tri::MatchOptions &o);
 
 // True when an item can reach a matcher: it holds something other than blanks.
 bool searchable(QStringView item);

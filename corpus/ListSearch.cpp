@@ -14,14 +14,24 @@ namespace {
 
 bool holdsBlank(const QString &s) { return s.contains(QLatin1Char(' ')); }
 
+// The items made ready once for every text; views of the list's strings.
+std::vector<PreparedItem> prepared(const QStringList &items, const Tri::MatchOptions &o)
+{
+    std::vector<PreparedItem> out;
+    out.reserve(std::size_t(items.size()));
+    for (const QString &item : items)
+        out.push_back({Tri::Matcher(item, o), ListMatch::matcher(item, o)});
+    return out;
+}
+
 // Every item found, each counted on its own (overlap) or on one scan text that blanks what
 // an earlier item took: the sum of the counts, or -1 at the first item missing.
-qint64 allPresent(const QStringList &order, const QString &text, const Tri::MatchOptions &o, bool overlap)
+qint64 allPresent(const std::vector<PreparedItem> &order, const QString &text, bool overlap)
 {
     qint64 sum = 0;
     QString scan = text;
-    for (const QString &item : order) {
-        const int n = overlap ? Tri::baht_tashkil(item, text, o) : ListMatch::baht_tashkil3(item, scan, o);
+    for (const PreparedItem &item : order) {
+        const int n = overlap ? item.walk.count(text) : ListMatch::baht_tashkil3(item.list, scan);
         if (n < 1)
             return -1;
         sum += n;
@@ -30,11 +40,11 @@ qint64 allPresent(const QStringList &order, const QString &text, const Tri::Matc
 }
 
 // The items of the list found one after the other, each in what the previous one left.
-bool inListOrder(const QStringList &list, const QString &text, const Tri::MatchOptions &o, bool phraseList)
+bool inListOrder(const std::vector<PreparedItem> &list, const QString &text, bool phraseList)
 {
     QString scan = text;
-    for (const QString &item : list)
-        if (!ListMatch::baht_tashkil4(item, scan, o, phraseList))
+    for (const PreparedItem &item : list)
+        if (!ListMatch::baht_tashkil4(item.list, scan, phraseList))
             return false;
     return true;
 }
@@ -169,6 +179,8 @@ TextTest::TextTest(Kind kind, const QStringList &items, const Options &o)
         m_order = m_list;
         break;
     }
+    m_listItems = prepared(m_list, o.match);
+    m_orderItems = prepared(m_order, o.match);
     if (kind == Kind::AtLeastOne && m_variant == 0)
         for (int i = 0; i < m_order.size(); ++i)
             m_byFirst[m_order[i].front()].append(i);
@@ -224,8 +236,8 @@ qint64 TextTest::sumBlanking(const QString &text) const
 {
     qint64 sum = 0;
     QString scan = text;
-    for (const QString &item : m_order)
-        sum += ListMatch::baht_tashkil3(item, scan, m_o.match);
+    for (const PreparedItem &item : m_orderItems)
+        sum += ListMatch::baht_tashkil3(item.list, scan);
     return sum;
 }
 
@@ -243,24 +255,24 @@ std::optional<qint64> TextTest::operator()(const QString &text) const
             Words::forEachWord(text, 1, [&](QStringView w, qsizetype) { count += m_words.contains(w); });
             break;
         default:  // 1 and 4: each item counted on its own
-            for (const QString &item : m_order)
-                count += Tri::baht_tashkil(item, text, m_o.match);
+            for (const PreparedItem &item : m_orderItems)
+                count += item.walk.count(text);
             break;
         }
         return count > 0 ? std::optional<qint64>(count) : std::nullopt;
     case Kind::All:
-        count = allPresent(m_order, text, m_o.match, m_o.overlap);
+        count = allPresent(m_orderItems, text, m_o.overlap);
         return count > 0 ? std::optional<qint64>(count) : std::nullopt;
     case Kind::InOrder:
         if (m_o.overlap) {
-            if (!inListOrder(m_list, text, m_o.match, m_phraseList))
+            if (!inListOrder(m_listItems, text, m_phraseList))
                 return std::nullopt;
-            for (const QString &item : m_list)
-                count += Tri::baht_tashkil(item, text, m_o.match);
+            for (const PreparedItem &item : m_listItems)
+                count += item.walk.count(text);
             return count;
         }
-        count = allPresent(m_order, text, m_o.match, false);
-        if (count < 1 || !inListOrder(m_list, text, m_o.match, m_phraseList))
+        count = allPresent(m_orderItems, text, false);
+        if (count < 1 || !inListOrder(m_listItems, text, m_phraseList))
             return std::nullopt;
         return count;
     case Kind::Begins:
@@ -364,15 +376,16 @@ Words::Tally words(QStringView text, Kind kind, const QStringList &items, const 
     const QStringList order = longestFirst(list, true);
     const Tri::MatchOptions &m = o.match;
     const EndingItems endings(order);
+    const std::vector<PreparedItem> orderItems = prepared(order, m), listItems = prepared(list, m);
     auto passes = [&](const QString &w) {
         switch (kind) {
         case Kind::Ends: return endings.endsWord(w, m);
         case Kind::BeginsAndEnds: return beginsWithAny(order, w, m) && endings.endsWord(w, m);
-        case Kind::All: return allPresent(order, w, m, o.overlap) > 0;
-        case Kind::InOrder: return allPresent(order, w, m, o.overlap) > 0 && inListOrder(list, w, m, false);
+        case Kind::All: return allPresent(orderItems, w, o.overlap) > 0;
+        case Kind::InOrder: return allPresent(orderItems, w, o.overlap) > 0 && inListOrder(listItems, w, false);
         case Kind::AtLeastOne:
-            for (const QString &item : order)
-                if (Tri::baht_tashkil(item, w, m) > 0)
+            for (const PreparedItem &item : orderItems)
+                if (item.walk.count(w) > 0)
                     return true;
             return false;
         default: return edges(kind, order, w, m);

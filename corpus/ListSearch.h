@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ListSearch {
 
@@ -58,6 +59,13 @@ QStringList searchable(const QStringList &items);
 // descending; equal counts by their texts, descending.
 QStringList longestFirst(const QStringList &items, bool withWildcards);
 
+// An item made ready once for the texts of a search: for the walk and for the item list's
+// matchers. It keeps views of the item, which must outlive it.
+struct PreparedItem {
+    Tri::Matcher walk;  // the search matcher (Tri::baht_tashkil)
+    Tri::Matcher list;  // the item list's matchers (ListMatch)
+};
+
 // The test of one verse or surah text.
 class TextTest
 {
@@ -86,6 +94,7 @@ private:
     Options m_o;
     QStringList m_list;     // list order
     QStringList m_order;    // the search's order
+    std::vector<PreparedItem> m_listItems, m_orderItems;  // the items of m_list and of m_order
     bool m_phraseList = false;
     int m_variant = 0;      // the at-least-one search: 0 plain, 1 each on its own, 2 blanking, 3 whole words, 4 phrases
     QHash<QStringView, int> m_words;           // variant 3: the items (views of m_list)

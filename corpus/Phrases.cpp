@@ -89,8 +89,11 @@ void forEachPhrase(QStringView text, QStringView s, const Tri::MatchOptions &o, 
     // wildcard.
     const int L = int(text.size());
     const int stepBack = Tri::detail::stepBackOf(s);
+    const Tri::Matcher anchored(s, o);
     int t = 0;
     while (t < L) {
+        if ((t = anchored.skip(text, t)) < 0)
+            return;
         const int st = Tri::detail::nextStart(text, s, t);
         if (st < 0)
             return;

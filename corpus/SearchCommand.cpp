@@ -21,14 +21,22 @@ namespace {
 // Counts the pattern in one verse or surah text; a text with hits becomes the next result
 // row, written by write(row, count).
 template <typename Write>
-void addIfFound(Result &r, const QString &text, const QString &pattern, const Tri::MatchOptions &o, Write write)
+void addIfFound(Result &r, const QString &text, const Tri::Matcher &matcher, Write write)
 {
-    const int count = Tri::countMatches(text, pattern, o);
+    const int count = matcher.count(text);
     if (count == 0)
         return;
     ++r.rows;
     r.hits += count;
     write(r.rows, count);
+}
+
+// The pattern made ready once for every text of a scan, with the letter counts of the
+// corpus's working text (the text scanned) for the walk to anchor on.
+Tri::Matcher matcherIn(const Corpus &c, const QString &pattern, Tri::MatchOptions o)
+{
+    o.letters = c.letterFrequency();
+    return Tri::Matcher(pattern, o);
 }
 
 } // namespace
@@ -39,17 +47,18 @@ Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern,
     Result r;
     if (pattern.isEmpty())
         return r;
+    const Tri::Matcher m = matcherIn(c, pattern, o);
     if (verseMode) {
         const QStringList &w = c.working();
         const int n = std::min(int(w.size()), int(Corpus::kVerses));
         // The rows take the verse's words and letters as the corpus keeps them for its text.
         for (int v = 1; v <= n; ++v)
-            addIfFound(r, w[v - 1], pattern, o,
+            addIfFound(r, w[v - 1], m,
                        [&](int row, int hits) { TableRows::writeVerseRow(grid, row, v, c, hits, count); });
     } else {
         const int n = std::min(int(c.souar.size()) - 1, int(Tri::kSurahs));
         for (int k = 1; k <= n; ++k)
-            addIfFound(r, c.souar[k], pattern, o,
+            addIfFound(r, c.souar[k], m,
                        [&](int row, int hits) { TableRows::writeSurahRow(grid, row, k, c.souar[k], hits, count); });
     }
     return r;
@@ -61,6 +70,7 @@ Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, 
     Result r;
     if (pattern.isEmpty())
         return r;
+    const Tri::Matcher m = matcherIn(c, pattern, o);
     const int last = grid.rowCount() - 1;
     for (int row = 1; row <= last; ++row) {
         // The row is read before anything is written: the k-th result never lies below it.
@@ -68,7 +78,7 @@ Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, 
             const int v = Tri::numberall(grid.cell(0, row));
             const QString text = grid.cell(4, row);
             // A row that holds its verse of the working text takes the counts the corpus keeps.
-            addIfFound(r, text, pattern, o, [&](int at, int hits) {
+            addIfFound(r, text, m, [&](int at, int hits) {
                 if (c.holdsVerse(v, text))
                     TableRows::writeVerseRow(grid, at, v, c, hits, count);
                 else
@@ -77,7 +87,7 @@ Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, 
         } else {
             const int k = Tri::numberall(grid.cell(1, row));
             if (k >= 1 && k < c.souar.size())
-                addIfFound(r, c.souar[k], pattern, o,
+                addIfFound(r, c.souar[k], m,
                            [&](int at, int hits) { TableRows::writeSurahRow(grid, at, k, c.souar[k], hits, count); });
         }
     }
@@ -89,7 +99,7 @@ QVector<Crossing> crossings(const Corpus &c, const QString &pattern, bool verseM
     QVector<Crossing> out;
     if (pattern.isEmpty())
         return out;
-    Tri::forEachMatch(c.alkol_aya_wahda, pattern, o, [&](const Tri::Match &m) {
+    matcherIn(c, pattern, o).forEach(c.alkol_aya_wahda, [&](const Tri::Match &m) {
         const int from = c.ij_ra_aya(m.start);
         const int to = c.ij_ra_aya(m.start + m.length);
         const bool crosses = verseMode ? from != to : Tri::surahOfVerse(from) != Tri::surahOfVerse(to);

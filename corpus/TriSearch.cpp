@@ -2,7 +2,43 @@
 
 namespace Tri {
 
+LetterFrequency::LetterFrequency(QStringView text)
+{
+    auto counts = std::make_shared<std::array<int, kSize>>();
+    counts->fill(0);
+    for (const QChar c : text) {
+        const unsigned i = unsigned(c.unicode()) - kFirst;
+        if (i < kSize)
+            ++(*counts)[i];
+    }
+    m_counts = std::move(counts);
+}
+
 namespace detail {
+
+Anchor::Anchor(QStringView pattern, const LetterFrequency &letters, bool wildcards)
+    : m_pattern(pattern), m_wildcards(wildcards)
+{
+    if (letters.isEmpty())
+        return;
+    int best = -1, fewest = 0;
+    for (int k = 0; k < int(pattern.size()); ++k) {
+        const char16_t c = pattern[k].unicode();
+        if (isSkippable(c) || (wildcards && c == kWildcard))
+            continue;
+        const int n = letters.of(c);
+        if (n >= 0 && (best < 0 || n < fewest)) {
+            best = k;
+            fewest = n;
+        }
+    }
+    // On the first letter the walk needs no anchor: it jumps to that letter's occurrences.
+    if (best <= 0)
+        return;
+    m_at = best;
+    for (int k = 0; k < best; ++k)
+        m_before += isSkippable(pattern[k].unicode()) ? 0 : 1;
+}
 
 bool looseWholeWord(QStringView text, QStringView pattern, int s, int end)
 {
@@ -43,11 +79,16 @@ QVector<Match> matches(QStringView text, QStringView pattern, const MatchOptions
     return out;
 }
 
-int countMatches(QStringView text, QStringView pattern, const MatchOptions &o, int from)
+int Matcher::count(QStringView text, int from) const
 {
     int n = 0;
-    forEachMatch(text, pattern, o, [&](const Match &) { ++n; }, from);
+    forEach(text, [&](const Match &) { ++n; }, from);
     return n;
+}
+
+int countMatches(QStringView text, QStringView pattern, const MatchOptions &o, int from)
+{
+    return Matcher(pattern, o).count(text, from);
 }
 
 std::optional<Match> nthMatch(QStringView text, QStringView pattern, const MatchOptions &o, int k)

@@ -3,10 +3,10 @@
 // often, in loose, exact and whole-word modes; the begins-with and end tests; the tail
 // cut for ends-with colouring; and the grid and list searches built on the matcher.
 //
-// Every count, colouring and n-th-occurrence lookup goes through forEachMatch(), so they
-// cannot disagree about what a match is. Positions are 1-based; a match is reported as
-// its first text position and the number of text characters it consumed (diacritics
-// skipped inside it included).
+// Every count, colouring and n-th-occurrence lookup goes through forEachMatch() (or the
+// Matcher it uses, made once for many texts), so they cannot disagree about what a match is.
+// Positions are 1-based; a match is reported as its first text position and the number of
+// text characters it consumed (diacritics skipped inside it included).
 #include "StringGrid.h"
 #include "TriLetters.h"
 
@@ -14,12 +14,39 @@
 #include <QStringList>
 #include <QStringView>
 #include <QVector>
+#include <QtCore/qstringalgorithms.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
 namespace Tri {
+
+// How often each character of the Arabic block occurs in the text that searches walk (the
+// working text). The walk anchors on the pattern's rarest letter by these counts: they decide
+// how fast it runs, never what it finds. Empty (the default): the walk goes from one
+// occurrence of the pattern's first letter to the next.
+class LetterFrequency
+{
+public:
+    LetterFrequency() = default;
+    explicit LetterFrequency(QStringView text);
+
+    bool isEmpty() const { return !m_counts; }
+    // Occurrences of c; -1 when nothing was counted or c lies outside the Arabic block.
+    int of(char16_t c) const
+    {
+        const unsigned i = unsigned(c) - kFirst;
+        return m_counts && i < kSize ? (*m_counts)[i] : -1;
+    }
+
+private:
+    static constexpr unsigned kFirst = 0x0600;
+    static constexpr unsigned kSize = 0x100;
+    std::shared_ptr<const std::array<int, kSize>> m_counts;
+};
 
 // The options the matcher obeys. The windows build them from their search menu items; the
 // defaults are those items' start states.
@@ -30,13 +57,14 @@ struct MatchOptions
     bool optionalShadda = true;  // a text shadda may be skipped where the pattern has another mark
     bool overlap = false;        // after a counted wildcard phrase, go on at its blank
     bool stepBack = true;        // a pattern whose first and last characters are equal steps back one
+    LetterFrequency letters;     // the working text's letter counts (speed only)
 };
 
 // The options of the library count under o: loose mode, no whole-word tests, no step back;
 // optional shadda and overlap as in o.
 inline MatchOptions looseOptions(const MatchOptions &o)
 {
-    return {false, false, o.optionalShadda, o.overlap, false};
+    return {false, false, o.optionalShadda, o.overlap, false, o.letters};
 }
 
 struct Match
@@ -77,6 +105,25 @@ struct Attempt
     int resume = 0;  // failure: the next start that can still succeed
     int first = -1;  // success: index of the text character that met the first pattern character
 };
+
+// Index of the first c in text at or after from; -1 when none. The walk's jumps: Qt's
+// vectorised character search, called directly, since QStringView::indexOf(QChar) reaches it
+// only through the general substring search, whose set-up costs as much as a verse's scan.
+inline qsizetype findChar(QStringView text, char16_t c, qsizetype from)
+{
+    if (from >= text.size())
+        return -1;
+    const char16_t *at = QtPrivate::qustrchr(text.sliced(from), c);
+    const char16_t *end = text.utf16() + text.size();
+    return at == end ? -1 : at - text.utf16();
+}
+
+// A pattern letter pc meets a text character tc that is not skippable: an equal one, or for
+// the wildcard (while wildcards are on) any letter.
+inline bool letterMeets(char16_t pc, char16_t tc, bool wildcards)
+{
+    return tc == pc || (wildcards && pc == kWildcard && isLetter(QChar(tc)));
+}
 
 // wildcards false: the wildcard is an ordinary character (the item list's matchers).
 inline Attempt attempt(QStringView text, QStringView pattern, int s, bool optionalShadda, bool wildcards = true)
@@ -125,7 +172,7 @@ inline Attempt attempt(QStringView text, QStringView pattern, int s, bool option
         if (!isSkippable(pc)) {
             if (isSkippable(tc)) {
                 ++t;
-            } else if (tc == pc || (wildcards && pc == kWildcard && isLetter(QChar(tc)))) {
+            } else if (letterMeets(pc, tc, wildcards)) {
                 advanceLetter();
             } else {
                 return fail();
@@ -161,7 +208,7 @@ inline int nextStart(QStringView text, QStringView pattern, int t)
     const char16_t p0 = pattern[0].unicode();
     if (isSkippable(p0) || p0 == kWildcard)
         return t;
-    const qsizetype j = text.indexOf(QChar(p0), t);
+    const qsizetype j = findChar(text, p0, t);
     if (j < 0)
         return -1;
     int s = int(j);
@@ -172,12 +219,82 @@ inline int nextStart(QStringView text, QStringView pattern, int t)
 
 // A pattern whose first and last characters are equal (and not the wildcard) steps back one
 // character after a match, so that the next occurrence may share that character.
-inline int stepBackOf(QStringView pattern)
+inline int stepBackOf(QStringView pattern, bool wildcards = true)
 {
     const qsizetype m = pattern.size();
     const char16_t p0 = m > 0 ? pattern[0].unicode() : 0;
-    return (m > 1 && p0 == pattern[m - 1].unicode() && p0 != kWildcard) ? 1 : 0;
+    return (m > 1 && p0 == pattern[m - 1].unicode() && !(wildcards && p0 == kWildcard)) ? 1 : 0;
 }
+
+// The anchor of a loose walk: the pattern's rarest fixed letter (neither a mark nor, while
+// wildcards are on, the wildcard) by the counts of the options, when it is not the first
+// letter. The walk then goes from one occurrence of the anchor to the next and attempts only
+// where a match holding that occurrence can begin.
+//
+// Where that is: in an attempt a pattern mark consumes only a text character equal to it and
+// otherwise passes only marks; a pattern letter passes only skippable characters and
+// consumes one that is not. So between an attempt's start s and the occurrence a that the
+// anchor meets, the text holds exactly n characters that are not skippable, those that the n
+// pattern letters before the anchor meet, in order, and skippable ones around them. The
+// first of the n (h) meets the first pattern letter, and only skippable characters stand
+// between s and h. Hence s lies within the run of skippable characters that ends at h, or at
+// h (n = 0: within the run that ends at a), however long those runs are: marks after a
+// blank, a shadda passed over, the marks a dagger alif waits across, small yehs.
+class Anchor
+{
+public:
+    Anchor(QStringView pattern, const LetterFrequency &letters, bool wildcards);
+    bool active() const { return m_at > 0; }
+
+    // Where the walk goes on from t: every attempt from t on that succeeds starts at or after
+    // the result, and the walk from the result reports what it would report from t (an
+    // attempt that fails does so as from t, and the first letter is found at the same place).
+    // -1 when no attempt from t on succeeds. Narrow starts every window that many characters
+    // later: always 0 but in a test that shows its cases reach the window's first character.
+    template <int Narrow = 0>
+    int skip(QStringView text, int t) const
+    {
+        const char16_t *T = text.utf16();
+        const char16_t *P = m_pattern.utf16();
+        const QChar anchor(P[m_at]);
+        // h >= t, and h stands at least n characters before a (n = 0: the pattern marks before
+        // the anchor consume at least one character from t on).
+        qsizetype from = qsizetype(t) + std::max(m_before, 1);
+        for (;;) {
+            const qsizetype found = findChar(text, anchor.unicode(), from);
+            if (found < 0)
+                return -1;
+            from = found + 1;
+            // Back from a, the pattern letters before the anchor, the last first, each against
+            // the previous text character that is not skippable; none of them before t.
+            int h = int(found), p = m_at;
+            bool fits = true;
+            for (int k = 0; k < m_before && fits; ++k) {
+                do
+                    --p;
+                while (isSkippable(P[p]));
+                do
+                    --h;
+                while (h >= t && isSkippable(T[h]));
+                fits = h >= t && letterMeets(P[p], T[h], m_wildcards);
+            }
+            if (!fits)
+                continue;
+            int lo = h;
+            while (lo > 0 && isSkippable(T[lo - 1]))
+                --lo;
+            // Every pattern character before the anchor consumes one text character.
+            if (int(found) - lo >= m_at)
+                return std::max(t, lo + Narrow);
+        }
+    }
+
+private:
+    QStringView m_pattern;
+    bool m_wildcards = true;
+    int m_at = 0;      // pattern index of the anchor; 0: no anchor
+    int m_before = 0;  // pattern letters (characters that are not marks) before it
+};
 
 template <typename F>
 inline bool deliver(F &onMatch, const Match &mt)
@@ -192,6 +309,95 @@ inline bool deliver(F &onMatch, const Match &mt)
 
 } // namespace detail
 
+// A pattern made ready to be walked under options. A search that walks many texts with one
+// pattern makes it once, and the anchor is chosen once. It keeps a view of the pattern, which
+// must outlive it. wildcards false: the wildcard is an ordinary character (the item list's
+// matchers, which walk on their own with skip()).
+class Matcher
+{
+public:
+    Matcher(QStringView pattern, const MatchOptions &o, bool wildcards = true)
+        : m_pattern(pattern), m_o(o), m_anchor(pattern, o.letters, wildcards), m_wildcards(wildcards),
+          m_stepBack(o.stepBack ? detail::stepBackOf(pattern, wildcards) : 0)
+    {
+    }
+
+    QStringView pattern() const { return m_pattern; }
+    const MatchOptions &options() const { return m_o; }
+
+    // Where a loose walk goes on from index t (detail::Anchor::skip): t itself without an
+    // anchor.
+    template <int Narrow = 0>
+    int skip(QStringView text, int t) const
+    {
+        return m_anchor.active() ? m_anchor.skip<Narrow>(text, t) : t;
+    }
+
+    // The walk of forEachMatch over a text.
+    template <typename F>
+    void forEach(QStringView text, F &&onMatch, int from = 1) const
+    {
+        walk<0>(text, onMatch, from);
+    }
+    // The number of matches of the walk.
+    int count(QStringView text, int from = 1) const;
+
+    // The walk with every anchor window started Narrow characters later: 0 but in a test.
+    template <int Narrow, typename F>
+    void walk(QStringView text, F &&onMatch, int from) const
+    {
+        const QStringView pattern = m_pattern;
+        const MatchOptions &o = m_o;
+        const int L = int(text.size());
+        const int m = int(pattern.size());
+        if (m == 0)
+            return;
+        int t = std::max(from, 1) - 1;
+
+        if (o.exact) {
+            while (t < L) {
+                const qsizetype j = text.indexOf(pattern, t);
+                if (j < 0)
+                    return;
+                if (detail::exactAccepted(text, pattern, int(j), o.independent)
+                    && !detail::deliver(onMatch, Match{int(j) + 1, m}))
+                    return;
+                t = int(j) + 1;  // candidates may overlap
+            }
+            return;
+        }
+
+        while (t < L) {
+            if ((t = skip<Narrow>(text, t)) < 0)
+                return;
+            const int s = detail::nextStart(text, pattern, t);
+            if (s < 0)
+                return;
+            const detail::Attempt a = detail::attempt(text, pattern, s, o.optionalShadda, m_wildcards);
+            if (!a.ok) {
+                t = a.resume;  // > s
+                continue;
+            }
+            if (!o.independent || detail::looseWholeWord(text, pattern, s, a.end)) {
+                if (!detail::deliver(onMatch, Match{s + 1, a.end - s}))
+                    return;
+                t = a.end - m_stepBack;  // the step back needs m > 1, so a.end - 1 > s
+                if (a.blank >= 0 && o.overlap)
+                    t = a.blank;  // > s
+            } else {
+                t = a.blank >= 0 ? a.blank : a.end;
+            }
+        }
+    }
+
+private:
+    QStringView m_pattern;
+    MatchOptions m_o;
+    detail::Anchor m_anchor;
+    bool m_wildcards;
+    int m_stepBack;
+};
+
 // The one walk of the matcher. Calls onMatch(const Match &) for every occurrence that the
 // counting routine counts, in increasing start order, with attempts starting at position
 // `from` or later; onMatch may return false to stop the walk. An empty pattern yields
@@ -200,46 +406,7 @@ template <typename F>
 void forEachMatch(QStringView text, QStringView pattern, const MatchOptions &o, F &&onMatch,
                   int from = 1)
 {
-    const int L = int(text.size());
-    const int m = int(pattern.size());
-    if (m == 0)
-        return;
-    int t = std::max(from, 1) - 1;
-
-    if (o.exact) {
-        while (t < L) {
-            const qsizetype j = text.indexOf(pattern, t);
-            if (j < 0)
-                return;
-            if (detail::exactAccepted(text, pattern, int(j), o.independent)
-                && !detail::deliver(onMatch, Match{int(j) + 1, m}))
-                return;
-            t = int(j) + 1;  // candidates may overlap
-        }
-        return;
-    }
-
-    const int stepBack = o.stepBack ? detail::stepBackOf(pattern) : 0;
-
-    while (t < L) {
-        const int s = detail::nextStart(text, pattern, t);
-        if (s < 0)
-            return;
-        const detail::Attempt a = detail::attempt(text, pattern, s, o.optionalShadda);
-        if (!a.ok) {
-            t = a.resume;  // > s
-            continue;
-        }
-        if (!o.independent || detail::looseWholeWord(text, pattern, s, a.end)) {
-            if (!detail::deliver(onMatch, Match{s + 1, a.end - s}))
-                return;
-            t = a.end - stepBack;  // stepBack needs m > 1, so a.end - 1 > s
-            if (a.blank >= 0 && o.overlap)
-                t = a.blank;  // > s
-        } else {
-            t = a.blank >= 0 ? a.blank : a.end;
-        }
-    }
+    Matcher(pattern, o).forEach(text, std::forward<F>(onMatch), from);
 }
 
 // Every match of the walk.

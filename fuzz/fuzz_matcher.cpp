@@ -1,7 +1,8 @@
 // libFuzzer target for the search matcher: random patterns and texts over an
-// Arabic-heavy alphabet, under every option combination. Checks that the walk ends,
-// stays inside the text, moves forward, agrees with the counting routines, and finds
-// exactly what a plain one-position-at-a-time walk of step-by-step attempts finds.
+// Arabic-heavy alphabet, under every option combination, with and without letter counts to
+// anchor on. Checks that the walk ends, stays inside the text, moves forward, agrees with the
+// counting routines, and finds exactly what a plain one-position-at-a-time walk of
+// step-by-step attempts finds.
 #include "TriSearch.h"
 
 #include <QString>
@@ -131,13 +132,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     const int m = int(pattern.size());
     const int from = 1 + data[1] % (L + 2);
 
-    for (int bits = 0; bits < 32; ++bits) {
+    // Letter counts of a stretch of the text that the input chooses: the walk anchors on the
+    // pattern letter rarest there (one missing from the stretch, when there is one).
+    const Tri::LetterFrequency letters(QStringView(text).left(L * (data[0] >> 4) / 15));
+
+    for (int bits = 0; bits < 64; ++bits) {
         Tri::MatchOptions o;
         o.exact = bits & 1;
         o.independent = bits & 2;
         o.optionalShadda = bits & 4;
         o.overlap = bits & 8;
         o.stepBack = !(bits & 16);
+        if (bits & 32)
+            o.letters = letters;
 
         const QVector<Tri::Match> all = Tri::matches(text, pattern, o);
         check(Tri::countMatches(text, pattern, o) == all.size());

@@ -43,10 +43,11 @@ inline Tri::CountOptions counting()
 }
 
 // The matcher's options under the search menu now: exact search, independent search,
-// optional shadda and overlap.
+// optional shadda and overlap; and the working text's letter counts.
 inline Tri::MatchOptions search()
 {
-    return {Unit1::motabik, Unit1::baht_mostakil, Unit1::talwee, Unit1::tadakhul, true};
+    return {Unit1::motabik, Unit1::baht_mostakil, Unit1::talwee, Unit1::tadakhul, true,
+            corpus().letterFrequency()};
 }
 
 // Colouring: as search() but the whole-word tests follow independent colouring.

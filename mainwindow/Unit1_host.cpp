@@ -72,6 +72,7 @@ AppSnapshot TForm1::snapshot() const
     s.lettersOrder = checked(N182) ? 0 : checked(N181) ? 2 : checked(N269) ? 3 : 1;
     s.letterScheme = Options::hija ? 1 : Options::abjad ? 2 : 0;
     s.descendingNumbers = checked(N179);
+    s.letters = corpus().letterFrequency();
     return s;
 }
 

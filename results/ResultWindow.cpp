@@ -518,6 +518,7 @@ void ResultWindow::colour(const QString &text)
     o.optionalShadda = snap.optionalShadda;
     o.overlap = snap.overlap;
     o.stepBack = true;
+    o.letters = snap.letters;
     const QColor match = style.match.isValid() ? style.match : QColor(Qt::red);
     for (const QString &item : m_colour) {
         if (item.isEmpty())

@@ -33,13 +33,14 @@ struct AppSnapshot {
     int lettersOrder = 0;           // letters box order: 0 first seen, 1 descending, 2 ascending, 3 alphabetical
     int letterScheme = 0;           // 0 every form, 1 29 letters, 2 abjad
     bool descendingNumbers = true;  // columns of numbers sort descending (the sort choice's direction item)
+    Tri::LetterFrequency letters;   // the working text's letter counts, for the matcher
 };
 
 // The matcher options of the search box's menu, and those of colouring (whole-word tests
 // following independent colouring).
 inline Tri::MatchOptions searchOptions(const AppSnapshot &s)
 {
-    return {s.exact, s.wholeWord, s.optionalShadda, s.overlap, true};
+    return {s.exact, s.wholeWord, s.optionalShadda, s.overlap, true, s.letters};
 }
 inline Tri::MatchOptions colouringOptions(const AppSnapshot &s)
 {
