@@ -19,7 +19,7 @@
 
 // The main of the benchmarks that drive the main window: a home folder of their own, the main
 // window with its secondary windows, shown offscreen, left in the pointer `form` (a TForm1 *
-// of the benchmark file, which includes Unit1.h and Windows.h) while the benchmarks run.
+// of the benchmark file, which includes MainWindow.h and Windows.h) while the benchmarks run.
 #define ZILMORA_MAIN_WINDOW_BENCHMARK_MAIN(form)             \
     int main(int argc, char **argv)                          \
     {                                                        \

@@ -1,8 +1,8 @@
 // The choosers' applies on the full verse table: the computation of the next rows beside a
 // plain copy of the rows, and the whole apply on the main window beside its full verse fill.
 #include "Choosers.h"
+#include "MainWindow.h"
 #include "TriTables.h"
-#include "Unit1.h"
 #include "Windows.h"
 
 #include <QApplication>

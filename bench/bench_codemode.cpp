@@ -4,12 +4,12 @@
 // values), beside a plain sort by that column. Each iteration switches the option once (on,
 // off, on ...) and lets the window repaint. Last, the numeric ordering window showing the
 // ordering of the whole table, beside the ordering computed alone.
+#include "CodeTableWindow.h"
 #include "Corpus.h"
+#include "MainWindow.h"
+#include "NumericOrderingWindow.h"
 #include "TRadioGroup.h"
 #include "TriCodes.h"
-#include "Unit1.h"
-#include "Unit14.h"
-#include "Unit9.h"
 #include "Windows.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // group-table window's model, beside a baseline that only sums the same rows into an array
 // indexed by page.
 #include "GroupRows.h"
+#include "GroupTableWindow.h"
 #include "TriTables.h"
-#include "Unitt.h"
 
 #include "WidgetsBenchMain.h"
 

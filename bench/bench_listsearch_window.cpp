@@ -3,7 +3,7 @@
 // words, and at least one of 100 words of the item list. Baseline: the full verse fill (F3).
 #include "Corpus.h"
 #include "ListSearch.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "Windows.h"
 #include "WordTally.h"
 

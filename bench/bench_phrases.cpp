@@ -6,8 +6,8 @@
 #include "Globals.h"
 #include "Options.h"
 #include "Phrases.h"
+#include "PhraseSortWindow.h"
 #include "ResultRows.h"
-#include "Unit31.h"
 #include "WordSearch.h"
 #include "WordTally.h"
 

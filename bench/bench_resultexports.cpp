@@ -2,12 +2,12 @@
 // الكلمات إلى القائمة" in surah mode, so that the list does not show itself), beside a
 // plain list widget that only takes the same words, and the text report of the same table.
 #include "Globals.h"
-#include "Liste.h"
+#include "ItemListWindow.h"
+#include "MainWindow.h"
 #include "ResultExports.h"
 #include "ResultRows.h"
-#include "Unit1.h"
-#include "Unit3.h"
 #include "Windows.h"
+#include "WordSortWindow.h"
 #include "WordTally.h"
 
 #include "WholeText.h"

@@ -1,8 +1,8 @@
 // Filling the verse table with all 6236 rows (model and view, offscreen) and refreshing
 // the rows after an orthography switch.
 #include "Corpus.h"
+#include "MainWindow.h"
 #include "TStringGrid.h"
-#include "Unit1.h"
 #include "Windows.h"
 
 #include <QAction>

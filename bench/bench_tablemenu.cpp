@@ -2,8 +2,8 @@
 // (3 of every 10 rows or so kept, in order) and the complement of surah 1 (6229 rows), each
 // with the table rewritten, beside the full verse fill of F3 as the baseline.
 #include "Corpus.h"
+#include "MainWindow.h"
 #include "TableFilters.h"
-#include "Unit1.h"
 #include "Windows.h"
 
 #include <QApplication>

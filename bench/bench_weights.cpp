@@ -5,8 +5,8 @@
 #include "ResultFill.h"
 #include "ResultRows.h"
 #include "SurahWords.h"
-#include "Unit3.h"
 #include "Weights.h"
+#include "WordSortWindow.h"
 #include "WordTally.h"
 
 #include "WholeText.h"

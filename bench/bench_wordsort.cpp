@@ -6,7 +6,7 @@
 #include "Globals.h"
 #include "Options.h"
 #include "ResultRows.h"
-#include "Unit3.h"
+#include "WordSortWindow.h"
 #include "WordTally.h"
 
 #include "WholeText.h"

@@ -1,8 +1,8 @@
 #include "Boxes.h"
 
 #include "Globals.h"
-#include "Unit10.h"
-#include "idkhal_2.h"
+#include "MessageBox.h"
+#include "TextInputBox.h"
 
 void Unit1::ShowMessa(const QString &text)
 {

@@ -3,6 +3,8 @@
 #include "ExcelOpen.h"
 #include "Host.h"
 #include "LettersBox.h"
+#include "MessageBox.h"
+#include "NumberInputBox.h"
 #include "Platform.h"
 #include "ResultWindow.h"
 #include "SaveDialog.h"
@@ -10,8 +12,6 @@
 #include "StringGrid.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit10.h"
-#include "idkhal_1.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -2,10 +2,10 @@
 
 #include "Host.h"
 
+#include "MessageBox.h"
+#include "NumberInputBox.h"
 #include "RowFilter.h"
 #include "TRadioGroup.h"
-#include "Unit10.h"
-#include "idkhal_1.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

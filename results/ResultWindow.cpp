@@ -5,12 +5,12 @@
 #include "Host.h"
 #include "Letters.h"
 #include "LettersBox.h"
+#include "MessageBox.h"
+#include "NumberInputBox.h"
 #include "ResultParts.h"
+#include "TextInputBox.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit10.h"
-#include "idkhal_1.h"
-#include "idkhal_2.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every quoted include of corpus/, corpus/ui/, results/ and tools/ names a header of the
 # file's own folder or of a folder below it: corpus/ <- corpus/ui/ <- results/, tools/
-# <- mainwindow/. The program's main (corpus/Project1.cpp) is the one file that sees all.
+# <- mainwindow/.
 set -u
 cd "$(dirname "$0")/.."
 
@@ -18,7 +18,6 @@ bad=0
 for dir in corpus corpus/ui results tools; do
   for f in "$dir"/*.h "$dir"/*.cpp; do
     [ -e "$f" ] || continue
-    [ "$f" = corpus/Project1.cpp ] && continue
     while IFS= read -r inc; do
       found=0
       case "$inc" in

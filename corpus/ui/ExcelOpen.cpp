@@ -1,7 +1,7 @@
 #include "ExcelOpen.h"
 
+#include "MessageBox.h"
 #include "TriUtils.h"
-#include "Unit10.h"
 
 #include <QDesktopServices>
 

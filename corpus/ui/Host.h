@@ -79,7 +79,7 @@ public:
     virtual void showInDisplay(const QString &text) = 0; // the display box shows a text
     virtual void setSummaryLine(const QString &line) = 0;
 
-    // --- saved verse and surah lists (tools/Unit13) ---
+    // --- saved verse and surah lists (tools/SavedListsWindow) ---
     // The table becomes the rows of an opened list (global verse or surah numbers), in the
     // list's order, with the sort choice on mushaf order and no repetition column.
     virtual void showSavedList(bool verses, const QVector<int> &ids) = 0;
@@ -113,11 +113,11 @@ public:
     // computation): the result windows' letters boxes follow it.
     virtual Letters::Context lettersBoxContext() const = 0;
 
-    // --- group table (results/Unitt) ---
+    // --- group table (results/GroupTableWindow) ---
     // The repetition of repetition of column col of a table, shown in its window.
     virtual void showColumnStatistics(const StringGridData &table, int col) = 0;
 
-    // --- the item-list and comparison windows (results/Liste, results/mo9arana) ---
+    // --- the item-list and comparison windows (results/ItemListWindow, results/ComparisonWindow) ---
     // The search options the item-list window's boxes set: exact search, the optional shadda
     // (the main window's shadda item and the flag behind it) and table-only search (which
     // stays off while the search runs across verses).
@@ -145,19 +145,19 @@ public:
     // The number analysis window in a mode (1 prime factorisation, 2 divisors), not modally.
     virtual void openNumberAnalysisMode(int mode) = 0;
 
-    // --- weight statistics (tools/Unit20) ---
+    // --- weight statistics (tools/WeightPatternWindow) ---
     // Weight statistics of a pattern (trimmed, possibly with vowel slots) over the scope of the
     // word searches, border mode 0..6, vowel set 0 (three vowels) or 1 (seven): the hits fill
     // the word-sort window, or the phrase-sort window for a pattern with a blank, shown
     // modally. An empty pattern runs nothing.
     virtual void weightStatistics(const QString &pattern, int border, int vowelSet) = 0;
 
-    // --- numeric ordering window (tools/Unit14) ---
+    // --- numeric ordering window (tools/NumericOrderingWindow) ---
     // The verse texts of the table (column 4, heading left out): of every row, or of the first
     // selected row only. Empty in the surah table and in the no-result state.
     virtual QStringList tableVerseTexts(bool firstSelectedOnly) const = 0;
 
-    // --- typed-text window (tools/Unit15) ---
+    // --- typed-text window (tools/TypedTextWindow) ---
     // The numeric ordering switch (N160) that the selection read-outs follow.
     virtual bool numericOrdering() const = 0;
     // The main window's gauge, in which the typed-text window shows its scans.
@@ -165,7 +165,7 @@ public:
     // The word-sort window filled with the words of a typed text and shown modally.
     virtual void showTypedTextWords(const ResultFill &fill) = 0;
 
-    // --- list-driven searches (results/Liste, results/ResultListSearch) ---
+    // --- list-driven searches (results/ItemListWindow, results/ResultListSearch) ---
     // A verse or surah search by list: the table is refilled (the main window's independent
     // search item set for the search and put back after it), with the cross-verse pass where
     // the search has one. Table-only search on an empty table does nothing.
@@ -178,12 +178,12 @@ public:
     // optional for the search (the main window's item decides again afterwards).
     virtual void resultVerseSearch(const QStringList &items, bool allItems, bool phrases) = 0;
 
-    // --- notebook (tools/observation) ---
+    // --- notebook (tools/NotebookWindow) ---
     // The status line the notebook pastes: that of the word-sort, phrase-sort or group-table
     // window on screen, in that order, else the main window's information bar.
     virtual QString notebookStatusLine() const = 0;
 
-    // --- start-up settings dialog and display-box slider (tools/Unit11, tools/tawsi3a) ---
+    // --- start-up settings dialog and display-box slider (tools/StartSettingsDialog, tools/DisplayHeightSlider) ---
     // The main window's own items chosen as the user chooses them: the command runs only when
     // its choice was not in force, and the item ends checked. Orthography as settings line 0
     // ("1".."6"), the "ma" variant as line 12 ("1".."3"); other values choose nothing.
@@ -202,7 +202,7 @@ public:
     virtual void setDisplayHeight(int height) = 0;
     // The settings lines become these and are saved; false when the file could not be written.
     virtual bool saveSettings(const QStringList &lines) = 0;
-    // --- letter code table window (tools/Unit9) ---
+    // --- letter code table window (tools/CodeTableWindow) ---
     // The codes in force, code computation or numeric ordering changed: every code figure on
     // show is computed again (the code column with the summary line, information bar and a
     // sort by that column, the whole-table letters box, the selection read-outs of the main

@@ -1,6 +1,6 @@
 #include "Platform.h"
 
-#include "Unit10.h"
+#include "MessageBox.h"
 
 #include <QApplication>
 #include <QEvent>

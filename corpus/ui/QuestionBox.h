@@ -1,6 +1,6 @@
 #pragma once
 // The program's yes/no question box: the message box with "نعم" and "لا".
-#include "Unit10.h"
+#include "MessageBox.h"
 
 class QuestionBox : public TForm10 {
     Q_OBJECT

@@ -1,10 +1,10 @@
 #include "SaveDialog.h"
 
+#include "MessageBox.h"
 #include "QuestionBox.h"
 #include "QueuedAnswers.h"
 #include "TextFile.h"
 #include "TriUtils.h"
-#include "Unit10.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,12 +2,12 @@
 // Base of the window tests: each test gets a fresh home folder (optionally with a settings
 // file), every global back at its start value and a new main window, shown offscreen.
 #include "Globals.h"
+#include "MainWindow.h"
 #include "Options.h"
 #include "QueuedAnswers.h"
 #include "Settings.h"
-#include "TStringGrid.h"
 #include "TextFile.h"
-#include "Unit1.h"
+#include "TStringGrid.h"
 #include "Windows.h"
 
 #include <QTemporaryDir>

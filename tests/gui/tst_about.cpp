@@ -1,6 +1,6 @@
 // The about box: opened modally from the help menu, titled with the program's name, and
 // crediting the sources of the Quran texts with their terms.
-#include "propse.h"
+#include "AboutBox.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "Boxes.h"
 #include "ExcelOpen.h"
-#include "QuestionBox.h"
 #include "Globals.h"
-#include "Unit10.h"
-#include "idkhal_1.h"
-#include "idkhal_2.h"
+#include "MessageBox.h"
+#include "NumberInputBox.h"
+#include "QuestionBox.h"
+#include "TextInputBox.h"
 
 #include <QApplication>
 #include <QClipboard>

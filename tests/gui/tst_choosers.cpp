@@ -1,18 +1,18 @@
 // The division chooser, the verse chooser and the go-to-verse dialog, opened from the main
 // window as a user does: chosen, applied in every mode, and checked against the table rows
 // and the summary line, with figures computed here from the reference tables and the texts.
+#include "../Reference.h"
 #include "Choosers.h"
 #include "Corpus.h"
+#include "DivisionChooser.h"
 #include "Globals.h"
-#include "Ikhtiyar.h"
+#include "GoToVerseDialog.h"
+#include "MainWindow.h"
 #include "TRadioGroup.h"
-#include "TStringGrid.h"
 #include "Tri.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "TStringGrid.h"
+#include "VerseChooser.h"
 #include "Windows.h"
-#include "ayats.h"
-#include "../Reference.h"
 
 #include <QAction>
 #include <QApplication>

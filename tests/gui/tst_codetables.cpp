@@ -3,14 +3,14 @@
 // tables with their name checks, the window's keys, closing and export, code mode in the
 // verse and surah tables, and the code figures on show following every change of the codes.
 #include "CodeTables.h"
+#include "CodeTableWindow.h"
 #include "Corpus.h"
 #include "LettersBox.h"
 #include "QueuedAnswers.h"
 #include "TRadioGroup.h"
 #include "TriCodes.h"
 #include "TriUtils.h"
-#include "Unit15.h"
-#include "Unit9.h"
+#include "TypedTextWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,17 +2,17 @@
 // the comparison, its captions and empty panes, refusals, and the transfers back to the
 // table, to a group and to the item list. Expected figures are counted here from the texts.
 #include "Comparison.h"
+#include "ComparisonWindow.h"
 #include "ExcelOpen.h"
 #include "Globals.h"
-#include "Liste.h"
+#include "ItemListWindow.h"
 #include "ResultFill.h"
 #include "ResultWindow.h"
-#include "TRadioGroup.h"
 #include "TableFill.h"
+#include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit3.h"
+#include "WordSortWindow.h"
 #include "WordTally.h"
-#include "mo9arana.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The display box: which characters the display routines colour, the one-occurrence and
 // end-anchored colouring, surah mode, the box's events, popup menu, fonts and layout.
+#include "BetweenVersesWindow.h"
 #include "Corpus.h"
 #include "Globals.h"
+#include "MainWindow.h"
 #include "Options.h"
-#include "TStringGrid.h"
 #include "Tri.h"
-#include "Unit1.h"
-#include "bayna_alayat.h"
+#include "TStringGrid.h"
 
 #include <QAction>
 #include <QClipboard>

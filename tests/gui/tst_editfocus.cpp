@@ -1,10 +1,10 @@
 // An edit box that has the focus when its window opens holds its text selected, so that what
 // the user types replaces it: each window is opened as a user does and typed into.
+#include "GoToVerseDialog.h"
+#include "SingleSurahChooser.h"
+#include "StartSettingsDialog.h"
 #include "Tri.h"
-#include "Unit11.h"
-#include "Unit2.h"
-#include "Unit20.h"
-#include "Unit3_surah.h"
+#include "WeightPatternWindow.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

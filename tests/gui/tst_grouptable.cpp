@@ -3,14 +3,14 @@
 // direction, totals of the table and of a selection, filters with their typed numbers,
 // selection edits, all and missing surahs, the menu's rules, and the exports. Expected
 // figures are counted here from the verse table's own cells.
+#include "ExcelOpen.h"
 #include "GroupRows.h"
+#include "GroupTableWindow.h"
 #include "Host.h"
 #include "QueuedAnswers.h"
 #include "SaveDialog.h"
-#include "ExcelOpen.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unitt.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The help menu and the small commands beside it: the manual written as a PDF and opened or
 // saved under a name, the web page, the calculator, and the letters of the letters box handed
 // to the item list.
-#include "Liste.h"
+#include "ItemListWindow.h"
 #include "Manual.h"
 #include "SaveDialog.h"
 

@@ -3,9 +3,9 @@
 #include "Corpus.h"
 #include "Globals.h"
 #include "Host.h"
+#include "MainWindow.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
-#include "Unit1.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>

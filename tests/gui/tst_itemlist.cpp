@@ -2,16 +2,16 @@
 // list edits, options, saved lists with their name rules, import, export and the hand-off to
 // the comparison groups.
 #include "../core/FileSizeLimit.h"
+#include "ComparisonWindow.h"
 #include "Globals.h"
-#include "Liste.h"
+#include "ItemListWindow.h"
 #include "ResultFill.h"
 #include "ResultWindow.h"
-#include "TRadioGroup.h"
 #include "TextFile.h"
+#include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit3.h"
+#include "WordSortWindow.h"
 #include "WordTally.h"
-#include "mo9arana.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 #include "Corpus.h"
 #include "Globals.h"
 #include "Letters.h"
+#include "MainWindow.h"
 #include "Options.h"
 #include "Settings.h"
-#include "TStringGrid.h"
 #include "TextFile.h"
 #include "Tri.h"
-#include "Unit1.h"
+#include "TStringGrid.h"
 
 #include <QAction>
 #include <QClipboard>

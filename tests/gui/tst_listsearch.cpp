@@ -2,16 +2,16 @@
 // searches with their rows, summary and colouring, the cross-verse pass, the verse searches of
 // the word-sort window, and the option rules around them (blank items, the shadda box, the
 // table-only box while searching across verses).
+#include "BetweenVersesWindow.h"
 #include "Globals.h"
+#include "ItemListWindow.h"
 #include "Letters.h"
-#include "Liste.h"
 #include "ResultFill.h"
 #include "ResultWindow.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit3.h"
+#include "WordSortWindow.h"
 #include "WordTally.h"
-#include "bayna_alayat.h"
 
 #include <QAction>
 #include <QCheckBox>

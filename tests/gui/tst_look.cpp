@@ -2,10 +2,10 @@
 // columns and row sizing, the sort group, the input box, hint times and the menus.
 #include "Corpus.h"
 #include "Globals.h"
+#include "MainWindow.h"
 #include "Settings.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
-#include "Unit1.h"
 
 #include <QAction>
 #include <QHeaderView>

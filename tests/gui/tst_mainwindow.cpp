@@ -1,13 +1,13 @@
 // The main window at start-up, after orthography and waw switches, and at close.
 #include "Corpus.h"
 #include "Globals.h"
+#include "MainWindow.h"
 #include "Options.h"
 #include "Settings.h"
-#include "TRadioGroup.h"
-#include "TStringGrid.h"
 #include "TextFile.h"
+#include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit1.h"
+#include "TStringGrid.h"
 
 #include <QAction>
 #include <QLabel>

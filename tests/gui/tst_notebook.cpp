@@ -1,14 +1,14 @@
 // The notebook: the scratch page kept across runs and at the program's exit, pages saved
 // under names, opened, deleted and exported, refused names, writes that fail, files that
 // were not read whole, and the status line pasted from the window on screen.
+#include "GroupTableWindow.h"
 #include "Notebook.h"
+#include "NotebookWindow.h"
+#include "PhraseSortWindow.h"
 #include "QueuedAnswers.h"
-#include "TriUtils.h"
 #include "ResultWindow.h"
-#include "Unit3.h"
-#include "Unit31.h"
-#include "Unitt.h"
-#include "observation.h"
+#include "TriUtils.h"
+#include "WordSortWindow.h"
 
 #include <QAction>
 #include <QDir>

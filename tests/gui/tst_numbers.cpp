@@ -1,9 +1,9 @@
 // The number analysis window: factor lines and divisor lists as digits are typed, its keys,
 // limits and messages, its tabs, its openers, and a computation overtaken by a newer key.
+#include "GroupTableWindow.h"
 #include "MainWindowTest.h"
+#include "NumberAnalysisWindow.h"
 #include "QueuedAnswers.h"
-#include "Unit6.h"
-#include "Unitt.h"
 
 #include <QLabel>
 #include <QLineEdit>

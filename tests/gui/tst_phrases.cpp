@@ -1,14 +1,14 @@
 // The word searches, the phrase commands, the first and last statistics and the words
 // special to the selected verses, driven from the main window's word statistics menu as a
 // user would. Expected figures are counted here from the text with regular expressions.
+#include "CodeTableWindow.h"
 #include "Globals.h"
+#include "PhraseSortWindow.h"
 #include "QueuedAnswers.h"
-#include "SearchCommand.h"
 #include "ResultWindow.h"
+#include "SearchCommand.h"
 #include "TRadioGroup.h"
-#include "Unit3.h"
-#include "Unit31.h"
-#include "Unit9.h"
+#include "WordSortWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

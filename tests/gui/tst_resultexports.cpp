@@ -5,8 +5,10 @@
 #include "DisplayBox.h"
 #include "ExcelOpen.h"
 #include "Host.h"
+#include "ItemListWindow.h"
 #include "LettersBox.h"
-#include "Liste.h"
+#include "NumberAnalysisWindow.h"
+#include "PhraseSortWindow.h"
 #include "Platform.h"
 #include "QueuedAnswers.h"
 #include "ResultExports.h"
@@ -14,9 +16,7 @@
 #include "SaveDialog.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit3.h"
-#include "Unit31.h"
-#include "Unit6.h"
+#include "WordSortWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

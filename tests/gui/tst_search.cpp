@@ -1,14 +1,14 @@
 // The search box, the corpus and table-only searches, the search options and the
 // between-verses window, driven through the main window.
+#include "BetweenVersesWindow.h"
 #include "Corpus.h"
 #include "Globals.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
 #include "Options.h"
 #include "TRadioGroup.h"
-#include "TStringGrid.h"
 #include "Tri.h"
-#include "Unit1.h"
-#include "Unit10.h"
-#include "bayna_alayat.h"
+#include "TStringGrid.h"
 
 #include <QAction>
 #include <QApplication>

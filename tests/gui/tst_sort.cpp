@@ -1,11 +1,11 @@
 // The sort choice of the main table, its direction menu and the reverse button.
 #include "Corpus.h"
 #include "Globals.h"
+#include "MainWindow.h"
 #include "Options.h"
 #include "TRadioGroup.h"
-#include "TStringGrid.h"
 #include "Tri.h"
-#include "Unit1.h"
+#include "TStringGrid.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The start-up settings dialog and the display-box slider: loading the settings lines without
 // touching the main window, previewing each control on it, saving the file, the defaults,
 // and saves that fail.
-#include "Ikhtiyar.h"
+#include "DisplayHeightSlider.h"
+#include "DivisionChooser.h"
 #include "Platform.h"
-#include "Unit11.h"
-#include "tawsi3a.h"
+#include "StartSettingsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

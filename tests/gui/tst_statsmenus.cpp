@@ -2,12 +2,12 @@
 // driven from the menus of the main window; the figures are counted here over the text.
 #include "Corpus.h"
 #include "Globals.h"
+#include "MainWindow.h"
 #include "Options.h"
 #include "QueuedAnswers.h"
 #include "TRadioGroup.h"
-#include "TStringGrid.h"
 #include "Tri.h"
-#include "Unit1.h"
+#include "TStringGrid.h"
 
 #include <QAction>
 #include <QHash>

@@ -3,15 +3,15 @@
 // the saved verse and surah lists with their window, each run from its menu item on the
 // full table and on a search result. Expected figures are counted here from the verse texts
 // and the surah sizes, not from the commands' own routines.
+#include "../Reference.h"
 #include "Corpus.h"
 #include "QueuedAnswers.h"
 #include "RowFilter.h"
 #include "SavedLists.h"
+#include "SavedListsWindow.h"
 #include "SearchCommand.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit13.h"
-#include "../Reference.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,18 +3,18 @@
 // column statistics of the main table and of the group table with their sorts, reversal and
 // repeats, the workbooks read back, and the numeric ordering window. Expected figures are
 // counted here from the table's cells and the verse texts.
+#include "BetweenVersesWindow.h"
 #include "ExcelOpen.h"
-#include "Ihsa.h"
+#include "GroupTableWindow.h"
+#include "NumericOrderingWindow.h"
 #include "QueuedAnswers.h"
-#include "TRadioGroup.h"
+#include "RepetitionOfRepetitionWindow.h"
+#include "TableStatisticsWindow.h"
 #include "TableStats.h"
+#include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit14.h"
-#include "Unitt.h"
-#include "Unit3.h"
+#include "WordSortWindow.h"
 #include "WordTally.h"
-#include "bayna_alayat.h"
-#include "tikrar_atik.h"
 
 #include <QAction>
 #include <QApplication>

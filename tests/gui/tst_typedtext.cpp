@@ -9,8 +9,8 @@
 #include "ResultRows.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit15.h"
-#include "Unit3.h"
+#include "TypedTextWindow.h"
+#include "WordSortWindow.h"
 
 #include <QAction>
 #include <QFile>

@@ -2,13 +2,13 @@
 // chooser, driven as a user would. Expected figures are counted here from the words of the
 // text, found by a regular expression.
 #include "Corpus.h"
+#include "PhraseSortWindow.h"
 #include "ResultWindow.h"
+#include "SingleSurahChooser.h"
 #include "TRadioGroup.h"
 #include "TriTables.h"
-#include "Unit20.h"
-#include "Unit3.h"
-#include "Unit31.h"
-#include "Unit3_surah.h"
+#include "WeightPatternWindow.h"
+#include "WordSortWindow.h"
 
 #include <QAction>
 #include <QLabel>

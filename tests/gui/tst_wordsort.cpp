@@ -3,15 +3,15 @@
 // selection totals, the empty state and the reset at close. Expected figures are counted
 // here from the table's own texts.
 #include "Globals.h"
-#include "QueuedAnswers.h"
 #include "Host.h"
 #include "Letters.h"
+#include "MessageBox.h"
+#include "NumberInputBox.h"
+#include "QueuedAnswers.h"
 #include "ResultWindow.h"
 #include "TRadioGroup.h"
 #include "Tri.h"
-#include "Unit10.h"
-#include "Unit3.h"
-#include "idkhal_1.h"
+#include "WordSortWindow.h"
 
 #include <QAction>
 #include <QHeaderView>

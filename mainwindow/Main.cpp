@@ -1,0 +1,30 @@
+// Zilmora: counting and searching the text of the Quran.
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "NumberInputBox.h"
+#include "Platform.h"
+#include "TextInputBox.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zilmora"));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    Platform::installFontSubstitutions();
+
+    // The windows of the program, created once at start-up, the main window first.
+    TForm1 form1;
+    createWindows(form1);  // the secondary windows, in order, each with its host
+    Form10();    // message box
+    idkhal();    // numeric input box
+    idkhal2();   // text input box
+    // Maximised even where no window manager does it for us.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        form1.setGeometry(screen->availableGeometry());
+    form1.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,307 @@
+#include "NumberAnalysisWindow.h"
+
+#include "MessageBox.h"
+#include "Numbers.h"
+#include "TriCodes.h"
+#include "TriUtils.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTime>
+#include <QWindow>
+
+namespace {
+
+const QString kWait = QStringLiteral("...إنتظر من فضلك");
+
+QLabel *label(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+} // namespace
+
+TForm6::TForm6(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form6"));
+    setLayoutDirection(Qt::RightToLeft);
+    setFixedSize(877, 214);
+
+    Label1 = label(this, "Label1");
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    bold.setPointSize(12);
+    Label1->setFont(bold);
+    Label1->setStyleSheet(QStringLiteral("color: maroon"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    Edit1->setFocusPolicy(Qt::NoFocus);
+    Edit1->setLayoutDirection(Qt::LeftToRight);
+    Edit1->setAlignment(Qt::AlignCenter);
+    Edit1->setCursor(Qt::ArrowCursor);
+    Label4 = label(this, "Label4");
+    Label5 = label(this, "Label5");
+    Label2 = label(this, "Label2");
+    Label2->setLayoutDirection(Qt::LeftToRight);
+    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Label3 = label(this, "Label3");
+    SpeedButton1 = new QPushButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton2 = new QPushButton(QStringLiteral("--->"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    PageControl1 = new QTabBar(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setFocusPolicy(Qt::NoFocus);
+    PageControl1->setDocumentMode(true);
+    PageControl1->addTab(QStringLiteral("القواسم"));   // TabSheet1
+    PageControl1->addTab(QStringLiteral("التحليل"));   // TabSheet2
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(PageControl1, 0, 0);
+    grid->addWidget(Label1, 0, 1, 1, 2);
+    grid->addWidget(SpeedButton2, 0, 3);
+    grid->addWidget(Label4, 1, 0);
+    grid->addWidget(Edit1, 1, 1, 1, 2);
+    grid->addWidget(SpeedButton1, 1, 3);
+    grid->addWidget(Label5, 2, 0);
+    grid->addWidget(Label2, 2, 1, 1, 3);
+    grid->addWidget(Memo1, 3, 0, 1, 4);
+    grid->addWidget(Label3, 4, 0, 1, 4);
+
+    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
+                       static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label4),
+                       static_cast<QWidget *>(Label5), static_cast<QWidget *>(Edit1)})
+        w->installEventFilter(this);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm6::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TForm6::SpeedButton2Click);
+    connect(PageControl1, &QTabBar::currentChanged, this, [this](int index) {
+        mode = index == 0 ? 2 : 1;
+        ta7wil();
+    });
+    ta7wil();
+}
+
+void TForm6::ta7wil()
+{
+    const bool factorise = mode == 1;
+    Label1->setText(factorise ? QStringLiteral("تحليل عدد طبيعي إلى جداء عوامل أولية")
+                              : QStringLiteral("البحث عن كل قواسم عدد طبيعي"));
+    setWindowTitle(factorise ? QStringLiteral("تحليل عدد") : QStringLiteral("قواسم عدد"));
+    Memo1->setVisible(!factorise);
+    {
+        const QSignalBlocker quiet(PageControl1);
+        PageControl1->setCurrentIndex(factorise ? 1 : 0);
+    }
+    SpeedButton1Click();
+}
+
+void TForm6::open(int analysisMode, const QString &number)
+{
+    mode = analysisMode;
+    ta7wil();
+    if (QWidget *over = QApplication::activeWindow(); over && over != this)
+        move(over->frameGeometry().center() - rect().center());
+    else if (parentWidget())
+        move(parentWidget()->window()->frameGeometry().center() - rect().center());
+    for (const QChar c : number) {
+        if (c.isDigit() && c.unicode() < 128 && Edit1->text().size() < digitLimit()) {
+            Edit1->setText(Edit1->text() + c);
+            nb = false;
+        }
+    }
+    if (!Edit1->text().isEmpty()) {
+        showDigitCount();
+        compute();
+    }
+}
+
+void TForm6::showEvent(QShowEvent *e)
+{
+    Label3->setText(QStringLiteral("إذا تجاوز العدد أربعة عشر رقما فممكن أن يطول الوقت اللازم لمعالجة العدد"));
+    SpeedButton1->setText(QStringLiteral("إلغاء العملية (+)"));
+    QWidget::showEvent(e);
+}
+
+void TForm6::closeEvent(QCloseEvent *e)
+{
+    nb = true;
+    QWidget::closeEvent(e);
+}
+
+bool TForm6::eventFilter(QObject *obj, QEvent *e)
+{
+    // The labels and the number box drag the window, as its title bar does.
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
+        && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return obj != Label2;   // the factor line stays selectable
+    }
+    if (obj == Label2 && e->type() == QEvent::Enter)
+        Label2->setToolTip(Label2->text());
+    return QWidget::eventFilter(obj, e);
+}
+
+void TForm6::keyPressEvent(QKeyEvent *e)
+{
+    QChar c;
+    switch (e->key()) {
+    case Qt::Key_Backspace: c = QChar(8); break;
+    case Qt::Key_Escape: c = QChar(27); break;
+    default: c = e->text().isEmpty() ? QChar() : e->text().at(0);
+    }
+    typeKey(c);
+    e->accept();   // every other key is discarded
+}
+
+bool TForm6::typeKey(QChar c)
+{
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        if (Edit1->text().size() >= digitLimit()) {
+            Unit10::showMessage(QStringLiteral("هذا أقصى عدد من الأرقام يمكن معالجته في هذا البرنامج"));
+            return true;
+        }
+        nb = false;
+        Edit1->setText(Edit1->text() + c);
+        showDigitCount();
+        compute();
+        return true;
+    }
+    if (c == QChar(8)) {
+        if (Edit1->text().size() <= 1) {
+            ++m_run;   // a computation still running never shows over the empty window
+            Edit1->clear();
+            Label2->clear();
+            Label4->clear();
+            Label5->clear();
+            Memo1->clear();
+        } else {
+            Edit1->setText(Edit1->text().chopped(1));
+            showDigitCount();
+            compute();
+        }
+        return true;
+    }
+    if (c == QChar(27)) {
+        SpeedButton1Click();
+        close();
+        return true;
+    }
+    if (c == QLatin1Char('+')) {
+        SpeedButton1Click();
+        return true;
+    }
+    return false;
+}
+
+void TForm6::showDigitCount()
+{
+    Label4->setText(QStringLiteral("%1").arg(Edit1->text().size(), 2, 10, QLatin1Char('0'))
+                    + QStringLiteral(" عدد الأرقام "));
+}
+
+void TForm6::compute()
+{
+    const quint64 run = ++m_run;
+    QElapsedTimer t;
+    t.start();
+    if (mode == 1)
+        zubrani2(run);
+    else
+        zubrani3(run);
+    if (run != m_run)
+        return;
+    Label5->setText(QTime(0, 0).addMSecs(int(t.elapsed())).toString(QStringLiteral("hh:mm:ss"))
+                    + QStringLiteral(" الوقت المستغرق "));
+}
+
+void TForm6::zubrani2(quint64 run)
+{
+    Label2->setText(kWait);
+    Edit1->end(false);
+    const std::optional<qint64> a = Tri::wholeNumber(Edit1->text());
+    if (!a) {
+        Label2->clear();
+        Memo1->clear();
+        Unit10::showMessage(QStringLiteral("أكبر عدد ممكن معالجته هو 9223372036854775807"));
+        return;
+    }
+    if (*a < 2) {
+        Label2->clear();
+        return;
+    }
+    // The factorisation takes milliseconds even for a 19-digit prime, so it runs straight
+    // through: no event is handled in the middle of it, and a key typed meanwhile waits for
+    // it and then computes its own number.
+    const QString line = Tri::tahleel(*a);
+    if (run != m_run)
+        return;
+    Label2->setText(line);
+    Label2->setToolTip(Label2->text());
+}
+
+void TForm6::zubrani3(quint64 run)
+{
+    Memo1->setPlainText(kWait);
+    Edit1->end(false);
+    const QString typed = Edit1->text();
+    const std::optional<qint64> a = Tri::wholeNumber(typed);
+    if (!a) {
+        Label2->clear();
+        Memo1->clear();
+        Unit10::showMessage(QStringLiteral("أكبر عدد ممكن معالجته لا يتجاوز 11 قما"));
+        return;
+    }
+    const auto list = Numbers::divisors(*a);
+    if (run != m_run || !list)
+        return;
+    Memo1->setPlainText(Numbers::divisorList(typed, *a, *list));
+}
+
+void TForm6::SpeedButton1Click()
+{
+    nb = true;
+    ++m_run;
+    Edit1->clear();
+    Label2->clear();
+    Label2->setToolTip(QString());
+    Label4->clear();
+    Label5->clear();
+    Memo1->clear();
+}
+
+void TForm6::SpeedButton2Click()
+{
+    if (SpeedButton2->text() == QLatin1String("--->")) {
+        move(SpeedButton2->width() - frameGeometry().width(), y());
+        SpeedButton2->setText(QStringLiteral("<---"));
+    } else {
+        const QScreen *s = screen();
+        const int screenWidth = s ? s->availableGeometry().width() : frameGeometry().width();
+        move((screenWidth - frameGeometry().width()) / 2, y());
+        SpeedButton2->setText(QStringLiteral("--->"));
+    }
+}

@@ -1,7 +1,0 @@
-#include "Unit12.h"
-
-TForm12::TForm12(QWidget *parent) : QuestionBox(parent)
-{
-    setObjectName(QStringLiteral("Form12"));
-    setWindowTitle(QStringLiteral("  تأكيد"));
-}
