@@ -208,6 +208,18 @@ std::string shown(const QString &pattern, const Tri::MatchOptions &o, int from)
            + std::to_string(from);
 }
 
+// One of the 32 combinations of the search options (bits 0..31).
+Tri::MatchOptions optionsOf(int bits)
+{
+    Tri::MatchOptions o;
+    o.exact = bits & 1;
+    o.independent = bits & 2;
+    o.optionalShadda = bits & 4;
+    o.overlap = bits & 8;
+    o.stepBack = !(bits & 16);
+    return o;
+}
+
 class SearchWalk : public LoadedCorpusTest
 {
 };
@@ -232,12 +244,7 @@ TEST_F(SearchWalk, AnchoredWalkFindsWhatThePlainWalkFinds)
             const int froms[] = {1, 1 + random.below(int(text.size()))};
             const QChar anchor = someFixedLetter(pattern, random);
             for (int bits = 0; bits < 32; ++bits) {
-                Tri::MatchOptions o;
-                o.exact = bits & 1;
-                o.independent = bits & 2;
-                o.optionalShadda = bits & 4;
-                o.overlap = bits & 8;
-                o.stepBack = !(bits & 16);
+                Tri::MatchOptions o = optionsOf(bits);
                 for (const int from : froms) {
                     const QVector<Tri::Match> expected = plainWalk(
                         text, pattern, o, o.optionalShadda ? withShadda : withoutShadda, literal, from);
@@ -390,12 +397,7 @@ TEST_F(SearchWalk, CorpusAndTableScansFindWhatThePlainWalkOfEachVerseFinds)
                 literal.push_back(literalStarts(v, pattern));
             }
             for (int bits = 0; bits < 32; ++bits) {
-                Tri::MatchOptions o;
-                o.exact = bits & 1;
-                o.independent = bits & 2;
-                o.optionalShadda = bits & 4;
-                o.overlap = bits & 8;
-                o.stepBack = !(bits & 16);
+                Tri::MatchOptions o = optionsOf(bits);
                 const std::string what = "orthography " + std::string(k.orthography) + " " + shown(pattern, o, 1);
                 std::vector<qint64> counts(verses.size());
                 for (int i = 0; i < int(verses.size()); ++i)
