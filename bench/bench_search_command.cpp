@@ -107,6 +107,21 @@ void BM_SearchCommand(benchmark::State &state)
     state.counters["hits"] = double(r.hits);
 }
 
+// The letters of every verse, which the corpus makes once per working text: the first search
+// after the text changes pays them.
+void BM_VerseLetterSets(benchmark::State &state)
+{
+    const Corpus &c = corpusIn(int(state.range(0)));
+    QVector<Tri::LetterSet> sets;
+    for (auto _ : state) {
+        sets.clear();
+        for (const QString &verse : c.working())
+            sets.append(Tri::LetterSet(verse));
+        benchmark::DoNotOptimize(sets.data());
+    }
+    state.SetLabel(state.range(0) == 1 ? "first script" : "hafs");
+}
+
 // The table-only search over the rows of a full verse table.
 void BM_TableOnlySearch(benchmark::State &state)
 {
@@ -150,6 +165,7 @@ BENCHMARK(BM_LiteralScanBaseline)
 BENCHMARK(BM_SearchCommand)
     ->ArgsProduct({{1, 2}, benchmark::CreateDenseRange(0, kPhraseCount - 1, 1)})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerseLetterSets)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableOnlySearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrossVerse)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 

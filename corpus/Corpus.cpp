@@ -383,6 +383,19 @@ Tri::LetterFrequency Corpus::letterFrequency() const
     return *cache.frequency;
 }
 
+QVector<Tri::LetterSet> Corpus::verseLetterSets() const
+{
+    VerseCache &cache = cacheOfWorking();
+    if (!cache.letterSets) {
+        QVector<Tri::LetterSet> sets;
+        sets.reserve(cache.text.size());
+        for (const QString &t : std::as_const(cache.text))
+            sets.append(Tri::LetterSet(t));
+        cache.letterSets = std::move(sets);
+    }
+    return *cache.letterSets;
+}
+
 bool Corpus::holdsVerse(int v, const QString &text) const
 {
     const QStringList &w = working();

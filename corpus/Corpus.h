@@ -135,6 +135,11 @@ public:
     // per working text as the keys above: the searches anchor on a pattern's rarest letter.
     Tri::LetterFrequency letterFrequency() const;
 
+    // The letters each verse of the working text of the current waw mode holds (verse v at
+    // v - 1), made the first time they are asked for and kept as the keys above: a search
+    // passes over a verse that lacks a letter of its pattern.
+    QVector<Tri::LetterSet> verseLetterSets() const;
+
     static bool isFirstScript(Orthography o) { return o == Orthography::First || o == Orthography::Dotless; }
     static bool isModern(Orthography o) { return o == Orthography::Modern || o == Orthography::ModernPlain; }
     static bool isHafs(Orthography o) { return o == Orthography::Hafs || o == Orthography::HafsPlain; }
@@ -153,6 +158,7 @@ private:
         std::vector<std::optional<QCollatorSortKey>> keys[2];   // as it reads, from the end
         std::vector<int> words, letters;                          // -1 until counted
         std::optional<Tri::LetterFrequency> frequency;
+        std::optional<QVector<Tri::LetterSet>> letterSets;
     };
     mutable VerseCache m_cache[2];   // of ValueListEditor1 and of ValueListEditor2
     VerseCache &cacheOfWorking() const;

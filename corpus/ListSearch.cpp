@@ -5,6 +5,7 @@
 #include "TriTables.h"
 
 #include <QCollator>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -13,6 +14,12 @@ namespace ListSearch {
 namespace {
 
 bool holdsBlank(const QString &s) { return s.contains(QLatin1Char(' ')); }
+
+// QStringView::startsWith, compared here: the plain scan asks it at nearly every position.
+bool startsWith(QStringView text, QStringView head)
+{
+    return text.size() >= head.size() && std::equal(head.begin(), head.end(), text.begin());
+}
 
 // The items made ready once for every text; views of the list's strings.
 std::vector<PreparedItem> prepared(const QStringList &items, const Tri::MatchOptions &o)
@@ -182,8 +189,14 @@ TextTest::TextTest(Kind kind, const QStringList &items, const Options &o)
     m_listItems = prepared(m_list, o.match);
     m_orderItems = prepared(m_order, o.match);
     if (kind == Kind::AtLeastOne && m_variant == 0)
-        for (int i = 0; i < m_order.size(); ++i)
-            m_byFirst[m_order[i].front()].append(i);
+        for (int i = 0; i < m_order.size(); ++i) {
+            auto at = m_byFirst.constFind(m_order[i].front());
+            if (at == m_byFirst.constEnd()) {
+                at = m_byFirst.insert(m_order[i].front(), int(m_buckets.size()));
+                m_buckets.emplace_back();
+            }
+            m_buckets[std::size_t(*at)].append(i);
+        }
     if (kind == Kind::AtLeastOne && m_variant == 3)
         for (const QString &item : m_list)
             m_words.insert(QStringView(item), 0);
@@ -197,13 +210,25 @@ QStringList TextTest::crossVerseItems() const
     return m_order;
 }
 
-qint64 TextTest::plainScan(const QString &text) const
+qint64 TextTest::plainScan(const QString &text, const Tri::LetterSet &letters) const
 {
     // Position by position, the items in order compared literally with the text from there;
     // a match longer than one character moves the comparison of the following items, and the
     // scan, right after it.
     const int L = int(text.size());
     const int n = int(m_order.size());
+    // The buckets cut to the items whose letters the text has: kept[begin[b] .. begin[b + 1]).
+    QVarLengthArray<int, 256> kept;
+    QVarLengthArray<int, 64> begin;
+    for (const QVector<int> &bucket : m_buckets) {
+        begin.append(int(kept.size()));
+        for (const int i : bucket)
+            if (m_orderItems[std::size_t(i)].list.mayMatchIn(letters))
+                kept.append(i);
+    }
+    begin.append(int(kept.size()));
+    if (kept.isEmpty())
+        return 0;
     qint64 count = 0;
     int p = 0;
     while (p < L) {
@@ -213,13 +238,12 @@ qint64 TextTest::plainScan(const QString &text) const
             const auto bucket = m_byFirst.constFind(text[p]);
             if (bucket == m_byFirst.constEnd())
                 break;
-            const QVector<int> &idx = *bucket;
-            const auto from = std::lower_bound(idx.begin(), idx.end(), next);
-            auto it = from;
-            for (; it != idx.end(); ++it)
-                if (QStringView(text).mid(p).startsWith(m_order[*it]))
-                    break;
-            if (it == idx.end())
+            const int *end = kept.constData() + begin[*bucket + 1];
+            const QStringView rest = QStringView(text).sliced(p);
+            const int *it = std::lower_bound(kept.constData() + begin[*bucket], end, next);
+            while (it != end && !startsWith(rest, m_order[*it]))
+                ++it;
+            if (it == end)
                 break;
             ++count;
             next = *it + 1;
@@ -232,12 +256,13 @@ qint64 TextTest::plainScan(const QString &text) const
     return count;
 }
 
-qint64 TextTest::sumBlanking(const QString &text) const
+qint64 TextTest::sumBlanking(const QString &text, const Tri::LetterSet &letters) const
 {
     qint64 sum = 0;
     QString scan = text;
     for (const PreparedItem &item : m_orderItems)
-        sum += ListMatch::baht_tashkil3(item.list, scan);
+        if (item.list.mayMatchIn(letters))  // the blanks put in bring no letter
+            sum += ListMatch::baht_tashkil3(item.list, scan);
     return sum;
 }
 
@@ -248,16 +273,20 @@ std::optional<qint64> TextTest::operator()(const QString &text) const
     qint64 count = 0;
     switch (m_kind) {
     case Kind::AtLeastOne:
-        switch (m_variant) {
-        case 0: count = plainScan(text); break;
-        case 2: count = sumBlanking(text); break;
-        case 3:
+        if (m_variant == 3) {
             Words::forEachWord(text, 1, [&](QStringView w, qsizetype) { count += m_words.contains(w); });
-            break;
-        default:  // 1 and 4: each item counted on its own
-            for (const PreparedItem &item : m_orderItems)
-                count += item.walk.count(text);
-            break;
+        } else {
+            // Each item is tried in the text: its letters, found once, spare the items it lacks.
+            const Tri::LetterSet letters(text);
+            switch (m_variant) {
+            case 0: count = plainScan(text, letters); break;
+            case 2: count = sumBlanking(text, letters); break;
+            default:  // 1 and 4: each item counted on its own
+                for (const PreparedItem &item : m_orderItems)
+                    if (item.walk.mayMatchIn(letters))
+                        count += item.walk.count(text);
+                break;
+            }
         }
         return count > 0 ? std::optional<qint64>(count) : std::nullopt;
     case Kind::All:

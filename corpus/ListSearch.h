@@ -84,8 +84,9 @@ public:
     QStringList crossVerseItems() const;
 
 private:
-    qint64 plainScan(const QString &text) const;
-    qint64 sumBlanking(const QString &text) const;          // -1 when an item is missing (all)
+    // The at-least-one searches pass over an item whose letters the text lacks (letters).
+    qint64 plainScan(const QString &text, const Tri::LetterSet &letters) const;
+    qint64 sumBlanking(const QString &text, const Tri::LetterSet &letters) const;
     qint64 allItems(const QString &text) const;            // -1 when an item is missing
     bool inOrder(const QString &text) const;
     bool begins(const QString &text) const;
@@ -98,7 +99,10 @@ private:
     bool m_phraseList = false;
     int m_variant = 0;      // the at-least-one search: 0 plain, 1 each on its own, 2 blanking, 3 whole words, 4 phrases
     QHash<QStringView, int> m_words;           // variant 3: the items (views of m_list)
-    QHash<QChar, QVector<int>> m_byFirst;      // variant 0: items of m_order by their first character
+    // Variant 0: the items of m_order by their first character, as buckets (item indexes
+    // ascending) and each first character's bucket.
+    std::vector<QVector<int>> m_buckets;
+    QHash<QChar, int> m_byFirst;
 };
 
 // One text searched: its id (global verse or surah number) and text.

@@ -51,10 +51,13 @@ Result scanCorpus(StringGridData &grid, const Corpus &c, const QString &pattern,
     if (verseMode) {
         const QStringList &w = c.working();
         const int n = std::min(int(w.size()), int(Corpus::kVerses));
-        // The rows take the verse's words and letters as the corpus keeps them for its text.
+        // The rows take the verse's words and letters as the corpus keeps them for its text. A
+        // verse without a letter of the pattern holds no match and is not walked.
+        const QVector<Tri::LetterSet> letters = c.verseLetterSets();
         for (int v = 1; v <= n; ++v)
-            addIfFound(r, w[v - 1], m,
-                       [&](int row, int hits) { TableRows::writeVerseRow(grid, row, v, c, hits, count); });
+            if (m.mayMatchIn(letters[v - 1]))
+                addIfFound(r, w[v - 1], m,
+                           [&](int row, int hits) { TableRows::writeVerseRow(grid, row, v, c, hits, count); });
     } else {
         const int n = std::min(int(c.souar.size()) - 1, int(Tri::kSurahs));
         for (int k = 1; k <= n; ++k)
@@ -71,15 +74,20 @@ Result scanTable(StringGridData &grid, const Corpus &c, const QString &pattern, 
     if (pattern.isEmpty())
         return r;
     const Tri::Matcher m = matcherIn(c, pattern, o);
+    const QVector<Tri::LetterSet> letters = verseMode ? c.verseLetterSets() : QVector<Tri::LetterSet>();
     const int last = grid.rowCount() - 1;
     for (int row = 1; row <= last; ++row) {
         // The row is read before anything is written: the k-th result never lies below it.
         if (verseMode) {
             const int v = Tri::numberall(grid.cell(0, row));
             const QString text = grid.cell(4, row);
-            // A row that holds its verse of the working text takes the counts the corpus keeps.
+            // A row that holds its verse of the working text takes the counts the corpus keeps,
+            // and is not walked when that verse lacks a letter of the pattern.
+            const bool ownVerse = c.holdsVerse(v, text);
+            if (ownVerse && !m.mayMatchIn(letters[v - 1]))
+                continue;
             addIfFound(r, text, m, [&](int at, int hits) {
-                if (c.holdsVerse(v, text))
+                if (ownVerse)
                     TableRows::writeVerseRow(grid, at, v, c, hits, count);
                 else
                     TableRows::writeVerseRow(grid, at, v, text, hits, count);

@@ -48,6 +48,40 @@ private:
     std::shared_ptr<const std::array<int, kSize>> m_counts;
 };
 
+// The characters of the Arabic block that a text holds. A search that keeps the sets of its
+// texts passes over a text that lacks a character every match of the pattern holds
+// (Matcher::mayMatchIn) without walking it.
+class LetterSet
+{
+public:
+    LetterSet() = default;
+    explicit LetterSet(QStringView text)
+    {
+        for (const QChar c : text)
+            add(c.unicode());
+    }
+
+    void add(char16_t c)
+    {
+        const unsigned i = unsigned(c) - kFirst;
+        if (i < kSize)
+            m_bits[i / 64] |= quint64(1) << (i % 64);
+    }
+    // True when every character of s is here too.
+    bool holdsAll(const LetterSet &s) const
+    {
+        quint64 missing = 0;
+        for (std::size_t k = 0; k < m_bits.size(); ++k)
+            missing |= s.m_bits[k] & ~m_bits[k];
+        return missing == 0;
+    }
+
+private:
+    static constexpr unsigned kFirst = 0x0600;
+    static constexpr unsigned kSize = 0x100;
+    std::array<quint64, kSize / 64> m_bits{};
+};
+
 // The options the matcher obeys. The windows build them from their search menu items; the
 // defaults are those items' start states.
 struct MatchOptions
@@ -320,10 +354,23 @@ public:
         : m_pattern(pattern), m_o(o), m_anchor(pattern, o.letters, wildcards), m_wildcards(wildcards),
           m_stepBack(o.stepBack ? detail::stepBackOf(pattern, wildcards) : 0)
     {
+        for (const QChar c : pattern)
+            if (!(wildcards && c.unicode() == kWildcard))
+                m_needs.add(c.unicode());
     }
 
     QStringView pattern() const { return m_pattern; }
     const MatchOptions &options() const { return m_o; }
+
+    // False when a text with these letters holds no match under any options, so that its walk
+    // would find nothing and need not run. Every character of the pattern but the wildcard
+    // meets a character equal to it in a match: in a loose attempt a pattern letter consumes
+    // only its equal and a pattern mark only its equal (whatever it passes on the way, it
+    // consumes nothing else), and an exact match is the pattern itself. The whole-word tests,
+    // the step back and the overlap only choose among such matches; the item list's matchers
+    // blank a match with a blank and cut the text, which brings in no letter. Characters
+    // outside the Arabic block (the blank) are not asked for.
+    bool mayMatchIn(const LetterSet &textLetters) const { return textLetters.holdsAll(m_needs); }
 
     // Where a loose walk goes on from index t (detail::Anchor::skip): t itself without an
     // anchor.
@@ -396,6 +443,7 @@ private:
     detail::Anchor m_anchor;
     bool m_wildcards;
     int m_stepBack;
+    LetterSet m_needs;  // the pattern's characters every match holds
 };
 
 // The one walk of the matcher. Calls onMatch(const Match &) for every occurrence that the

@@ -1,8 +1,8 @@
 // libFuzzer target for the search matcher: random patterns and texts over an
 // Arabic-heavy alphabet, under every option combination, with and without letter counts to
 // anchor on. Checks that the walk ends, stays inside the text, moves forward, agrees with the
-// counting routines, and finds exactly what a plain one-position-at-a-time walk of
-// step-by-step attempts finds.
+// counting routines, finds exactly what a plain one-position-at-a-time walk of step-by-step
+// attempts finds, and finds nothing in a text that lacks a character the pattern asks for.
 #include "TriSearch.h"
 
 #include <QString>
@@ -158,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
             previous = mt.start;
         }
         check(all == plainWalk(text, pattern, o));
+        // A text that lacks a character every match holds has no match.
+        check(Tri::Matcher(pattern, o).mayMatchIn(Tri::LetterSet(text)) || all.isEmpty());
         if (!all.isEmpty()) {
             check(Tri::nthMatch(text, pattern, o, 1) == all.front());
             check(Tri::nthMatch(text, pattern, o, int(all.size())) == all.back());

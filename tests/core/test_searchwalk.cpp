@@ -2,11 +2,16 @@
 // at every position: over the whole text of the first script and of the Hafs text, random
 // patterns under every option combination give the same matches, whatever letter the walk
 // anchors on; and a walk whose windows start one character later does not. The item list's
-// matchers and the phrase walk find the same with the anchor as without it.
+// matchers and the phrase walk find the same with the anchor as without it. The corpus and
+// table scans and the list searches, which pass over a verse that lacks a letter of the
+// pattern, give the rows that the plain walk of every verse gives.
 #include "Corpus.h"
 #include "ListMatch.h"
+#include "ListSearch.h"
 #include "LoadedCorpus.h"
 #include "Phrases.h"
+#include "SearchCommand.h"
+#include "TableRows.h"
 #include "TriSearch.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +20,7 @@
 #include <array>
 #include <random>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -202,6 +208,18 @@ std::string shown(const QString &pattern, const Tri::MatchOptions &o, int from)
            + std::to_string(from);
 }
 
+// One of the 32 combinations of the search options (bits 0..31).
+Tri::MatchOptions optionsOf(int bits)
+{
+    Tri::MatchOptions o;
+    o.exact = bits & 1;
+    o.independent = bits & 2;
+    o.optionalShadda = bits & 4;
+    o.overlap = bits & 8;
+    o.stepBack = !(bits & 16);
+    return o;
+}
+
 class SearchWalk : public LoadedCorpusTest
 {
 };
@@ -226,12 +244,7 @@ TEST_F(SearchWalk, AnchoredWalkFindsWhatThePlainWalkFinds)
             const int froms[] = {1, 1 + random.below(int(text.size()))};
             const QChar anchor = someFixedLetter(pattern, random);
             for (int bits = 0; bits < 32; ++bits) {
-                Tri::MatchOptions o;
-                o.exact = bits & 1;
-                o.independent = bits & 2;
-                o.optionalShadda = bits & 4;
-                o.overlap = bits & 8;
-                o.stepBack = !(bits & 16);
+                Tri::MatchOptions o = optionsOf(bits);
                 for (const int from : froms) {
                     const QVector<Tri::Match> expected = plainWalk(
                         text, pattern, o, o.optionalShadda ? withShadda : withoutShadda, literal, from);
@@ -314,6 +327,198 @@ TEST_F(SearchWalk, PhraseWalkFindsTheSameWithTheAnchor)
             anchored.letters = c.letterFrequency();
             for (const Phrases::Widen how : {Phrases::Widen::Both, Phrases::Widen::AtBlanks})
                 ASSERT_TRUE(phrases(pattern, anchored, how) == phrases(pattern, plain, how)) << shown(pattern, plain, 1);
+        }
+    }
+}
+
+// The rows a verse search writes: each verse that holds the pattern and its count.
+using Rows = std::vector<std::pair<int, qint64>>;
+
+Rows rowsOf(const StringGridData &grid, const SearchCommand::Result &r)
+{
+    Rows out;
+    for (int row = 1; row <= r.rows; ++row)
+        out.emplace_back(grid.cell(0, row).toInt(), grid.cell(8, row).toLongLong());
+    return out;
+}
+
+std::string shownRows(const Rows &got, const Rows &expected)
+{
+    const auto at = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
+    if (at.first == got.end() && at.second == expected.end())
+        return {};
+    auto one = [](auto it, auto end) {
+        return it == end ? std::string("none") : "verse " + std::to_string(it->first) + " x" + std::to_string(it->second);
+    };
+    return "row " + std::to_string(at.first - got.begin() + 1) + ": " + one(at.first, got.end()) + ", expected "
+           + one(at.second, expected.end());
+}
+
+// Patterns the searches meet most, beside the random ones: words of the definite article, a
+// common word, a wildcard, a phrase with a blank, a blank, marks and a small yeh alone.
+const QString kCommonPatterns[] = {
+    QStringLiteral("الصمد"), QStringLiteral("الرحمن"), QStringLiteral("الحمد لله"), QStringLiteral("القران"),
+    QStringLiteral("القرءان"), QStringLiteral("الله"), QStringLiteral("قل"), QStringLiteral("ق؟ل"),
+    QStringLiteral("؟؟"), QStringLiteral(" "), QStringLiteral("\u064E"), QStringLiteral("\u0651\u064E"),
+    QStringLiteral("\u06E6"), QStringLiteral("ٱلرَّحْمَٰنِ"),
+};
+
+TEST_F(SearchWalk, CorpusAndTableScansFindWhatThePlainWalkOfEachVerseFinds)
+{
+    struct Case {
+        const char *orthography;
+        unsigned seed;
+    };
+    const Case cases[] = {{"1", 5}, {"2", 6}};
+    const Tri::CountOptions counting;
+    for (const Case &k : cases) {
+        install(k.orthography);
+        const QStringList verses = c.working();
+        ASSERT_EQ(verses.size(), Corpus::kVerses);
+        // A table of every verse, every seventh row holding the next verse's text instead of its
+        // own: those rows are searched in the text they hold.
+        auto heldBy = [&](int row) { return row % 7 == 0 && row < Corpus::kVerses ? row + 1 : row; };
+        StringGridData table;
+        for (int row = 1; row <= Corpus::kVerses; ++row)
+            TableRows::writeVerseRow(table, row, row, verses[heldBy(row) - 1], 0, counting);
+        table.setRowCount(Corpus::kVerses + 1);
+
+        Patterns random(c.alkol_aya_wahda, k.seed);
+        std::vector<QString> patterns(std::begin(kCommonPatterns), std::end(kCommonPatterns));
+        for (int n = 0; n < 30; ++n)
+            patterns.push_back(random.next());
+        int found = 0;  // scans that wrote a row
+        for (const QString &pattern : patterns) {
+            std::vector<Successes> withShadda, withoutShadda;
+            std::vector<std::vector<int>> literal;
+            for (const QString &v : verses) {
+                withShadda.emplace_back(v, pattern, true);
+                withoutShadda.emplace_back(v, pattern, false);
+                literal.push_back(literalStarts(v, pattern));
+            }
+            for (int bits = 0; bits < 32; ++bits) {
+                Tri::MatchOptions o = optionsOf(bits);
+                const std::string what = "orthography " + std::string(k.orthography) + " " + shown(pattern, o, 1);
+                std::vector<qint64> counts(verses.size());
+                for (int i = 0; i < int(verses.size()); ++i)
+                    counts[i] = plainWalk(verses[i], pattern, o, o.optionalShadda ? withShadda[i] : withoutShadda[i],
+                                          literal[i], 1)
+                                    .size();
+                Rows expected;
+                for (int v = 1; v <= Corpus::kVerses; ++v)
+                    if (counts[v - 1] > 0)
+                        expected.emplace_back(v, counts[v - 1]);
+                StringGridData grid;
+                const SearchCommand::Result r = SearchCommand::scanCorpus(grid, c, pattern, true, o, counting);
+                ASSERT_EQ(shownRows(rowsOf(grid, r), expected), "") << what << " (corpus)";
+                found += r.rows > 0;
+
+                if (bits % 4 != 0)
+                    continue;  // the table scan under the exact and whole-word choices of every fourth
+                expected.clear();
+                for (int row = 1; row <= Corpus::kVerses; ++row)
+                    if (counts[heldBy(row) - 1] > 0)
+                        expected.emplace_back(row, counts[heldBy(row) - 1]);
+                grid = table;
+                const SearchCommand::Result t = SearchCommand::scanTable(grid, c, pattern, true, o, counting);
+                ASSERT_EQ(shownRows(rowsOf(grid, t), expected), "") << what << " (table)";
+            }
+        }
+        EXPECT_GT(found, 0) << "orthography " << k.orthography;
+    }
+}
+
+// The at-least-one list search, each item looked for in the verse by the matchers themselves.
+// In a text without diacritics: position by position, the first item of the search's order
+// (from the one after the last found at that position) that the text continues with; found,
+// it is counted and a longer one moves the position past it. In a diacritised text: each
+// item counted and blanked out of what the items before it left; or each counted on its own
+// in the whole verse (the overlap box, and phrases searched as whole words).
+qint64 listCount(const QString &verse, const QStringList &order, const ListSearch::Options &o, int variant)
+{
+    qint64 count = 0;
+    if (variant == 0) {
+        int p = 0;
+        while (p < verse.size()) {
+            const int start = p;
+            for (int next = 0; p < verse.size() && next < order.size();) {
+                int i = next;
+                while (i < order.size() && !QStringView(verse).sliced(p).startsWith(order[i]))
+                    ++i;
+                if (i == order.size())
+                    break;
+                ++count;
+                next = i + 1;
+                if (order[i].size() > 1)
+                    p += int(order[i].size());
+            }
+            if (p == start)
+                ++p;
+        }
+    } else if (variant == 2) {
+        QString scan = verse;
+        for (const QString &item : order)
+            count += ListMatch::baht_tashkil3(item, scan, o.match);
+    } else {
+        for (const QString &item : order)
+            count += Tri::countMatches(verse, item, o.match);
+    }
+    return count;
+}
+
+TEST_F(SearchWalk, ListSearchFindsWhatTheMatchersFindInEachVerse)
+{
+    // The at-least-one search of each orthography under the choices that pick each of its
+    // ways of counting (variant as listCount takes it).
+    struct Case {
+        const char *orthography;
+        bool exact, independent, optionalShadda, overlap, phrases;
+        int variant;
+    };
+    const Case cases[] = {
+        {"1", false, false, true, false, false, 0},
+        {"1", true, false, true, false, false, 0},
+        {"1", false, true, true, false, true, 4},
+        {"2", false, false, true, false, false, 2},
+        {"2", false, false, false, false, false, 2},
+        {"2", true, false, true, false, false, 2},
+        {"2", false, true, true, false, false, 2},
+        {"2", false, false, true, true, false, 1},
+        {"2", false, true, false, false, true, 4},
+    };
+    unsigned seed = 7;
+    for (const Case &k : cases) {
+        install(k.orthography);
+        ListSearch::Options o;
+        o.match.exact = k.exact;
+        o.match.independent = k.independent;
+        o.match.optionalShadda = k.optionalShadda;
+        o.match.letters = c.letterFrequency();
+        o.overlap = k.overlap;
+        o.phrases = k.phrases;
+        o.diacritised = std::string(k.orthography) == "2";
+        const QVector<ListSearch::Text> texts = ListSearch::corpusTexts(c, true);
+        Patterns random(c.alkol_aya_wahda, seed++);
+        for (int list = 0; list < 4; ++list) {
+            QStringList items(std::begin(kCommonPatterns), std::end(kCommonPatterns));
+            for (int n = 0; n < 20; ++n)
+                items.append(random.next());
+            items = ListSearch::searchable(items);
+            // Without whole-word tests the longest items go first.
+            const QStringList order = k.independent ? items : ListSearch::longestFirst(items, false);
+            QVector<int> ids;
+            QVector<qint64> counts;
+            for (const ListSearch::Text &t : texts)
+                if (const qint64 n = listCount(t.text, order, o, k.variant); n > 0) {
+                    ids.append(t.id);
+                    counts.append(n);
+                }
+            const ListSearch::Outcome out = ListSearch::run(texts, true, ListSearch::Kind::AtLeastOne, items, o);
+            const std::string what = "orthography " + std::string(k.orthography) + " variant "
+                                     + std::to_string(k.variant) + " list " + std::to_string(list);
+            ASSERT_EQ(out.fill.ids, ids) << what;
+            ASSERT_EQ(out.fill.counts, counts) << what;
+            EXPECT_FALSE(ids.isEmpty()) << what;
         }
     }
 }
