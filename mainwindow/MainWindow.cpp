@@ -10,10 +10,10 @@
 #include "Options.h"
 #include "Platform.h"
 #include "Settings.h"
-#include "TableRows.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "TableRows.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QActionGroup>

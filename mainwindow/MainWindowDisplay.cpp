@@ -1,16 +1,16 @@
 // Display box: showing rows and texts, colouring matches (the DisplayBox routines with
 // the main window's options and colours), the box's events and popup menu, display fonts
 // and layout.
-#include "DisplayBox.h"
 #include "MainWindow.h"
+#include "DisplayBox.h"
 #include "MenuItems.h"
 
 #include "Corpus.h"
 #include "Globals.h"
 #include "Options.h"
 #include "Platform.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -9,10 +9,10 @@
 #include "Globals.h"
 #include "MenuItems.h"
 #include "SaveDialog.h"
-#include "TableReport.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "TableReport.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,13 +3,13 @@
 #include "MainWindow.h"
 #include "MenuItems.h"
 
-#include "Globals.h"
 #include "GroupRows.h"
+#include "Globals.h"
 #include "GroupTableWindow.h"
 #include "Options.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 
 #include <QMenu>
 #include <QProgressBar>

@@ -15,8 +15,8 @@
 #include "SaveDialog.h"
 #include "Settings.h"
 #include "StartSettingsDialog.h"
-#include "TriUtils.h"
 #include "TStringGrid.h"
+#include "TriUtils.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

@@ -7,11 +7,11 @@
 #include "NotebookWindow.h"
 #include "Options.h"
 #include "Settings.h"
-#include "TableRows.h"
 #include "TRadioGroup.h"
+#include "TStringGrid.h"
+#include "TableRows.h"
 #include "Tri.h"
 #include "TriTables.h"
-#include "TStringGrid.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,13 +6,13 @@
 #include "Comparison.h"
 #include "ComparisonWindow.h"
 #include "Globals.h"
-#include "ItemLists.h"
 #include "ItemListWindow.h"
+#include "ItemLists.h"
 #include "LettersBox.h"
 #include "MenuItems.h"
 #include "Modeless.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -11,8 +11,8 @@
 #include "Platform.h"
 #include "Summary.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QActionGroup>

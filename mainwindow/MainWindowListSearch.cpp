@@ -10,8 +10,8 @@
 #include "Options.h"
 #include "ResultFill.h"
 #include "SearchCommand.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 #include "WordSortWindow.h"
 
 #include <QAction>

@@ -9,8 +9,8 @@
 #include "Options.h"
 #include "Platform.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -3,10 +3,10 @@
 
 #include "Globals.h"
 #include "Options.h"
-#include "TableSort.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "TableSort.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QActionGroup>

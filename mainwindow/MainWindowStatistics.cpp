@@ -12,8 +12,8 @@
 #include "RowFilter.h"
 #include "SearchCommand.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 #include "VerseStats.h"
 
 #include <QAction>

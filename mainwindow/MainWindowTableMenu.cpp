@@ -14,10 +14,10 @@
 #include "SavedListsWindow.h"
 #include "SearchCommand.h"
 #include "Settings.h"
-#include "TableRows.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "TableRows.h"
+#include "Tri.h"
 
 #include <QLabel>
 #include <QLineEdit>

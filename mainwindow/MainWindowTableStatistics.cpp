@@ -8,11 +8,11 @@
 #include "Globals.h"
 #include "NumericOrderingWindow.h"
 #include "RepetitionOfRepetitionWindow.h"
+#include "TRadioGroup.h"
+#include "TStringGrid.h"
 #include "TableStatisticsWindow.h"
 #include "TableStats.h"
-#include "TRadioGroup.h"
 #include "Tri.h"
-#include "TStringGrid.h"
 
 #include <QMenu>
 

@@ -1,11 +1,11 @@
 #include "BetweenVersesWindow.h"
 
 #include "Corpus.h"
-#include "DisplayBox.h"
 #include "ExcelOpen.h"
+#include "TableStats.h"
+#include "DisplayBox.h"
 #include "Host.h"
 #include "Modeless.h"
-#include "TableStats.h"
 #include "TStringGrid.h"
 
 #include <QHBoxLayout>

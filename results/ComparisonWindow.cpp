@@ -4,9 +4,9 @@
 #include "Host.h"
 #include "MenuItems.h"
 #include "Modeless.h"
+#include "TStringGrid.h"
 #include "TableFill.h"
 #include "TriLetters.h"
-#include "TStringGrid.h"
 
 #include <QAction>
 #include <QGridLayout>

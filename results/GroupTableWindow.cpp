@@ -8,8 +8,8 @@
 #include "Platform.h"
 #include "ResultParts.h"
 #include "SaveDialog.h"
-#include "TextInputBox.h"
 #include "TRadioGroup.h"
+#include "TextInputBox.h"
 #include "Tri.h"
 
 #include <QHBoxLayout>

@@ -3,9 +3,9 @@
 #include "ExcelOpen.h"
 #include "MessageBox.h"
 #include "Modeless.h"
+#include "TStringGrid.h"
 #include "TableStats.h"
 #include "Tri.h"
-#include "TStringGrid.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -8,8 +8,8 @@
 #include "MessageBox.h"
 #include "NumberInputBox.h"
 #include "ResultParts.h"
-#include "TextInputBox.h"
 #include "TRadioGroup.h"
+#include "TextInputBox.h"
 #include "Tri.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 
 #include "ExcelOpen.h"
 #include "Modeless.h"
-#include "TableStats.h"
 #include "TStringGrid.h"
+#include "TableStats.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -6,8 +6,8 @@
 #include "Options.h"
 #include "QueuedAnswers.h"
 #include "Settings.h"
-#include "TextFile.h"
 #include "TStringGrid.h"
+#include "TextFile.h"
 #include "Windows.h"
 
 #include <QTemporaryDir>

@@ -9,8 +9,8 @@
 #include "GoToVerseDialog.h"
 #include "MainWindow.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 #include "VerseChooser.h"
 #include "Windows.h"
 

@@ -2,8 +2,8 @@
 // of the test's own), damaged tables at start-up, saving, making current and deleting named
 // tables with their name checks, the window's keys, closing and export, code mode in the
 // verse and surah tables, and the code figures on show following every change of the codes.
-#include "CodeTables.h"
 #include "CodeTableWindow.h"
+#include "CodeTables.h"
 #include "Corpus.h"
 #include "LettersBox.h"
 #include "QueuedAnswers.h"

@@ -5,8 +5,8 @@
 #include "Globals.h"
 #include "MainWindow.h"
 #include "Options.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QClipboard>

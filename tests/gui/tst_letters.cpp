@@ -5,9 +5,9 @@
 #include "MainWindow.h"
 #include "Options.h"
 #include "Settings.h"
+#include "TStringGrid.h"
 #include "TextFile.h"
 #include "Tri.h"
-#include "TStringGrid.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -4,10 +4,10 @@
 #include "MainWindow.h"
 #include "Options.h"
 #include "Settings.h"
-#include "TextFile.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "TextFile.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "MessageBox.h"
 #include "Options.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QApplication>

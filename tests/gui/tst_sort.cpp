@@ -4,8 +4,8 @@
 #include "MainWindow.h"
 #include "Options.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "Options.h"
 #include "QueuedAnswers.h"
 #include "TRadioGroup.h"
-#include "Tri.h"
 #include "TStringGrid.h"
+#include "Tri.h"
 
 #include <QAction>
 #include <QHash>
