@@ -107,9 +107,9 @@ ItemKeys itemKeys(const Rows &rows, bool fromEnd)
         size_t room = 4 * text.size() + 8;
         for (;;) {
             keys.bytes.resize(start + room);
+            auto *key = reinterpret_cast<uint8_t *>(keys.bytes.data() + start);
             const int32_t size = ucol_getSortKey(collator, reinterpret_cast<const UChar *>(text.data()),
-                                                 int32_t(text.size()), reinterpret_cast<uint8_t *>(keys.bytes.data() + start),
-                                                 int32_t(room));
+                                                 int32_t(text.size()), key, int32_t(room));
             if (size <= int32_t(room)) {
                 keys.bytes.resize(start + size_t(std::max(size, 1)));
                 keys.bytes.back() = '\0';  // a key ends with its zero byte (none when empty)

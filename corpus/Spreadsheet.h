@@ -45,8 +45,8 @@ Result writeTemporary(const Workbook &book);
 // Every cell is literal text, except a cell that is a plain decimal number (digits, optionally
 // "." and digits, leading zeros allowed: "42", "002", "021.05263"), which is written as a
 // number when it has at most 15 digits once the leading zeros and the trailing zeros of the
-// fraction are left out, so that the number cell holds the value exactly as written. A sign, a blank or anything else keeps the cell text; the title is
-// always text. Nothing is ever a formula: "=1+1" stays the text "=1+1".
+// fraction are left out, so that the number cell holds the value exactly as written. A sign,
+// a blank or anything else keeps the cell text; the title is always text. Nothing is ever a formula: "=1+1" stays the text "=1+1".
 QString writeFile(const Workbook &book, const QString &path);
 
 } // namespace Spreadsheet

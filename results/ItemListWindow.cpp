@@ -572,25 +572,22 @@ void TForm4::PopupMenu1Popup()
     N13->setEnabled(s.verseMode && rows < Corpus::kVerses);
     N26->setEnabled(!s.verseMode && rows < Tri::kSurahs);
     // Only shown or hidden: with an empty list they stay disabled like the items above.
-    N28->setVisible(complementOffered(true));
-    N29->setVisible(complementOffered(false));
+    N28->setVisible(complementOffered(true, s.verseMode, rows));
+    N29->setVisible(complementOffered(false, s.verseMode, rows));
     N10->setText(phrases ? QStringLiteral("استثناء العبارات المحددة") : QStringLiteral("استثناء العناصر المحددة"));
     N16->setText(phrases ? QStringLiteral("اختيار العبارات المحددة") : QStringLiteral("اختيار العناصر المحددة"));
     N17->setText(phrases ? QStringLiteral("البحث عن عبارة في هذه القائمة  ( الضغط على  F3  لمتابعة البحث )")
                          : QStringLiteral("البحث عن عنصر في هذه القائمة  ( الضغط على  F3  لمتابعة البحث )"));
 }
 
-bool TForm4::complementOffered(bool verses) const
+bool TForm4::complementOffered(bool verses, bool verseMode, int rows)
 {
-    if (!m_host || m_host->snapshot().verseMode != verses)
-        return false;
-    const int rows = int(m_host->tableRows().size());
-    return rows > 0 && rows < (verses ? Corpus::kVerses : Tri::kSurahs);
+    return verseMode == verses && rows > 0 && rows < (verses ? Corpus::kVerses : Tri::kSurahs);
 }
 
 void TForm4::complement(bool verses)
 {
-    if (complementOffered(verses))
+    if (m_host && complementOffered(verses, m_host->snapshot().verseMode, int(m_host->tableRows().size())))
         m_host->showTableComplement();
 }
 

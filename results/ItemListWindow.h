@@ -103,9 +103,9 @@ private:
     void refillNames();
     Tri::MatchOptions matchOptions() const;          // the search box's options
     void showFound(int at, const QString &message);  // a list search's outcome
-    // The main table shows verses (surahs) and lacks some of them, with at least one row:
-    // the complement of the table is there to show.
-    bool complementOffered(bool verses) const;
+    // The main table (in verse mode or not, with that many rows) shows verses (surahs) and
+    // lacks some of them, with at least one row: the complement of the table is there to show.
+    static bool complementOffered(bool verses, bool verseMode, int rows);
     void complement(bool verses);  // N28 (verses), N29 (surahs)
     void CheckBox2Click(bool on);
     void RadioButton2Click(bool on);

@@ -117,7 +117,7 @@ public:
     // The repetition of repetition of column col of a table, shown in its window.
     virtual void showColumnStatistics(const StringGridData &table, int col) = 0;
 
-    // --- the item-list and comparison windows (results/ItemListWindow, results/ComparisonWindow) ---
+    // --- the item-list and comparison windows (results/ItemListWindow, ComparisonWindow) ---
     // The search options the item-list window's boxes set: exact search, the optional shadda
     // (the main window's shadda item and the flag behind it) and table-only search (which
     // stays off while the search runs across verses).
@@ -183,7 +183,7 @@ public:
     // window on screen, in that order, else the main window's information bar.
     virtual QString notebookStatusLine() const = 0;
 
-    // --- start-up settings dialog and display-box slider (tools/StartSettingsDialog, tools/DisplayHeightSlider) ---
+    // --- settings dialog and display-box slider (tools/StartSettingsDialog, DisplayHeightSlider) ---
     // The main window's own items chosen as the user chooses them: the command runs only when
     // its choice was not in force, and the item ends checked. Orthography as settings line 0
     // ("1".."6"), the "ma" variant as line 12 ("1".."3"); other values choose nothing.
