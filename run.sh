@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Zilmora (installing what is missing) and starts it.
+# Builds the program alone (installing what is missing) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/prepare.sh
+scripts/prepare.sh zilmora
 exec build/mainwindow/zilmora

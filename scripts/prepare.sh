@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs (on Debian), then configures and builds into build/.
+# Installs what the build needs (on Debian), then configures and builds into build/: the
+# targets named as arguments (./run.sh names the program), else everything, tests included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,5 +28,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build build -j"$jobs"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j"$jobs" "${targets[@]}"

@@ -712,9 +712,11 @@ private slots:
         w->ListBox1->setCurrentRow(0);
         QTest::keyClick(w->ListBox1, Qt::Key_Return);
         QCOMPARE(ids(), rows);
+        // The verses of a surah list; the rows of a verse list are verse ids, not surahs.
         int versesOf = 0;
-        for (const int k : rows)
-            versesOf += kSizes[k - 1];
+        if (!verses)
+            for (const int k : rows)
+                versesOf += kSizes[k - 1];
         QVERIFY2(info().startsWith(verses ? QStringLiteral("عدد الآيات %1      ").arg(rows.size())
                                           : QStringLiteral("عدد السُور %1    مجموع الآيات %2 ").arg(rows.size()).arg(versesOf)),
                  qPrintable(info()));
