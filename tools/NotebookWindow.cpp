@@ -52,6 +52,7 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
     RichEdit1->setFont(f);
     RichEdit1->setToolTip(QStringLiteral("لخيارات متعددة إضغط على زر الفأرة الأيمن"));
     RichEdit1->setPlainText(QStringLiteral("بسم الله الرحمن الرحيم"));
+    m_kept = RichEdit1->toPlainText();  // an opening line, not a page to keep
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -100,10 +101,7 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
             [this](const QPoint &p) { PopupMenu1->popup(RichEdit1->mapToGlobal(p)); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm5::PopupMenu1Popup);
     MenuStates::follow(PopupMenu1);
-    connect(RichEdit1, &QPlainTextEdit::textChanged, this, [this] {
-        m_edited = true;
-        RichEdit1Change();
-    });
+    connect(RichEdit1, &QPlainTextEdit::textChanged, this, &TForm5::RichEdit1Change);
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm5::SpeedButton1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TForm5::SpeedButton3Click);
     connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { openPage(item->text()); });
@@ -143,7 +141,12 @@ void TForm5::setPage(const QString &text)
 {
     RichEdit1->setPlainText(text);
     RichEdit1Change();
-    m_edited = false;
+    m_kept = RichEdit1->toPlainText();
+}
+
+void TForm5::dropChanges()
+{
+    setPage(m_kept);
 }
 
 void TForm5::RichEdit1Change()
@@ -169,11 +172,14 @@ void TForm5::PopupMenu1Popup()
 QString TForm5::writeShown()
 {
     const QString text = RichEdit1->toPlainText();
+    // A page as it was read or last written has nothing to write: leaving it cannot fail.
+    if (text == m_kept)
+        return QString();
     const bool scratch = scratchShown();
     if (scratch && m_scratchRefused) {
-        // Nothing is written over a file that was not read whole. A page nothing was typed
-        // into, or an emptied one, has nothing to lose.
-        if (!m_edited || text.isEmpty())
+        // Nothing is written over a file that was not read whole. An emptied page has
+        // nothing to lose.
+        if (text.isEmpty())
             return QString();
         return Notebook::kWriteFailed + QLatin1Char('\n') + Notebook::kScratchUnreadable;
     }
@@ -189,7 +195,7 @@ QString TForm5::writeShown()
     // Without a data folder the program keeps nothing, as it was asked to.
     if (scratch)
         m3amar = !text.isEmpty();
-    m_edited = false;
+    m_kept = text;
     return QString();
 }
 
@@ -202,19 +208,27 @@ bool TForm5::saveShown()
     return false;
 }
 
-bool TForm5::saveAtExit()
+bool TForm5::saveOrAsk(const QString &question)
 {
-    if (!isVisible() && !m_edited)
-        return true;
     const QString failure = writeShown();
     if (failure.isEmpty())
         return true;
     showNormal();
-    if (Form12->ask(failure + QLatin1Char('\n') + QStringLiteral("هل تريد إغلاق البرنامج دون حفظ هذه الصفحة ؟")))
+    raise();
+    if (Form12->ask(failure + QLatin1Char('\n') + question)) {
+        // Closed without the page: its file stays as it was, and so does the page when the
+        // notebook is opened again.
+        dropChanges();
         return true;
-    raise();  // the page stays on screen, to be kept by hand
-    activateWindow();
+    }
+    activateWindow();  // the page stays on screen, to be kept by hand
     return false;
+}
+
+bool TForm5::saveAtExit()
+{
+    // Once this is true the notebook has nothing left to keep and closes with the program.
+    return saveOrAsk(QStringLiteral("هل تريد إغلاق البرنامج دون حفظ هذه الصفحة ؟"));
 }
 
 void TForm5::listPages()
@@ -407,7 +421,7 @@ void TForm5::showEvent(QShowEvent *e)
 
 void TForm5::closeEvent(QCloseEvent *e)
 {
-    if (!saveShown()) {
+    if (!saveOrAsk(QStringLiteral("هل تريد إغلاق دفتر الملاحظات دون حفظ هذه الصفحة ؟"))) {
         e->ignore();  // the page stays on screen with its text
         return;
     }

@@ -1,10 +1,11 @@
 #pragma once
 // The notebook: a plain-text note pad, one page at a time — the scratch page (unnamed,
-// always there, kept in "obs") or one of the pages saved under a name. The shown page is
-// written to its file when the window is closed, when another page is opened, before the
-// scratch page is shown and when the program ends with the notebook open. When it cannot be
-// written the notebook stays on it, with its text, and says so. A file that was not read
-// whole is never written over.
+// always there, kept in "obs") or one of the pages saved under a name. The shown page, when
+// changed since it was read or written, is written to its file when the window is closed,
+// when another page is opened, before the scratch page is shown and when the program ends.
+// When it cannot be written the notebook says so and stays on it with its text; closing the
+// window, or ending the program, asks instead whether to go without it. A file that was not
+// read whole is never written over.
 #include <QWidget>
 
 class Host;
@@ -52,9 +53,9 @@ public:
     void N5Click();                     // clear the page, after asking
     // Writes the shown page to its file; a failure is shown in the message box.
     bool saveShown();
-    // At the program's exit: the shown page is written when the notebook is open or holds
-    // edits not yet written. When it cannot be, the notebook is shown and asks whether to
-    // end without it; false keeps the program running.
+    // At the program's exit: the shown page is written when changed. When it cannot be, the
+    // notebook is shown and asks whether to end without it; false keeps the program running.
+    // True leaves nothing to keep.
     bool saveAtExit();
     void listPages();                   // the saved pages listed again
 
@@ -68,13 +69,19 @@ private:
     TForm12 *Form12;                    // the yes/no box of the notebook
     void mas7();                        // the page emptied and focused
     void setPage(const QString &text);  // a page loaded: nothing left to write
-    // Writes the shown page; empty when done, else the message to show.
+    void dropChanges();                 // the page back to its text as read or written
+    // Writes the shown page when changed; empty when done or not needed, else the message
+    // to show.
     QString writeShown();
+    // Writes the shown page when changed; when it cannot be, shows the notebook and asks the
+    // failure and the question: true when written, unchanged or to be left ("نعم", the
+    // changes dropped), false to stay ("لا").
+    bool saveOrAsk(const QString &question);
     // Shows a saved page read from its file; false (nothing changed) when it was not read
     // whole, after saying so.
     bool showSaved(const QString &name);
     void selectShown();                 // the list's selection follows the page shown
-    bool m_edited = false;              // the page changed since it was loaded or written
+    QString m_kept;                     // the page's text as read or last written
     bool m_scratchRefused = false;      // "obs" was not read whole: it is never written
     bool m_sayRefusal = false;          // say so once the window is active
     Host *m_host;

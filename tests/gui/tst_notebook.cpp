@@ -11,6 +11,7 @@
 #include "WordSortWindow.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,10 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include <optional>
+
 #include "../core/FileSizeLimit.h"
+#include "../core/UnwritableFolder.h"
 #include "MainWindowTest.h"
 #include "Modal.h"
 
@@ -40,6 +44,10 @@ QByteArray utf8(const QString &s) { return s.toUtf8(); }
 
 const QString kWriteFailed = QStringLiteral("تعذر حفظ الصفحة");
 const QString kScratchUnreadable = QStringLiteral("تعذرت قراءة ملف الصفحة غير المحفوظة ولن يُكتب فوقه");
+// Asked, after the failure, when the page shown cannot be written as the notebook closes or
+// as the program ends.
+const QString kCloseWithout = QStringLiteral("هل تريد إغلاق دفتر الملاحظات دون حفظ هذه الصفحة ؟");
+const QString kEndWithout = QStringLiteral("هل تريد إغلاق البرنامج دون حفظ هذه الصفحة ؟");
 
 // A file of the given size that holds no data on the disk (it reads as zero bytes).
 bool sparseFile(const QString &path, qint64 size)
@@ -50,6 +58,44 @@ bool sparseFile(const QString &path, qint64 size)
 
 // Far above any cap of the notebook's reader: such a file is never read.
 constexpr qint64 kHugeFile = qint64(3) << 30;
+
+// One byte more than the 256 MiB the notebook reads of a page file.
+constexpr qint64 kJustOverReadCap = qint64(256) * 1024 * 1024 + 1;
+
+// What can be seen of a file from outside: whether it is a link and to what, its size, time
+// and (when small) its bytes, and the names in its folder (no stray temporary file).
+struct FileState {
+    QString linkTarget;
+    qint64 size = -1;
+    QDateTime modified;
+    QByteArray bytes;
+    QStringList folder;
+    bool operator==(const FileState &o) const
+    {
+        return linkTarget == o.linkTarget && size == o.size && modified == o.modified
+            && bytes == o.bytes && folder == o.folder;
+    }
+};
+
+FileState stateOf(const QString &path)
+{
+    const QFileInfo info(path);
+    FileState s;
+    s.linkTarget = info.symLinkTarget();
+    s.size = info.size();
+    s.modified = info.lastModified();
+    if (s.size < (1 << 20))
+        s.bytes = bytesOf(path);
+    s.folder = info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return s;
+}
+
+char *toString(const FileState &s)
+{
+    return QTest::toString(QStringLiteral("link %1, %2 bytes, %3, \"%4\", folder %5")
+                               .arg(s.linkTarget).arg(s.size).arg(s.modified.toString(Qt::ISODate),
+                                    QString::fromUtf8(s.bytes), s.folder.join(QLatin1Char(','))));
+}
 
 } // namespace
 
@@ -80,6 +126,39 @@ class TestNotebook : public MainWindowTest
         notebook()->PopupMenu1Popup();
         notebook()->N8->trigger();
         return QueuedAnswers::takeShown();
+    }
+
+    // The windows made again over the files now in the data folder (the scratch page is read
+    // when they are made), the main window on screen.
+    void restart()
+    {
+        form = std::make_unique<TForm1>();
+        createWindows(*form);
+        form->resize(1400, 900);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Closes the main window from inside the application's event loop, as the user ends the
+    // program, and tells whether the loop then ended with status 0. A window that refuses to
+    // close once the main window has closed keeps the loop, and so the program, running.
+    bool closeEndsTheProgram(bool &closed)
+    {
+        QObject context;  // calls still queued when the loop ends are dropped with it
+        bool stayed = false;
+        QMetaObject::invokeMethod(&context, [&] {
+            closed = form->close();
+            // The quit that follows the main window's close is queued by now, before these:
+            // once it is handled the loop does not come round to the second.
+            QMetaObject::invokeMethod(&context, [&] {
+                QMetaObject::invokeMethod(&context, [&] {
+                    stayed = true;
+                    QCoreApplication::exit(1);
+                }, Qt::QueuedConnection);
+            }, Qt::QueuedConnection);
+        }, Qt::QueuedConnection);
+        const int status = QApplication::exec();
+        return status == 0 && !stayed;
     }
 
     void writePage(const QString &name, const QByteArray &bytes)
@@ -267,31 +346,39 @@ private slots:
         {
             FileSizeLimit full(8);
             QVERIFY(full.ok());
-            QueuedAnswers::message();
-            notebook()->close();
+            QueuedAnswers::question(false);
+            QVERIFY(!notebook()->close());
         }
-        QCOMPARE(QueuedAnswers::takeShown(), (QList<Shown>{{Box::Message, Notebook::kWriteFailed}}));
+        QCOMPARE(QueuedAnswers::takeShown(), (QList<Shown>{{Box::Question, Notebook::kWriteFailed
+                                                            + QLatin1Char('\n') + kCloseWithout}}));
         QCOMPARE(bytesOf(pageFile(QStringLiteral("p"))), old);
         QCOMPARE(QDir(data() + QStringLiteral("/saf7a")).entryList(QDir::Files), QStringList{QStringLiteral("p.saf7a")});
     }
 
     // Leaving a saved page that cannot be written: the notebook stays on it with its text and
-    // says so; once there is room again the same step goes through and keeps the edit.
+    // says so (closing the notebook asks whether to close without it, answered no); once
+    // there is room again the same step goes through and keeps the edit. A page left as it
+    // was opened is not written: the step goes through at once.
     void aPageThatCannotBeSavedStaysShownWithItsText_data()
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("captionAfter");  // once the page could be written
-        QTest::newRow("open another page") << QStringLiteral("open") << QStringLiteral("b");
-        QTest::newRow("show the unsaved page") << QStringLiteral("scratch") << TForm5::kUnsavedCaption;
-        QTest::newRow("new page") << QStringLiteral("new") << TForm5::kNewCaption;
-        QTest::newRow("delete another page") << QStringLiteral("delete") << QStringLiteral("a");
-        QTest::newRow("close the notebook") << QStringLiteral("close") << QStringLiteral("a");
+        QTest::addColumn<bool>("edited");
+        for (const bool edited : {true, false}) {
+            const char *how = edited ? "edited" : "unchanged";
+            QTest::addRow("%s, open another page", how) << QStringLiteral("open") << QStringLiteral("b") << edited;
+            QTest::addRow("%s, show the unsaved page", how) << QStringLiteral("scratch") << TForm5::kUnsavedCaption << edited;
+            QTest::addRow("%s, new page", how) << QStringLiteral("new") << TForm5::kNewCaption << edited;
+            QTest::addRow("%s, delete another page", how) << QStringLiteral("delete") << QStringLiteral("a") << edited;
+            QTest::addRow("%s, close the notebook", how) << QStringLiteral("close") << QStringLiteral("a") << edited;
+        }
     }
 
     void aPageThatCannotBeSavedStaysShownWithItsText()
     {
         QFETCH(QString, step);
         QFETCH(QString, captionAfter);
+        QFETCH(bool, edited);
         writePage(QStringLiteral("a"), "one\r\n");
         writePage(QStringLiteral("b"), "two\r\n");
         openFromMenu();
@@ -321,14 +408,38 @@ private slots:
             }
         };
 
+        const QString newPageQuestion = QStringLiteral("هذه الصفحة غير محفوظة هل تريد حفظها ؟\r")
+            + QStringLiteral("إذا ضغطت على زر الرفض فستمحى هذه الصفحة دون حفظها");
+        if (!edited) {
+            {
+                FileSizeLimit full(4);
+                QVERIFY(full.ok());
+                if (step == QStringLiteral("new"))
+                    QueuedAnswers::question(false);  // the scratch page holds text: not kept
+                take();
+            }
+            QCOMPARE(QueuedAnswers::takeShown(), (step == QStringLiteral("new")
+                         ? QList<Shown>{{Box::Question, newPageQuestion}} : QList<Shown>{}));
+            QCOMPARE(n->Panel1->text(), captionAfter);
+            QCOMPARE(n->isVisible(), step != QStringLiteral("close"));
+            QCOMPARE(bytesOf(pageFile(QStringLiteral("a"))), QByteArray("one\r\n"));
+            QCOMPARE(QFile::exists(pageFile(QStringLiteral("b"))), step != QStringLiteral("delete"));
+            return;
+        }
+
         n->RichEdit1->setPlainText(QStringLiteral("one edited"));
         {
             FileSizeLimit full(4);
             QVERIFY(full.ok());
-            QueuedAnswers::message();
+            if (step == QStringLiteral("close"))
+                QueuedAnswers::question(false);
+            else
+                QueuedAnswers::message();
             take();
         }
-        QCOMPARE(QueuedAnswers::takeShown(), (QList<Shown>{{Box::Message, kWriteFailed}}));
+        QCOMPARE(QueuedAnswers::takeShown(), (step == QStringLiteral("close")
+                     ? QList<Shown>{{Box::Question, kWriteFailed + QLatin1Char('\n') + kCloseWithout}}
+                     : QList<Shown>{{Box::Message, kWriteFailed}}));
         QVERIFY(n->isVisible());
         QCOMPARE(n->Panel1->text(), QStringLiteral("a"));
         QCOMPARE(n->RichEdit1->toPlainText(), QStringLiteral("one edited"));
@@ -422,9 +533,10 @@ private slots:
         QTRY_VERIFY(!QueuedAnswers::pending());
         QueuedAnswers::takeShown();
         n->RichEdit1->setPlainText(QStringLiteral("ملاحظة"));
-        QueuedAnswers::message();
+        QueuedAnswers::question(false);
         QVERIFY(!n->close());
-        QCOMPARE(QueuedAnswers::takeShown(), (QList<Shown>{{Box::Message, kWriteFailed + QLatin1Char('\n') + kScratchUnreadable}}));
+        QCOMPARE(QueuedAnswers::takeShown(), (QList<Shown>{{Box::Question, kWriteFailed + QLatin1Char('\n') + kScratchUnreadable
+                                                            + QLatin1Char('\n') + kCloseWithout}}));
         QVERIFY(n->isVisible());
         QCOMPARE(n->RichEdit1->toPlainText(), QStringLiteral("ملاحظة"));
         QCOMPARE(QFileInfo(obs).size(), kHugeFile);
@@ -435,6 +547,140 @@ private slots:
         QCOMPARE(n->Panel1->text(), TForm5::kNewCaption);
         QVERIFY(form->close());
         QCOMPARE(QFileInfo(obs).size(), kHugeFile);
+    }
+
+    // The scratch page's file out of reach of a write, four ways. A page left as it was read
+    // is not written at all: closing and leaving it go through without a word. A changed
+    // page that cannot be written asks whether to close without it: "نعم" closes the
+    // notebook, or ends the program, and leaves the file as it was; "لا" keeps everything
+    // on screen with the text typed.
+    void aScratchPageThatCannotBeWrittenNeverHoldsTheWindowOrTheProgram_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("step");
+        for (const char *cause : {"read-only folder", "full disk", "link", "over the read cap"})
+            for (const char *step : {"unchanged, close", "unchanged, open a page", "unchanged, exit",
+                                     "changed, close, yes", "changed, close, no",
+                                     "changed, exit, yes", "changed, exit, no"})
+                QTest::addRow("%s, %s", cause, step) << QString::fromLatin1(cause) << QString::fromLatin1(step);
+    }
+
+    void aScratchPageThatCannotBeWrittenNeverHoldsTheWindowOrTheProgram()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, step);
+        const bool overCap = cause == QStringLiteral("over the read cap");
+        const QString obs = data() + QStringLiteral("/obs");
+        const QString page = QStringLiteral("ملاحظة قديمة");
+        writePage(QStringLiteral("a"), "one\r\n");
+        if (cause == QStringLiteral("link")) {
+            const QString target = home->path() + QStringLiteral("/elsewhere.txt");
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(utf8(page + QStringLiteral("\r\n")));
+            f.close();
+            QVERIFY(QFile::link(target, obs));
+        } else if (overCap) {
+            QVERIFY(sparseFile(obs, kJustOverReadCap));
+        } else {
+            QFile f(obs);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(utf8(page + QStringLiteral("\r\n")));
+        }
+        {
+            // A time long past, so that any write shows.
+            QFile f(obs);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC),
+                                  QFileDevice::FileModificationTime));
+        }
+        if (cause == QStringLiteral("read-only folder")) {
+            UnwritableFolder probe(data());
+            if (!probe.holds())
+                QSKIP("the data folder cannot be made unwritable here");
+        }
+        restart();
+        const FileState before = stateOf(obs);
+        QCOMPARE(before.linkTarget.isEmpty(), cause != QStringLiteral("link"));
+
+        TForm5 *n = notebook();
+        const auto open = [&] {
+            if (overCap)
+                QueuedAnswers::message();
+            openFromMenu();
+            QTRY_VERIFY(!QueuedAnswers::pending());
+            QCOMPARE(QueuedAnswers::takeShownTexts(), overCap ? QStringList{kScratchUnreadable} : QStringList{});
+        };
+        open();
+        const QString shown = n->RichEdit1->toPlainText();
+        // The page read, or the opening line where the file was not read.
+        QCOMPARE(shown, overCap ? QStringLiteral("بسم الله الرحمن الرحيم") : page);
+        if (step.startsWith(QStringLiteral("changed")))
+            QTest::keyClicks(n->RichEdit1, "typed");
+        const QString typed = n->RichEdit1->toPlainText();
+        const QString failure = overCap ? kWriteFailed + QLatin1Char('\n') + kScratchUnreadable : kWriteFailed;
+        const bool yes = step.endsWith(QStringLiteral("yes"));
+        if (step.startsWith(QStringLiteral("changed")))
+            QueuedAnswers::question(yes);
+
+        bool closed = false;
+        bool ended = false;
+        {
+            std::optional<UnwritableFolder> readOnly;
+            std::optional<FileSizeLimit> full;
+            if (cause == QStringLiteral("read-only folder"))
+                readOnly.emplace(data());
+            else if (cause == QStringLiteral("full disk"))
+                full.emplace(4);
+            if (step.endsWith(QStringLiteral("open a page")))
+                n->openPage(QStringLiteral("a"));
+            else if (step.contains(QStringLiteral("exit")))
+                ended = closeEndsTheProgram(closed);
+            else
+                closed = n->close();
+        }
+        QCOMPARE(stateOf(obs), before);
+
+        if (step.startsWith(QStringLiteral("unchanged"))) {
+            QCOMPARE(QueuedAnswers::takeShown(), QList<Shown>{});
+            if (step.endsWith(QStringLiteral("open a page"))) {
+                QCOMPARE(n->Panel1->text(), QStringLiteral("a"));
+                QCOMPARE(n->RichEdit1->toPlainText(), QStringLiteral("one"));
+                return;
+            }
+            QVERIFY(closed);
+            QVERIFY(!n->isVisible());
+            if (step.endsWith(QStringLiteral("exit")))
+                QVERIFY(ended);
+            return;
+        }
+
+        const bool exit = step.contains(QStringLiteral("exit"));
+        QCOMPARE(QueuedAnswers::takeShown(),
+                 (QList<Shown>{{Box::Question, failure + QLatin1Char('\n') + (exit ? kEndWithout : kCloseWithout)}}));
+        QCOMPARE(closed, yes);
+        QCOMPARE(n->isVisible(), !yes);
+        if (exit) {
+            QCOMPARE(ended, yes);
+            QCOMPARE(form->isVisible(), !yes);
+            if (yes) {
+                for (const QWidget *w : QApplication::topLevelWidgets())
+                    QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+            }
+        }
+        if (!yes) {
+            QCOMPARE(n->RichEdit1->toPlainText(), typed);
+            return;
+        }
+        if (exit)
+            return;
+        // Closed without the page: opened again, it is the page as it was before the typing,
+        // and closes at once.
+        open();
+        QCOMPARE(n->RichEdit1->toPlainText(), shown);
+        QVERIFY(n->close());
+        QCOMPARE(QueuedAnswers::takeShown(), QList<Shown>{});
+        QCOMPARE(stateOf(obs), before);
     }
 
     // The program's exit keeps the page shown as the notebook's close does; when it cannot,
@@ -449,6 +695,7 @@ private slots:
         QTest::newRow("disk full, go on") << QString() << true << false;
         QTest::newRow("disk full, end anyway") << QString() << true << true;
         QTest::newRow("saved page, disk full, go on") << QStringLiteral("a") << true << false;
+        QTest::newRow("saved page, disk full, end anyway") << QStringLiteral("a") << true << true;
     }
 
     void theShownPageIsKeptWhenTheProgramEnds()
@@ -469,30 +716,33 @@ private slots:
         n->RichEdit1->setPlainText(QStringLiteral("typed before the end"));
 
         bool closed = false;
+        bool ended = false;
         {
             FileSizeLimit full(diskFull ? 4 : RLIM_INFINITY);
             QVERIFY(full.ok());
             if (diskFull)
                 QueuedAnswers::question(endAnyway);
-            closed = form->close();
+            ended = closeEndsTheProgram(closed);
         }
         if (!diskFull) {
             QVERIFY(closed);
+            QVERIFY(ended);
             QCOMPARE(QueuedAnswers::takeShown(), QList<Shown>{});
             QCOMPARE(bytesOf(file), QByteArray("typed before the end\r\n"));
             return;
         }
         QCOMPARE(QueuedAnswers::takeShownTexts(),
-                 QStringList{kWriteFailed + QStringLiteral("\nهل تريد إغلاق البرنامج دون حفظ هذه الصفحة ؟")});
+                 QStringList{kWriteFailed + QLatin1Char('\n') + kEndWithout});
         QCOMPARE(bytesOf(file), before);
         QCOMPARE(closed, endAnyway);
+        QCOMPARE(ended, endAnyway);
         QCOMPARE(form->isVisible(), !endAnyway);
-        QVERIFY(n->isVisible());
-        QCOMPARE(n->RichEdit1->toPlainText(), QStringLiteral("typed before the end"));
+        QCOMPARE(n->isVisible(), !endAnyway);
         if (endAnyway)
             return;
+        QCOMPARE(n->RichEdit1->toPlainText(), QStringLiteral("typed before the end"));
         // With room again, the next try ends the program and keeps the page.
-        QVERIFY(form->close());
+        QVERIFY(closeEndsTheProgram(closed));
         QCOMPARE(bytesOf(file), QByteArray("typed before the end\r\n"));
     }
 

@@ -11,12 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../core/UnwritableFolder.h"
 #include "Modal.h"
 
 #include <csignal>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -46,55 +44,6 @@ QString failedMessage(const QString &path)
 {
     return QStringLiteral("تعذر حفظ الملف\n\u2066") + path + QStringLiteral("\u2069");
 }
-
-// Sets or clears the immutable flag of a folder (which holds even for the superuser).
-bool setImmutable(const QString &dir, bool on)
-{
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-}
-
-bool canCreateIn(const QString &dir)
-{
-    QFile probe(dir + QStringLiteral("/probe"));
-    if (!probe.open(QIODevice::WriteOnly))
-        return false;
-    probe.remove();
-    return true;
-}
-
-// Makes a folder unwritable for the time of a test: no longer writable by its permissions,
-// and immutable where that is what it takes (the superuser ignores permissions).
-class UnwritableFolder
-{
-public:
-    explicit UnwritableFolder(const QString &dir) : m_dir(dir)
-    {
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-        if (canCreateIn(dir))
-            m_immutable = setImmutable(dir, true);
-    }
-    ~UnwritableFolder()
-    {
-        if (m_immutable)
-            setImmutable(m_dir, false);
-        QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool holds() const { return !canCreateIn(m_dir); }
-
-private:
-    QString m_dir;
-    bool m_immutable = false;
-};
 
 // Lets no file of this process grow beyond a few bytes, as a full disk would.
 class FileSizeLimit
