@@ -191,6 +191,8 @@ bool readMap(const QByteArray &cmap, CharMap &map, qsizetype &from, qsizetype &t
                 return false;
             section.clear();
             to = m.capturedEnd();
+            if (to < text.size() && text[to] == QLatin1Char('\n'))
+                ++to;
         } else if (!section.isEmpty()) {
             pending.append(t);
             if (section == QLatin1String("bfchar") && pending.size() == 2) {
