@@ -1,5 +1,6 @@
 #include "Manual.h"
 
+#include "PdfText.h"
 #include "Settings.h"
 #include "TextFile.h"
 
@@ -164,67 +165,6 @@ QString guideFamily()
     return chosen;
 }
 
-// Gives the letters themselves back for the joined letter forms. Each font's ToUnicode map is
-// written uncompressed: "beginbfrange" lines "<first> <last> [<u> <u> ...]" (or, for a run of
-// consecutive characters, "<first> <last> <u>") and "beginbfchar" lines "<code> <u>". A joined
-// form maps to its presentation form (U+FE8E, final alef), which a copy would give instead of
-// the letter (U+0627). Both are four hex digits, so the letter is written over it in place
-// and no offset of the file moves. Lam with alef keeps its presentation form: it stands for
-// two letters, and a target of two letters is read back reversed by some viewers in
-// right-to-left text.
-void lettersForJoinedForms(QByteArray &pdf)
-{
-    const auto letterOf = [](int code) -> int {
-        if (!((code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF)))
-            return 0;
-        const QString plain = QString(QChar(code)).normalized(QString::NormalizationForm_KC);
-        return plain.size() == 1 && plain[0].unicode() >= 0x0600 && plain[0].unicode() <= 0x06FF ? plain[0].unicode()
-                                                                                                  : 0;
-    };
-    static const char hexDigits[] = "0123456789ABCDEF";
-    for (qsizetype at = pdf.indexOf("begincmap"); at >= 0; at = pdf.indexOf("begincmap", at)) {
-        const qsizetype end = pdf.indexOf("endcmap", at);
-        if (end < 0)
-            return;
-        int skip = -1;  // codes before the targets on a line of the section; -1 outside
-        for (qsizetype line = at; line < end;) {
-            qsizetype next = pdf.indexOf('\n', line);
-            if (next < 0 || next > end)
-                next = end;
-            const QByteArray text = pdf.mid(line, next - line).trimmed();
-            if (text.endsWith("beginbfrange"))
-                skip = 2;
-            else if (text.endsWith("beginbfchar"))
-                skip = 1;
-            else if (text.startsWith("end"))
-                skip = -1;
-            else if (skip > 0) {
-                // Codes and targets: the positions of their hex digits.
-                QList<qsizetype> tokens;
-                for (qsizetype i = line; i < next; ++i)
-                    if (pdf[i] == '<')
-                        tokens.append(i + 1);
-                // A run of consecutive characters keeps its first target.
-                const bool run = skip == 2 && !text.contains('[') && tokens.size() == 3
-                                 && pdf.mid(tokens[0], 4) != pdf.mid(tokens[1], 4);
-                for (int k = skip; !run && k < tokens.size(); ++k) {
-                    const qsizetype digits = tokens[k];
-                    if (digits + 4 >= next || pdf[digits + 4] != '>')
-                        continue;
-                    bool ok = false;
-                    const int letter = letterOf(pdf.mid(digits, 4).toInt(&ok, 16));
-                    if (!ok || !letter)
-                        continue;
-                    for (int d = 0; d < 4; ++d)
-                        pdf[digits + d] = hexDigits[(letter >> (12 - 4 * d)) & 0xF];
-                }
-            }
-            line = next + 1;
-        }
-        at = end;
-    }
-}
-
 } // namespace
 
 QByteArray pdf()
@@ -242,8 +182,7 @@ QByteArray pdf()
         layOut(doc, guideFamily());
         doc.print(&writer);
     }
-    lettersForJoinedForms(bytes);
-    return bytes;
+    return PdfText::withTypedText(bytes);
 }
 
 QString openPath()

@@ -108,21 +108,42 @@ void checkManualPdf(const QByteArray &pdf)
     QVERIFY(mappedArabicLetters(pdf).size() >= 10);
 }
 
-// The text of a PDF file as a PDF text tool gives it (mutool of mupdf-tools), as a user's copy
-// would: with the bidirectional format marks the tool puts around runs turned into blanks and
-// blanks run together.
-QString extractedText(const QString &path, QString &error)
+// The text of a PDF file as a PDF text tool gives it, as a user's copy would: mutool (of
+// mupdf-tools) reads the fonts' character maps only, pdftotext (of poppler-utils) takes a
+// span's actual text where it has one. The bidirectional format marks the tools put around
+// runs are turned into blanks and blanks run together. pdftotext takes a full stop, colon or
+// comma after an Arabic word for a left-to-right run with the blank before it (a separate
+// matter from the words themselves): such a run is put back in the order it was typed.
+QString extractedText(const QString &tool, const QString &path, QString &error)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("txt"), path});
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        error = QStringLiteral("mutool (mupdf-tools) did not extract the text: ") + tool.errorString();
+    QProcess process;
+    if (tool == QLatin1String("mutool"))
+        process.start(tool, {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("txt"), path});
+    else
+        process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        error = tool + QStringLiteral(" did not extract the text: ") + process.errorString();
         return QString();
     }
-    QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression separatorRun(QStringLiteral("\\x{202A}( *)([.:\\x{060C}])\\x{202C}"));
+    text.replace(separatorRun, QStringLiteral("\\2\\1"));
     static const QRegularExpression formatMarks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
     text.replace(formatMarks, QStringLiteral(" "));
     return text.simplified();
+}
+
+// Whether a PDF file is sound as a PDF checker reads it (qpdf): its cross-reference table
+// points at its objects and its streams are as long as they say.
+void checkPdfStructure(const QString &path)
+{
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    QVERIFY2(qpdf.waitForFinished(60000) && qpdf.exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("qpdf did not run: ") + qpdf.errorString()));
+    const QByteArray said = qpdf.readAllStandardOutput() + qpdf.readAllStandardError();
+    QVERIFY2(qpdf.exitCode() == 0, said.constData());
+    QVERIFY2(!said.contains("WARNING"), said.constData());
 }
 
 } // namespace
@@ -208,24 +229,30 @@ private slots:
         QVERIFY(QueuedAnswers::takeShown().isEmpty());
     }
 
-    // The manual's text can be searched and copied: a text tool gives back every word of the
-    // guide and, where a paragraph is Arabic only, its sentences, with the letters themselves
-    // (only a ligature, one glyph for two letters such as lam with alef, comes back as its
-    // presentation form).
+    // The manual's text can be searched and copied: each text tool gives back every word of
+    // the guide as it was typed (a ligature, one glyph for two letters such as lam with alef,
+    // as its letters; a mark after its letter) and, where a paragraph is Arabic only, its
+    // sentences. The file is a sound PDF after the text is mended in it.
+    void manualTextReadsBack_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("mutool") << "mutool";
+        QTest::newRow("pdftotext") << "pdftotext";
+    }
     void manualTextReadsBack()
     {
+        QFETCH(QString, tool);
         form->N27->trigger();
+        checkPdfStructure(manualPath());
         QString error;
-        const QString copied = extractedText(manualPath(), error);
+        const QString text = extractedText(tool, manualPath(), error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        QString joinedForms;  // presentation forms of a single letter
-        for (const QChar ch : copied)
-            if (((ch.unicode() >= 0xFB50 && ch.unicode() <= 0xFDFF) || (ch.unicode() >= 0xFE70 && ch.unicode() <= 0xFEFF))
-                && QString(ch).normalized(QString::NormalizationForm_KC).size() == 1)
-                joinedForms += ch;
-        QCOMPARE(joinedForms, QString());
-        const QString text = copied.normalized(QString::NormalizationForm_KC);
+        QString presentationForms;  // joined forms and ligatures instead of letters
+        for (const QChar ch : text)
+            if ((ch.unicode() >= 0xFB00 && ch.unicode() <= 0xFDFF) || (ch.unicode() >= 0xFE70 && ch.unicode() <= 0xFEFF))
+                presentationForms += ch;
+        QCOMPARE(presentationForms, QString());
 
         // Every word as often as the guide has it, and no other.
         const QString guide = Manual::text();
