@@ -110,6 +110,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     for (QWidget *menus : {static_cast<QWidget *>(menuBar()), static_cast<QWidget *>(PopupMenu4),
                            static_cast<QWidget *>(PopupMenu6)})
         MenuStates::follow(menus);
+    // The menus' keys work from the search box and the display box as from the table; the
+    // boxes keep the keys of their own menus.
+    MenuStates::giveWay(Edit1, PopupMenu6);
+    MenuStates::giveWay(RichEdit1, PopupMenu4);
     FormCreate();
     qApp->installEventFilter(this);
 }

@@ -20,12 +20,24 @@ QWidget *ownerWindow(const QWidget *menus)
     return parent ? parent->window() : nullptr;
 }
 
-// Whether the item's shortcut is the key pressed. A letter typed on a layout without Latin
-// letters arrives as that layout's letter, and the desktop may still match it to a Latin
-// shortcut: every letter shortcut with the same modifiers counts then.
+// The key of the event with its modifiers, the keypad's left out.
+QKeyCombination pressedKey(const QKeyEvent *k)
+{
+    return QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key()));
+}
+
+// A letter typed on a layout without Latin letters arrives as that layout's letter, and the
+// desktop may still match it to a Latin shortcut.
+bool isForeignLetter(const QKeyCombination pressed)
+{
+    return int(pressed.key()) > 0xff && int(pressed.key()) < Qt::Key_Escape;
+}
+
+// Whether the item's shortcut is the key pressed. For a letter of another layout every letter
+// shortcut with the same modifiers counts.
 bool carries(const QAction *item, const QKeyCombination pressed)
 {
-    const bool foreignLetter = int(pressed.key()) > 0xff && int(pressed.key()) < Qt::Key_Escape;
+    const bool foreignLetter = isForeignLetter(pressed);
     for (const QKeySequence &s : item->shortcuts()) {
         if (s.count() != 1)
             continue;
@@ -97,7 +109,7 @@ private:
         const QWidget *window = w ? w->window() : QApplication::activeWindow();
         if (!window)
             return;
-        const QKeyCombination pressed(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(key));
+        const QKeyCombination pressed = pressedKey(k);
         QList<QMenu *> opening;
         for (const QPointer<QWidget> &m : std::as_const(menus))
             if (m && ownerWindow(m) == window)
@@ -105,6 +117,41 @@ private:
         for (QMenu *m : std::as_const(opening))
             emit m->aboutToShow();
     }
+};
+
+Follower *follower();
+
+// A box that gives way to its window's menu bar. The box would take a key it knows by
+// accepting the key's shortcut override: for a key of the menu bar the override goes no
+// further than here, unaccepted, so that the shortcut runs.
+class GiveWay : public QObject
+{
+public:
+    GiveWay(QWidget *box, QMenu *own) : QObject(box), m_own(own) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride || !obj->isWidgetType())
+            return QObject::eventFilter(obj, e);
+        const QKeyCombination pressed = pressedKey(static_cast<QKeyEvent *>(e));
+        // A box takes no letter of another layout: its shortcut is matched without us.
+        if (isForeignLetter(pressed))
+            return QObject::eventFilter(obj, e);
+        QList<QMenu *> unused;
+        if (m_own && collect(m_own, pressed, unused))
+            return QObject::eventFilter(obj, e);
+        const QWidget *window = static_cast<QWidget *>(obj)->window();
+        for (const QPointer<QWidget> &m : std::as_const(follower()->menus))
+            if (qobject_cast<QMenuBar *>(m) && ownerWindow(m) == window && collect(m, pressed, unused)) {
+                e->ignore();
+                return true;
+            }
+        return QObject::eventFilter(obj, e);
+    }
+
+private:
+    QPointer<QMenu> m_own;
 };
 
 Follower *follower()
@@ -156,6 +203,12 @@ bool followed(const QMenu *menu)
                 todo.append(p);
     }
     return false;
+}
+
+void giveWay(QWidget *box, QMenu *own)
+{
+    if (box && follower())
+        box->installEventFilter(new GiveWay(box, own));
 }
 
 } // namespace MenuStates

@@ -7,6 +7,11 @@
 //
 // A window follows its menu bar and its popup menus; their submenus, and menus and items
 // added later, come with them.
+//
+// A text box takes many keys for itself before the window's shortcuts see them (a line edit
+// moves to the end of its line on Ctrl+E). A box that gives way leaves to its window's menu
+// bar every key an item there holds, except the keys of the box's own menu (its copy, its
+// select all), which stay with the box. A key whose item does not run now still reaches the box.
 class QMenu;
 class QWidget;
 
@@ -18,5 +23,9 @@ void follow(QWidget *menus);
 
 // True when the menu, or a menu it hangs from, is followed.
 bool followed(const QMenu *menu);
+
+// The box gives way to the followed menu bar of its window; `own` is the box's own menu, or
+// null.
+void giveWay(QWidget *box, QMenu *own);
 
 } // namespace MenuStates

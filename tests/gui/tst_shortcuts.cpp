@@ -7,12 +7,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -36,6 +39,62 @@ Counts byItem(const Results::Rows &rows)
         out[r.item] = r.repetition;
     return out;
 }
+
+// Every item with a shortcut in the menu bar and the menus under it.
+QList<QAction *> menuBarItems(QWidget *menus, int depth = 0)
+{
+    QList<QAction *> out;
+    if (depth > 16)
+        return out;
+    for (QAction *a : menus->actions()) {
+        if (QMenu *sub = a->menu())
+            out += menuBarItems(sub, depth + 1);
+        else if (!a->shortcut().isEmpty() && !out.contains(a))
+            out << a;
+    }
+    return out;
+}
+
+// Every menu under the menu bar set as opening it now would set it, a menu before its submenus.
+void bringUpToDate(QWidget *menus, int depth = 0)
+{
+    if (depth > 16)
+        return;
+    if (auto *menu = qobject_cast<QMenu *>(menus))
+        emit menu->aboutToShow();
+    for (QAction *a : menus->actions())
+        if (QMenu *sub = a->menu())
+            bringUpToDate(sub, depth + 1);
+}
+
+// Whether the item is offered now: enabled and shown, in a menu shown in the menu bar.
+bool offered(const QAction *a)
+{
+    if (!a->isEnabled() || !a->isVisible())
+        return false;
+    for (QObject *o : a->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(o); menu && !offered(menu->menuAction()))
+            return false;
+    return true;
+}
+
+// Counts the item's triggers with its commands cut off: the window's, its menu's and its
+// group's handlers no longer run, so that no command opens a window.
+class Triggers : public QObject
+{
+public:
+    explicit Triggers(QAction *a) : m_item(a)
+    {
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::disconnect(a, &QAction::toggled, nullptr, nullptr);
+        connect(a, &QAction::triggered, this, [this] { ++count; });
+    }
+    QAction *item() const { return m_item; }
+    int count = 0;
+
+private:
+    QAction *m_item;
+};
 
 // Opens the menu as the user does and closes it again without choosing anything.
 void openAndClose(QMenu *menu)
@@ -243,6 +302,133 @@ private slots:
             c.focus->setFocus();
             QTest::keyClick(c.focus, c.key, c.mods);
             QVERIFY2(c.expected(), c.what);
+        }
+    }
+
+    // Every shortcut of the main menus does from the search box and from the display box what
+    // it does from the table: its item runs when it is enabled. The boxes take many of those
+    // keys for themselves (a line edit moves to the end of its line on Ctrl+E).
+    void menuShortcutsWorkFromTheBoxes()
+    {
+        start();
+        search(QStringLiteral("الله"));
+        QVERIFY(grid()->RowCount() > 2);
+        form->RichEdit1->selectAll();
+        QList<Triggers *> items;
+        for (QAction *a : menuBarItems(form->menuBar()))
+            items << new Triggers(a);
+        const auto cleanup = qScopeGuard([&items] { qDeleteAll(items); });
+        const auto held = [&items](QAction *a) {
+            return std::any_of(items.begin(), items.end(), [a](const Triggers *t) { return t->item() == a; });
+        };
+        // The start-up settings, the manual and the weights: keys a text box also knows.
+        QVERIFY(held(form->N154) && held(form->N27) && held(form->N164));
+        struct Place {
+            const char *name;
+            QWidget *focus;
+        };
+        const Place places[] = {{"table", grid()}, {"search box", form->Edit1}, {"display box", form->RichEdit1}};
+        // A key that runs nothing may still act as a plain function key (Ctrl+Shift+F4 shows the
+        // surah table): what each press should do is read just before it.
+        QStringList wrong;
+        for (Triggers *t : std::as_const(items)) {
+            const QKeySequence key = t->item()->shortcut();
+            for (const Place &p : places) {
+                QApplication::setActiveWindow(form.get());
+                p.focus->setFocus();
+                QVERIFY(p.focus->hasFocus());
+                bringUpToDate(form->menuBar());
+                const int expected = offered(t->item()) ? 1 : 0;
+                t->count = 0;
+                QTest::keyClick(p.focus, key[0].key(), key[0].keyboardModifiers());
+                if (t->count != expected)
+                    wrong << QStringLiteral("%1 from the %2: %3 runs of %4")
+                                 .arg(key.toString(), QLatin1String(p.name))
+                                 .arg(t->count)
+                                 .arg(expected);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+        // Those keys are offered, so they were seen running from the boxes.
+        QVERIFY(offered(form->N154) && offered(form->N164));
+        QVERIFY(QueuedAnswers::takeShown().isEmpty());
+    }
+
+    // The boxes keep the edit keys their own menus offer, and those the main menus do not
+    // hold; none of them runs a main menu item.
+    void theBoxesKeepTheirEditKeys()
+    {
+        start();
+        search(QStringLiteral("الله"));
+        QList<Triggers *> items;
+        for (QAction *a : menuBarItems(form->menuBar()))
+            items << new Triggers(a);
+        const auto cleanup = qScopeGuard([&items] { qDeleteAll(items); });
+        QLineEdit *box = form->Edit1;
+        QTextEdit *display = form->RichEdit1;
+        const QString phrase = QStringLiteral("بسم الله");
+        const auto typeIn = [box, &phrase] {
+            box->setText(phrase);
+            box->deselect();
+        };
+        struct Case {
+            const char *what;
+            QWidget *focus;
+            std::function<void()> before;
+            Qt::Key key;
+            std::function<bool()> done;
+        };
+        const Case cases[] = {
+            {"select all in the search box", box, typeIn, Qt::Key_A,
+             [box, &phrase] { return box->selectedText() == phrase; }},
+            {"its own select all", box, typeIn, Qt::Key_Q, [box, &phrase] { return box->selectedText() == phrase; }},
+            {"copy from the search box", box,
+             [box, typeIn] {
+                 typeIn();
+                 box->setSelection(0, 3);
+                 QApplication::clipboard()->clear();
+             },
+             Qt::Key_C, [] { return QApplication::clipboard()->text() == QStringLiteral("بسم"); }},
+            {"paste into the search box", box,
+             [box] {
+                 box->clear();
+                 QApplication::clipboard()->setText(QStringLiteral("الرحمن"));
+             },
+             Qt::Key_V, [box] { return box->text() == QStringLiteral("الرحمن"); }},
+            {"undo in the search box", box,
+             [box] {
+                 box->clear();
+                 box->insert(QStringLiteral("الرحيم"));
+             },
+             Qt::Key_Z, [box] { return box->text().isEmpty(); }},
+            {"copy from the display box", display,
+             [display] {
+                 QTextCursor c = display->textCursor();
+                 c.setPosition(0);
+                 c.setPosition(5, QTextCursor::KeepAnchor);
+                 display->setTextCursor(c);
+                 QApplication::clipboard()->clear();
+             },
+             Qt::Key_C,
+             [display] {
+                 const QString copied = QApplication::clipboard()->text();
+                 return !copied.isEmpty() && copied == display->textCursor().selection().toPlainText();
+             }},
+            {"select all in the display box", display, [display] { display->moveCursor(QTextCursor::Start); },
+             Qt::Key_Q,
+             [display] {
+                 const QString all = display->toPlainText();
+                 return !all.isEmpty() && display->textCursor().selectedText().size() == all.size();
+             }},
+        };
+        for (const Case &c : cases) {
+            QApplication::setActiveWindow(form.get());
+            c.focus->setFocus();
+            c.before();
+            QTest::keyClick(c.focus, c.key, Qt::ControlModifier);
+            QVERIFY2(c.done(), c.what);
+            for (const Triggers *t : std::as_const(items))
+                QVERIFY2(t->count == 0, qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + t->item()->objectName()));
         }
     }
 };
