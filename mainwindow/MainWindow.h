@@ -153,7 +153,6 @@ public:
     void RichEdit1MouseDown();
     void RichEdit1SelectionChange();
     void setDisplayFont(const QString &family);
-    QString displayText(const QString &text) const override;
     // The display box shows a text as the orthography shows it and keeps the text itself.
     void showDisplayText(const QString &text);
     static QColor matchColour();          // colour of the matches (Unit1::colors)

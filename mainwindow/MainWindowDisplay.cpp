@@ -188,14 +188,9 @@ void TForm1::talween_mo3ayan(int k, int L, QTextEdit *edit, const QString &patte
 
 // ---------------------------------------------------------------- display routines
 
-QString TForm1::displayText(const QString &text) const
-{
-    // Orthography 6 shows the first script in its undotted forms, one for one.
-    return DisplayBox::displayText(text, corpus().orthography == Orthography::Dotless);
-}
-
 void TForm1::showDisplayText(const QString &text)
 {
+    // Orthography 6 shows the first script in its undotted forms, one for one.
     RichEdit1->showText(text, corpus().orthography == Orthography::Dotless);
 }
 

@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -61,16 +60,14 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return index.column() == Item ? QVariant() : QVariant(Qt::AlignCenter);
-    const Results::Row &r = m_rows.at(index.row());
-    // The item itself, before the dotless display maps it: what a copy takes.
-    if (role == Qt::EditRole && index.column() == Item)
-        return r.item;
     if (role != Qt::DisplayRole)
         return {};
+    // Every cell shows its value as written, whatever face the display box has.
+    const Results::Row &r = m_rows.at(index.row());
     switch (index.column()) {
     case Index: return QString::number(r.source);
     case Sequence: return QString::number(index.row() + 1);
-    case Item: return itemText ? itemText(r.item) : r.item;
+    case Item: return r.item;
     case Letters: return QString::number(r.letters);
     case Repetition: return QString::number(r.repetition);
     default: return {};
@@ -158,20 +155,6 @@ int ResultView::selectionBottom() const
     return bottom + 1;
 }
 
-void ResultView::keyPressEvent(QKeyEvent *e)
-{
-    // A copied cell is the text itself, not its dotless look.
-    if (e->matches(QKeySequence::Copy) && model() && currentIndex().isValid()) {
-        QVariant v = model()->data(currentIndex(), Qt::EditRole);
-        if (!v.isValid())
-            v = model()->data(currentIndex(), Qt::DisplayRole);
-        QApplication::clipboard()->setText(v.toString());
-        e->accept();
-        return;
-    }
-    QTableView::keyPressEvent(e);
-}
-
 void ResultView::keyReleaseEvent(QKeyEvent *e)
 {
     QTableView::keyReleaseEvent(e);
@@ -257,7 +240,6 @@ void ResultWindow::buildUi()
     StringGrid1 = new ResultView(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     model = new ResultModel(StringGrid1);
-    model->itemText = [this](const QString &item) { return m_host ? m_host->displayText(item) : item; };
     StringGrid1->setModel(model);
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, StringGrid1,
             [this](const QModelIndex &cur, const QModelIndex &) {

@@ -40,8 +40,6 @@ public:
     void setRows(Results::Rows rows);
     QString header(int col) const { return col >= 0 && col < ColumnCount ? m_headers[col] : QString(); }
     void setHeader(int col, const QString &text);
-    // How the item column shows an item (the dotless display maps it); identity when unset.
-    std::function<QString(const QString &)> itemText;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -77,7 +75,6 @@ signals:
     void released();                 // a key or mouse button was released on the table
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
@@ -207,7 +204,7 @@ protected:
     virtual QString sourceCaption() const;
     // The item displayed when the window is shown: row 1's.
     virtual QString itemOnShow() const;
-    // The item the display box shows now (before the dotless mapping).
+    // The item the display box shows now, as written (the box may show it undotted).
     const QString &shownItem() const { return m_shown; }
     // The rows replaced as an ordinary listing, the caption, source and search items kept:
     // row 1 shown and selected, the status line of the rows saved, the all-rows letters box

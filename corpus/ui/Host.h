@@ -68,8 +68,6 @@ public:
     virtual const Corpus &corpusRef() const = 0;
     virtual AppSnapshot snapshot() const = 0;
     virtual DisplayStyle displayStyle() const = 0;
-    // The text as the display boxes show it (dotless mapping applied when in force).
-    virtual QString displayText(const QString &source) const = 0;
 
     // --- the verse and surah table ---
     virtual QVector<TableRowRef> tableRows() const = 0;  // empty for the no-result row

@@ -20,12 +20,9 @@ int GridModel::columnCount(const QModelIndex &parent) const
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    if (role != Qt::DisplayRole)
         return {};
-    const QString t = m_data.cell(index.column(), index.row() + 1);
-    if (role == Qt::ToolTipRole)
-        return {};
-    return displayFilter ? displayFilter(index.column(), t) : t;
+    return m_data.cell(index.column(), index.row() + 1);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const

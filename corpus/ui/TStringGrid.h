@@ -8,8 +8,6 @@
 
 #include <QSet>
 
-#include <functional>
-
 class GridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -29,9 +27,6 @@ public:
     void setColCount(int n);
     void beginBulk();
     void endBulk();
-
-    // Text shown for a cell (the dotless display maps it, for example).
-    std::function<QString(int col, const QString &)> displayFilter;
 
 private:
     StringGridData m_data;

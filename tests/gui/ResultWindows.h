@@ -1,12 +1,15 @@
 #pragma once
 // Helpers of the result-window tests: words and letters counted here, independently of the
 // program, and a command that opens a result window modally run with a look at the window.
+#include "DisplayBox.h"
 #include "ResultWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -56,4 +59,31 @@ inline bool withResultWindow(const std::function<void(ResultWindow *)> &act, con
     command();
     *live = false;
     return *opened;
+}
+
+// Under the dotless orthography the face items of a result window's display box choose the
+// box's face only. Each face in turn, row 1 selected: every cell of the item column shows its
+// item as written; the display box shows row 1's item (`written`) as written, or undotted
+// (`undotted`) under the dotless Kufi face alone.
+inline void facesChangeOnlyTheDisplayBox(ResultWindow *w, const QString &written, const QString &undotted)
+{
+    QVERIFY(w->N61->isVisible());
+    QCOMPARE(w->rows().value(0).item, written);
+    const QAbstractItemModel *m = w->StringGrid1->model();
+    struct Face { QAction *item; bool undotted; };
+    const Face faces[] = {{w->N60, false}, {w->N61, true}, {w->N52, false}, {w->N61, true}, {w->N60, false}};
+    for (const Face &f : faces) {
+        f.item->trigger();
+        QVERIFY(f.item->isChecked());
+        w->StringGrid1->setRow(1);
+        const QString face = f.item->objectName();
+        QVERIFY2(w->RichEdit1->toPlainText() == (f.undotted ? undotted : written), qPrintable(face));
+        QStringList shownOtherwise;
+        for (int r = 0; r < w->rows().size(); ++r) {
+            const QString cell = m->index(r, ResultModel::Item).data(Qt::DisplayRole).toString();
+            if (cell != w->rows().at(r).item)
+                shownOtherwise << cell;
+        }
+        QVERIFY2(shownOtherwise.isEmpty(), qPrintable(face + QLatin1Char(' ') + shownOtherwise.mid(0, 5).join(u'|')));
+    }
 }

@@ -306,6 +306,25 @@ private slots:
         QVERIFY(none.rows.isEmpty());
     }
 
+    // In the dotless orthography the phrase-sort window's cells show the phrases as written,
+    // dotted, in every face; only the display box in the dotless Kufi face is undotted.
+    void dotlessOrthographyShowsThePhrasesAsWrittenInEveryFace()
+    {
+        start();
+        QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
+        QCOMPARE(corpus().orthography, Orthography::Dotless);
+        form->Edit1->setText(QStringLiteral("بسم ال"));
+        form->N7Click();
+        QVERIFY(form->N18->isEnabled());
+        QApplication::setActiveWindow(form.get());
+        const bool opened = withResultWindow([](ResultWindow *w) {
+            QVERIFY(qobject_cast<TForm31 *>(w));
+            // beh without its dot: U+066E; lam, alef and heh have none.
+            facesChangeOnlyTheDisplayBox(w, QStringLiteral("بسم الله"), QStringLiteral("\u066Eسم الله"));
+        }, [this] { form->N18->trigger(); });
+        QVERIFY(opened);
+    }
+
     void phrasesAnchoredAtABlank()
     {
         start();

@@ -343,13 +343,13 @@ private slots:
         form->_N4->trigger();
         QString word;
         for (const QString &w : grid()->Cells(4, 1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (form->displayText(w) != w) {
+            if (dotless(w) != w) {
                 word = w;
                 break;
             }
         QVERIFY(!word.isEmpty());
         ResultWindow *w = words(rowsOf({{QStringLiteral("قال"), 3, 1}, {word, Tri::nb_harf(word), 1}}));
-        QCOMPARE(w->model->index(1, ResultModel::Item).data().toString(), form->displayText(word));
+        QCOMPARE(w->model->index(1, ResultModel::Item).data().toString(), word);
         w->StringGrid1->setRow(2);
         w->StringGrid1->setFocus();
         QTest::keyClick(w->StringGrid1, Qt::Key_Return);
@@ -388,9 +388,8 @@ private slots:
             w->N59->trigger();
             QCOMPARE(QApplication::clipboard()->text(), word);
         }
-        // The table shows the item undotted; a copied cell is the item itself.
+        // A copied cell is the item as written.
         const QModelIndex item = w->StringGrid1->model()->index(0, ResultModel::Item);
-        QCOMPARE(item.data(Qt::DisplayRole).toString(), dotless(word));
         w->StringGrid1->setCurrentIndex(item);
         QApplication::clipboard()->clear();
         QTest::keyClick(w->StringGrid1, Qt::Key_C, Qt::ControlModifier);

@@ -226,6 +226,20 @@ private slots:
         QVERIFY(form->Gauge1->isHidden());
     }
 
+    // Ctrl+Alt+X, then F11: the window's cells show the words as the main table holds them,
+    // dotted, in every face; only the display box in the dotless Kufi face is undotted.
+    void dotlessOrthographyShowsTheWordsAsWrittenInEveryFace()
+    {
+        start();
+        QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
+        QCOMPARE(form->corpusRef().orthography, Orthography::Dotless);
+        QVERIFY(texts(1, 1).first().startsWith(QStringLiteral("بسم ")));
+        pressAndLook(QKeySequence(Qt::Key_F11), [](ResultWindow *w) {
+            // beh without its dot: U+066E.
+            facesChangeOnlyTheDisplayBox(w, QStringLiteral("بسم"), QStringLiteral("\u066Eسم"));
+        });
+    }
+
     void selectedRowsWordByWordThenTallyAfterTheReset()
     {
         start();
