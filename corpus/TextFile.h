@@ -79,7 +79,7 @@ QString failureMessage(const QString &failed, const QString &path);
 
 // Deletes a file of the program's (the file itself, following a folder that is a link),
 // unless it is a link of the data folder. True when the file is gone, also when there was
-// none; false when it is a link, a folder, or could not be deleted.
+// none; false when it is such a link, a folder, or could not be deleted.
 bool remove(const QString &path);
 
 // Writes the lines, each followed by CR LF, as UTF-8 (with a byte-order mark when asked),
