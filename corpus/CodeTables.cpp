@@ -4,8 +4,6 @@
 #include "TriCodes.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace CodeTables {
 
@@ -85,7 +83,7 @@ bool remove(const QString &folder, const QString &name)
 {
     if (!Tri::ism_salim(name))
         return false;
-    return QFile::remove(namedPath(folder, name));
+    return TextFile::remove(namedPath(folder, name));
 }
 
 Made makeCurrent(const QString &folder, const QString &name, QStringList &lines, Codes &codes)
@@ -102,8 +100,7 @@ Made makeCurrent(const QString &folder, const QString &name, QStringList &lines,
 
 bool removeCurrent(const QString &folder)
 {
-    const QString path = currentPath(folder);
-    return QFile::remove(path) || !QFileInfo::exists(path);
+    return TextFile::remove(currentPath(folder));
 }
 
 QStringList exportLines(const QStringList &column)

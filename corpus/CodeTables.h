@@ -57,7 +57,9 @@ enum class Saved {
 // only when both writes succeeded; the current table is unchanged unless Ok.
 Saved save(const QString &folder, const QString &name, const QStringList &lines);
 
-// Deletes a named table; false when it could not be deleted.
+// Deletes a named table (a file already gone counts as deleted); false when the name is
+// unsafe or the file could not be deleted; a file that is a link is not deleted
+// (TextFile::remove).
 bool remove(const QString &folder, const QString &name);
 
 enum class Made {
@@ -71,7 +73,8 @@ enum class Made {
 // read, also when the write fails.
 Made makeCurrent(const QString &folder, const QString &name, QStringList &lines, Codes &codes);
 
-// Deletes the current table file; true when it is gone (also when there was none).
+// Deletes the current table file; true when it is gone (also when there was none), false
+// when it could not be deleted or is a link (TextFile::remove).
 bool removeCurrent(const QString &folder);
 
 // The export of a table: a rule, the heading line, the rule, one line per letter, the rule.

@@ -6,7 +6,6 @@
 #include "TriUtils.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -110,7 +109,7 @@ bool load(const QString &name, QStringList &items)
 bool remove(const QString &name)
 {
     const QString path = pathOf(name);
-    return !path.isEmpty() && QFile::remove(path);
+    return !path.isEmpty() && TextFile::remove(path);
 }
 
 } // namespace ItemLists

@@ -58,7 +58,9 @@ Save save(const QString &name, const QStringList &items, const QStringList &list
 // when the name is unsafe or the file cannot be read.
 bool load(const QString &name, QStringList &items);
 
-// Deletes a saved list. False when the name is unsafe or the file could not be removed.
+// Deletes a saved list (a file already gone counts as deleted). False when the name is
+// unsafe or the file could not be deleted; a file that is a link is not deleted
+// (TextFile::remove).
 bool remove(const QString &name);
 
 } // namespace ItemLists

@@ -58,7 +58,9 @@ Write writePage(const QString &path, const QString &text, qint64 maxBytes)
     const QByteArray bytes = TextFile::linesBytes(TextFile::splitLines(text));
     if (bytes.size() > maxBytes)
         return Write::TooLarge;
-    return TextFile::writeBytes(path, bytes) ? Write::Done : Write::Failed;
+    if (TextFile::writeBytes(path, bytes))
+        return Write::Done;
+    return TextFile::isLinkInDataFolder(path) ? Write::Link : Write::Failed;
 }
 
 Refusal checkName(const QString &name, const QStringList &savedNames, const QString &text,
@@ -94,6 +96,7 @@ QString message(Write result)
     switch (result) {
     case Write::TooLarge:
         return kWriteFailed + QStringLiteral("\nحجم الصفحة يتجاوز %1 ميغابايت").arg(kPageMaxBytes / (1024 * 1024));
+    case Write::Link: return kWriteFailed + QLatin1Char('\n') + TextFile::kLinkLeftAsItIs;
     case Write::Failed: return kWriteFailed;
     case Write::Done: break;
     }

@@ -33,6 +33,7 @@ Read readPage(const QString &path, QString &text, qint64 maxBytes = kPageMaxByte
 enum class Write {
     Done,
     TooLarge,  // more than maxBytes bytes: nothing written
+    Link,      // the file is a link: nothing written through it (TextFile::isLinkInDataFolder)
     Failed     // nothing could be written; the old file stays
 };
 // Writes a page atomically, unless it would be larger than maxBytes bytes.

@@ -6,7 +6,6 @@
 #include "TriUtils.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -88,7 +87,7 @@ bool save(const QString &name, const QVector<int> &ids, bool verses, QString &me
     const QString dir = folder(verses);
     const QString file = path(name, verses);
     if (dir.isEmpty() || !QDir().mkpath(dir) || !TextFile::writeLines(file, lines(ids, verses))) {
-        message = failedWrite(dir.isEmpty() ? name + extension(verses) : file);
+        message = TextFile::failureMessage(failedWrite(dir.isEmpty() ? name + extension(verses) : file), file);
         return false;
     }
     return true;
@@ -136,13 +135,19 @@ bool load(const QString &name, bool verses, QVector<int> &ids, QString &message)
     return true;
 }
 
-bool remove(const QString &name, bool verses)
+bool remove(const QString &name, bool verses, QString &message)
 {
-    if (!Tri::ism_salim(name) || folder(verses).isEmpty())
+    message.clear();
+    if (!Tri::ism_salim(name) || folder(verses).isEmpty()) {
+        message = kDeleteFailed;
         return false;
-    // A link goes itself, whatever it leads to.
+    }
     const QString file = path(name, verses);
-    return QFile::remove(file) || (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink());
+    if (!TextFile::remove(file)) {
+        message = TextFile::failureMessage(kDeleteFailed, file);
+        return false;
+    }
+    return true;
 }
 
 } // namespace SavedLists

@@ -38,9 +38,9 @@ enum class NameCheck { Ok, Cancelled, Refused };
 NameCheck checkName(const QString &name, bool verses, QString &message);
 
 // Writes the list (creating the folder when missing), atomically: an existing file is
-// replaced only once everything was written, and never through a link. False with the
-// message to show when the name is not safe, there is no data folder or the file cannot be
-// written.
+// replaced only once everything was written, and never through a link
+// (TextFile::isLinkInDataFolder). False with the message to show when the name is not safe,
+// there is no data folder or the file cannot be written.
 bool save(const QString &name, const QVector<int> &ids, bool verses, QString &message);
 
 // Reads a list: every line must be a whole number from 1 to 6236 (verses) or 114 (surahs),
@@ -49,8 +49,11 @@ bool save(const QString &name, const QVector<int> &ids, bool verses, QString &me
 // the message to show otherwise, ids unchanged.
 bool load(const QString &name, bool verses, QVector<int> &ids, QString &message);
 
-// Deletes the file of a name (a link itself, not what it leads to); false when the name is
-// not safe or the file could not be deleted (a file already gone counts as deleted).
-bool remove(const QString &name, bool verses);
+inline const QString kDeleteFailed = QStringLiteral("تعذر حذف هذه القائمة");
+
+// Deletes the file of a name (a file already gone counts as deleted). False with the
+// message to show when the name is not safe or the file could not be deleted; a file that
+// is a link is not deleted (TextFile::remove).
+bool remove(const QString &name, bool verses, QString &message);
 
 } // namespace SavedLists

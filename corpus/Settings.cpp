@@ -128,15 +128,12 @@ QStringList load()
     return lines;
 }
 
-void setMarker(bool on)
+bool setMarker(bool on)
 {
     const QString path = markerPath();
     if (path.isEmpty())
-        return;
-    if (on)
-        TextFile::writeText(path, QString());
-    else
-        QFile::remove(path);
+        return false;
+    return on ? TextFile::writeText(path, QString()) : TextFile::remove(path);
 }
 
 bool markerExists()

@@ -34,7 +34,7 @@ bool ensureDataFolder();
 // A missing file is written with the defaults; a broken one (fewer than 14 lines,
 // line 4 not an integer, unreadable, larger than TextFile::kSettingsMaxBytes, or no
 // regular file) is replaced by the defaults where it is a regular file. A link is read but
-// never written through (TextFile::linkInDataFolder): as with any file that cannot be
+// never written through (TextFile::isLinkInDataFolder): as with any file that cannot be
 // written, the defaults are then in force. Never fails and never waits: when nothing can
 // be read or written the defaults are still returned.
 QStringList load();
@@ -50,9 +50,10 @@ bool save(const QStringList &lines);
 // Whether the file last read started with a byte-order mark (kept when saving).
 bool hadBom();
 
-// Creates (empty) or deletes the code computation marker; a link in its place is not
-// written through.
-void setMarker(bool on);
+// Creates (empty) or deletes the code computation marker; a link in its place is neither
+// written through nor deleted (TextFile::isLinkInDataFolder). True when the marker was
+// made or is gone.
+bool setMarker(bool on);
 bool markerExists();
 
 } // namespace Settings

@@ -43,32 +43,9 @@ QString decodeCp1256(const QByteArray &bytes)
     return out;
 }
 
-// True when the path lies in the data folder and the file, or a folder between the data
-// folder and the file, is a link.
-bool linkInDataFolder(const QString &path)
-{
-    const QString data = Tri::dataFolder();
-    if (data.isEmpty())
-        return false;
-    const QString folder = QDir::cleanPath(data);
-    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (!file.startsWith(folder + QLatin1Char('/')))
-        return false;
-    // Every step below the data folder, the file itself included, must be no link: a
-    // link, dangling or not, could lead the write anywhere.
-    QString step = folder;
-    const QStringList parts = file.mid(folder.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        step += QLatin1Char('/') + part;
-        if (QFileInfo(step).isSymLink())
-            return true;
-    }
-    return false;
-}
-
 bool commit(const QString &path, const QByteArray &bytes)
 {
-    if (linkInDataFolder(path))
+    if (TextFile::isLinkInDataFolder(path))
         return false;
     // Only a regular file is replaced (QSaveFile writes to the target of a link).
     const QFileInfo existing(path);
@@ -127,6 +104,32 @@ bool openRegular(QFile &f, const QString &path, qint64 maxBytes)
 } // namespace
 
 namespace TextFile {
+
+bool isLinkInDataFolder(const QString &path)
+{
+    const QString data = Tri::dataFolder();
+    if (data.isEmpty() || path.isEmpty())
+        return false;
+    // Compared as written, not as resolved: a folder that is a link stays in the data
+    // folder, wherever it leads.
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return file.startsWith(QDir::cleanPath(data) + QLatin1Char('/')) && QFileInfo(file).isSymLink();
+}
+
+QString failureMessage(const QString &failed, const QString &path)
+{
+    return isLinkInDataFolder(path) ? failed + QLatin1Char('\n') + kLinkLeftAsItIs : failed;
+}
+
+bool remove(const QString &path)
+{
+    if (path.isEmpty() || isLinkInDataFolder(path))
+        return false;
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return true;
+    return !file.isDir() && QFile::remove(path);
+}
 
 QString decode(const QByteArray &bytes, bool *hadBom)
 {

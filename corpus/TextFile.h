@@ -62,13 +62,32 @@ bool writeAll(QIODevice &device, const QByteArray &bytes);
 // asked): what writeLines writes.
 QByteArray linesBytes(const QStringList &lines, bool withBom = false);
 
+// The rule for links in the data folder, kept by every writer and every delete of the
+// program's own files. A folder that is a link (the data folder itself or a folder in it)
+// is where the user chose to keep the files: they are listed, opened, written and deleted
+// there as anywhere. A file of the data folder that is itself a link (dangling or not) is
+// read through, but never written through nor deleted: it is left as it is. True for such
+// a file.
+bool isLinkInDataFolder(const QString &path);
+
+// Added, on a line of its own, to the message of a save or a delete refused by that rule.
+inline const QString kLinkLeftAsItIs = QStringLiteral("هذا الملف رابط رمزي فتُرك كما هو");
+
+// The message of a failed save or delete of the file: failed, followed on a line of its
+// own by kLinkLeftAsItIs when the file is a link left as it is.
+QString failureMessage(const QString &failed, const QString &path);
+
+// Deletes a file of the program's (the file itself, following a folder that is a link),
+// unless it is a link of the data folder. True when the file is gone, also when there was
+// none; false when it is such a link, a folder, or could not be deleted.
+bool remove(const QString &path);
+
 // Writes the lines, each followed by CR LF, as UTF-8 (with a byte-order mark when asked),
 // atomically: the file is replaced only once everything was written and flushed; on any
 // failure the old file stays as it was and no temporary file is left. Only a regular file
 // is replaced; nothing is written in place of a pipe, a device or a folder. Outside the
 // data folder a link to a regular file is written through (the file the user chose); in
-// the data folder nothing is written when the file, or a folder between the data folder
-// and the file, is a link (dangling or not): a link could lead anywhere out of the folder.
+// the data folder a file that is a link is not (isLinkInDataFolder).
 bool writeLines(const QString &path, const QStringList &lines, bool withBom = false);
 
 // Writes the bytes as they are, atomically as writeLines.

@@ -504,8 +504,9 @@ void TForm4::deleteSaved(int row)
 {
     if (row < 0 || row >= ListBox2->count())
         return;
-    if (!ItemLists::remove(ListBox2->item(row)->text()))
-        Unit10::showMessage(QStringLiteral("تعذر حذف القائمة\n") + ListBox2->item(row)->text());
+    const QString name = ListBox2->item(row)->text();
+    if (!ItemLists::remove(name))
+        Unit10::showMessage(TextFile::failureMessage(QStringLiteral("تعذر حذف القائمة\n") + name, ItemLists::pathOf(name)));
     refillNames();
     if (ListBox2->count() == 0) {
         ListBox2->hide();

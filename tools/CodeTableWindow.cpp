@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "SaveDialog.h"
 #include "Settings.h"
+#include "TextFile.h"
 #include "TextInputBox.h"
 #include "TriCodes.h"
 
@@ -322,7 +323,7 @@ void TForm9::BitBtn1Click()
         listNames();
         setListHint();
         N99->setEnabled(true);
-        Unit10::showMessage(kSavedNotCurrent);
+        Unit10::showMessage(TextFile::failureMessage(kSavedNotCurrent, CodeTables::currentPath(folder())));
         return;
     case S::Ok: break;
     }
@@ -353,7 +354,9 @@ void TForm9::ListBox1DblClick()
     CodeTables::Codes codes{};
     switch (CodeTables::makeCurrent(folder(), item->text(), lines, codes)) {
     case CodeTables::Made::Damaged: Unit10::showMessage(kDamaged); return;
-    case CodeTables::Made::WriteFailed: Unit10::showMessage(kWriteFailed); return;
+    case CodeTables::Made::WriteFailed:
+        Unit10::showMessage(TextFile::failureMessage(kWriteFailed, CodeTables::currentPath(folder())));
+        return;
     case CodeTables::Made::Ok: break;
     }
     loadColumn(lines);
@@ -366,7 +369,7 @@ void TForm9::deleteSelected()
     if (!item || ListBox1->count() == 0 || folder().isEmpty())
         return;
     if (!CodeTables::remove(folder(), item->text())) {
-        Unit10::showMessage(kDeleteFailed);
+        Unit10::showMessage(TextFile::failureMessage(kDeleteFailed, CodeTables::namedPath(folder(), item->text())));
         return;
     }
     delete ListBox1->takeItem(ListBox1->row(item));
@@ -383,7 +386,7 @@ void TForm9::deleteSelected()
     CheckBox1->setChecked(false);
     applyCodes({});
     if (!CodeTables::removeCurrent(folder()))
-        Unit10::showMessage(kDeleteFailed);
+        Unit10::showMessage(TextFile::failureMessage(kDeleteFailed, CodeTables::currentPath(folder())));
 }
 
 void TForm9::BitBtn3Click()

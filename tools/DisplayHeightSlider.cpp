@@ -3,6 +3,7 @@
 #include "Host.h"
 #include "MessageBox.h"
 #include "Settings.h"
+#include "TextFile.h"
 #include "TriUtils.h"
 
 #include <QGuiApplication>
@@ -34,8 +35,10 @@ QSlider *heightTrackBar(QWidget *parent)
 
 QString saveFailedMessage()
 {
-    return QStringLiteral("تعذر حفظ ملف الإعدادات\n")
-           + Tri::isolatedPath(Settings::filePath().isEmpty() ? QStringLiteral("bidaya2.txt") : Settings::filePath());
+    const QString path = Settings::filePath();
+    return TextFile::failureMessage(QStringLiteral("تعذر حفظ ملف الإعدادات\n")
+                                        + Tri::isolatedPath(path.isEmpty() ? QStringLiteral("bidaya2.txt") : path),
+                                    path);
 }
 
 } // namespace Tawsi3a

@@ -278,8 +278,8 @@ void TForm5::deletePage(const QString &name)
         selectShown();
         return;
     }
-    if (!QFile::remove(Notebook::pagePath(name)) && QFile::exists(Notebook::pagePath(name))) {
-        Unit10::showMessage(QStringLiteral("تعذر حذف الصفحة"));
+    if (!TextFile::remove(Notebook::pagePath(name))) {
+        Unit10::showMessage(TextFile::failureMessage(QStringLiteral("تعذر حذف الصفحة"), Notebook::pagePath(name)));
         return;
     }
     listPages();

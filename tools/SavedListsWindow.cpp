@@ -81,8 +81,9 @@ void TForm13::deleteSelected()
 {
     if (refilledForMode() || !ListBox1->currentItem())
         return;
-    if (!SavedLists::remove(ListBox1->currentItem()->text(), m_verses)) {
-        Unit10::showMessage(QStringLiteral("تعذر حذف هذه القائمة"));
+    QString message;
+    if (!SavedLists::remove(ListBox1->currentItem()->text(), m_verses, message)) {
+        Unit10::showMessage(message);
         return;
     }
     delete ListBox1->takeItem(ListBox1->currentRow());

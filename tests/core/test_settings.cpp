@@ -1,9 +1,5 @@
 #include "Settings.h"
 
-#include "CodeTables.h"
-#include "ItemLists.h"
-#include "Notebook.h"
-#include "SavedLists.h"
 #include "TextFile.h"
 
 #include "FileSizeLimit.h"
@@ -17,8 +13,6 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
-
-#include <functional>
 
 namespace {
 
@@ -209,58 +203,6 @@ TEST_F(SettingsTest, StartUpWritesNothingThroughALink)
         EXPECT_FALSE(Settings::save(lines)) << c.what;
         EXPECT_EQ(folderTree(home.path()), before) << c.what;
         ASSERT_TRUE(QFile::remove(Settings::filePath()));
-    }
-}
-
-TEST_F(SettingsTest, EveryWriterOfTheDataFolderRefusesALink)
-{
-    ASSERT_TRUE(Settings::ensureDataFolder());
-    const QString data = Tri::dataFolder();
-    const QString outside = home.filePath("elsewhere");
-    for (const QString &sub : {"ayate", "souar", "saf7a", "qaima"})
-        ASSERT_TRUE(QDir().mkpath(data + "/" + sub));
-    ASSERT_TRUE(QDir().mkpath(outside));
-    {
-        QFile f(outside + "/kept.txt");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("the user's file\r\n");
-    }
-    // A named code table to make current.
-    QStringList table{"heading"};
-    for (int k = 1; k <= 36; ++k)
-        table << QString::number(k);
-    ASSERT_TRUE(TextFile::writeLines(data + "/a" + CodeTables::kExtension, table));
-
-    QString message;
-    QStringList read;
-    CodeTables::Codes codes;
-    const struct Writer {
-        QString file;  // in the data folder
-        std::function<bool()> write;
-    } writers[] = {
-        {"bidaya2.txt", [] { return Settings::save(Settings::defaults()); }},
-        {"true", [] { Settings::setMarker(true); return Settings::markerExists(); }},
-        {"obs", [] { return Notebook::writePage(Notebook::scratchPath(), "page") == Notebook::Write::Done; }},
-        {"obs", [] { return Notebook::writePage(Notebook::scratchPath(), QString()) == Notebook::Write::Done; }},
-        {"saf7a/p.saf7a", [] { return Notebook::writePage(Notebook::pagePath("p"), "page") == Notebook::Write::Done; }},
-        {"ayate/L.ayate", [&] { return SavedLists::save("L", {1, 2}, true, message); }},
-        {"souar/L.souar", [&] { return SavedLists::save("L", {1, 2}, false, message); }},
-        {"qaima/L.qaima", [] { return ItemLists::save("L", {"ب"}, {}) == ItemLists::Save::Saved; }},
-        {"shifro", [&] { return CodeTables::makeCurrent(data, "a", read, codes) == CodeTables::Made::Ok; }},
-        {"L.ihsao", [&] { return CodeTables::save(data, "L", table) == CodeTables::Saved::Ok; }},
-    };
-    for (const Writer &w : writers) {
-        for (const QString &target : {outside + "/kept.txt", outside + "/new.txt"}) {
-            ASSERT_TRUE(QFile::link(target, data + "/" + w.file));
-            const std::string before = folderTree(home.path());
-            // The marker, read through a link to a file, is there already.
-            if (w.file != "true" || target.endsWith("new.txt"))
-                EXPECT_FALSE(w.write()) << w.file.toStdString() << " -> " << target.toStdString();
-            else
-                w.write();
-            EXPECT_EQ(folderTree(home.path()), before) << w.file.toStdString() << " -> " << target.toStdString();
-            ASSERT_TRUE(QFile::remove(data + "/" + w.file));
-        }
     }
 }
 

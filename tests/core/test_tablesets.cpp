@@ -193,10 +193,12 @@ TEST_F(SavedListsTest, SavesSortedPaddedCrLfAndReadsBack)
     EXPECT_EQ(SavedLists::names(true), (QStringList{QStringLiteral("أ"), QStringLiteral("ب"), QStringLiteral("قائمة")}));
     EXPECT_EQ(SavedLists::names(false), QStringList{QStringLiteral("قائمة")});
 
-    EXPECT_TRUE(SavedLists::remove(QStringLiteral("ب"), true));
+    EXPECT_TRUE(SavedLists::remove(QStringLiteral("ب"), true, message));
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/ririr_i2.5/ayate/ب.ayate"));
-    EXPECT_TRUE(SavedLists::remove(QStringLiteral("ب"), true));  // already gone
-    EXPECT_FALSE(SavedLists::remove(QStringLiteral(".."), true));
+    EXPECT_TRUE(SavedLists::remove(QStringLiteral("ب"), true, message));  // already gone
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_FALSE(SavedLists::remove(QStringLiteral(".."), true, message));
+    EXPECT_EQ(message, SavedLists::kDeleteFailed);
 }
 
 TEST_F(SavedListsTest, NameRulesCheckTheFolderOfTheKind)
@@ -311,7 +313,7 @@ TEST_F(SavedListsTest, ListingShowsOnlyNamesThatOpen)
     EXPECT_EQ(SavedLists::names(true), QStringList{"x"});
 }
 
-TEST_F(SavedListsTest, ALinkTakesItsNameAndGoesItselfWhenDeleted)
+TEST_F(SavedListsTest, ALinkTakesItsNameAndIsNotDeleted)
 {
     const QString dir = home.path() + "/ririr_i2.5/ayate";
     QDir().mkpath(dir);
@@ -324,9 +326,9 @@ TEST_F(SavedListsTest, ALinkTakesItsNameAndGoesItselfWhenDeleted)
     EXPECT_FALSE(QFileInfo::exists(outside));
     EXPECT_TRUE(QFileInfo(dir + "/L.ayate").isSymLink());
 
-    EXPECT_TRUE(SavedLists::remove("L", true));
-    EXPECT_FALSE(QFileInfo(dir + "/L.ayate").isSymLink());
-    EXPECT_TRUE(SavedLists::names(true).isEmpty());
+    EXPECT_FALSE(SavedLists::remove("L", true, message));
+    EXPECT_TRUE(QFileInfo(dir + "/L.ayate").isSymLink());
+    EXPECT_EQ(SavedLists::names(true), QStringList{"L"});
 }
 
 TEST_F(SavedListsTest, FailedWriteIsReportedAndKeepsTheOldFile)

@@ -161,45 +161,94 @@ protected:
 
 } // namespace
 
-TEST_F(DataFolderLinks, NoWriteInTheDataFolderGoesThroughALink)
+TEST_F(DataFolderLinks, NoWriteInTheDataFolderGoesThroughAFileThatIsALink)
 {
     struct Case {
         const char *what;
         QString link;    // made in the data folder
         QString target;  // what it leads to
-        QString write;   // the file written
     };
     put(outside + "/kept.txt", "outside\r\n");
     put(data + "/inner.txt", "inner\r\n");
-    ASSERT_TRUE(QDir().mkpath(outside + "/sub"));
+    ASSERT_TRUE(QDir().mkpath(data + "/ayate"));
     const Case cases[] = {
-        {"a file out of the folder", data + "/x.txt", outside + "/kept.txt", data + "/x.txt"},
-        {"a file yet to be made out of it", data + "/x.txt", outside + "/new.txt", data + "/x.txt"},
-        {"a file inside the folder", data + "/x.txt", data + "/inner.txt", data + "/x.txt"},
-        {"a sub-folder out of it", data + "/ayate", outside + "/sub", data + "/ayate/x.ayate"},
-        {"a sub-folder yet to be made", data + "/ayate", outside + "/none", data + "/ayate/x.ayate"},
+        {"a file out of the folder", data + "/x.txt", outside + "/kept.txt"},
+        {"a file yet to be made out of it", data + "/x.txt", outside + "/new.txt"},
+        {"a file inside the folder", data + "/x.txt", data + "/inner.txt"},
+        {"a file of a sub-folder", data + "/ayate/x.ayate", outside + "/kept.txt"},
     };
     using Writer = std::function<bool(const QString &)>;
     const std::pair<const char *, Writer> writers[] = {
         {"writeLines", [](const QString &p) { return TextFile::writeLines(p, {"written"}); }},
         {"writeText", [](const QString &p) { return TextFile::writeText(p, "written", true); }},
         {"writeBytes", [](const QString &p) { return TextFile::writeBytes(p, "written"); }},
+        {"remove", [](const QString &p) { return TextFile::remove(p); }},
     };
     for (const Case &c : cases) {
         for (const auto &[name, write] : writers) {
             ASSERT_TRUE(QFile::link(c.target, c.link));
             const std::string before = folderTree(home.path());
-            EXPECT_FALSE(write(c.write)) << c.what << " " << name;
+            EXPECT_TRUE(TextFile::isLinkInDataFolder(c.link)) << c.what;
+            EXPECT_FALSE(write(c.link)) << c.what << " " << name;
             EXPECT_EQ(folderTree(home.path()), before) << c.what << " " << name;
             ASSERT_TRUE(QFile::remove(c.link));
         }
     }
     // A plain file of the data folder is written; so is a file out of it through a link.
+    EXPECT_FALSE(TextFile::isLinkInDataFolder(data + "/x.txt"));
     EXPECT_TRUE(TextFile::writeLines(data + "/x.txt", {"1"}));
     EXPECT_EQ(contents(data + "/x.txt"), QByteArray("1\r\n"));
     ASSERT_TRUE(QFile::link(outside + "/kept.txt", home.filePath("link.txt")));
+    EXPECT_FALSE(TextFile::isLinkInDataFolder(home.filePath("link.txt")));
     EXPECT_TRUE(TextFile::writeLines(home.filePath("link.txt"), {"2"}));
     EXPECT_EQ(contents(outside + "/kept.txt"), QByteArray("2\r\n"));
+}
+
+TEST_F(DataFolderLinks, AFolderThatIsALinkIsWhereTheFilesAreKept)
+{
+    ASSERT_TRUE(QDir().mkpath(outside + "/sub"));
+    ASSERT_TRUE(QFile::link(outside + "/sub", data + "/ayate"));
+    const QString file = data + "/ayate/x.ayate";
+    EXPECT_FALSE(TextFile::isLinkInDataFolder(file));
+    EXPECT_TRUE(TextFile::writeLines(file, {"1"}));
+    EXPECT_EQ(contents(outside + "/sub/x.ayate"), QByteArray("1\r\n"));
+    EXPECT_TRUE(TextFile::writeBytes(file, "2"));
+    EXPECT_EQ(contents(outside + "/sub/x.ayate"), QByteArray("2"));
+    EXPECT_TRUE(TextFile::remove(file));
+    EXPECT_FALSE(QFileInfo::exists(outside + "/sub/x.ayate"));
+    EXPECT_TRUE(QFileInfo(data + "/ayate").isSymLink()) << "the folder stays where it leads";
+
+    // A folder that leads nowhere holds nothing to write into, and nothing is made for it.
+    ASSERT_TRUE(QFile::remove(data + "/ayate"));
+    ASSERT_TRUE(QFile::link(outside + "/none", data + "/ayate"));
+    const std::string before = folderTree(home.path());
+    EXPECT_FALSE(TextFile::writeLines(file, {"1"}));
+    EXPECT_EQ(folderTree(home.path()), before);
+}
+
+TEST_F(DataFolderLinks, ADeleteTakesTheFileItselfAndCountsAFileGoneAsDeleted)
+{
+    put(data + "/plain.txt", "plain\r\n");
+    put(outside + "/kept.txt", "outside\r\n");
+    ASSERT_TRUE(QFile::link(outside + "/kept.txt", home.filePath("link.txt")));
+    ASSERT_TRUE(QDir().mkpath(data + "/folder"));
+    const struct {
+        const char *what;
+        QString path;
+        bool removed;
+        bool goneAfter;
+    } cases[] = {
+        {"a file of the data folder", data + "/plain.txt", true, true},
+        {"a file already gone", data + "/none.txt", true, true},
+        {"a folder", data + "/folder", false, false},
+        {"a link out of the data folder goes itself", home.filePath("link.txt"), true, true},
+        {"no file named", QString(), false, true},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TextFile::remove(c.path), c.removed) << c.what;
+        EXPECT_EQ(!QFileInfo::exists(c.path) && !QFileInfo(c.path).isSymLink(), c.goneAfter) << c.what;
+    }
+    EXPECT_EQ(contents(outside + "/kept.txt"), QByteArray("outside\r\n"));
 }
 
 TEST_F(DataFolderLinks, ADataFolderThatIsALinkIsTheFolderItself)

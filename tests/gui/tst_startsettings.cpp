@@ -365,6 +365,8 @@ private slots:
         const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.startsWith(QStringLiteral("تعذر حفظ ملف الإعدادات")));
+        // A link is named as such: the user can tell why.
+        QCOMPARE(shown[0].text.endsWith(QStringLiteral("\nهذا الملف رابط رمزي فتُرك كما هو")), !inPlace.isEmpty());
         QVERIFY(dialog()->isVisible());
         if (inPlace.isEmpty())
             QVERIFY(QFileInfo(Settings::filePath()).isDir());

@@ -737,7 +737,7 @@ private slots:
         QCOMPARE(form->windows.form13->ListBox1->count(), 0);
     }
 
-    void noSaveGoesThroughALink()
+    void aLinkedFileTakesItsNameAndALinkedFolderKeepsTheLists()
     {
         // A link of the list's name, leading out of the folder to nothing yet: the name is
         // taken, and nothing is made out there.
@@ -752,12 +752,14 @@ private slots:
         QCOMPARE(shown(), (QStringList{QStringLiteral("اختر اسم لهذه الآيات"), SavedLists::kExists}));
         QVERIFY(QDir(outside).isEmpty());
 
-        // The surah lists' folder a link out of the data folder: the save is refused and told.
+        // The surah lists' folder a link out of the data folder: the lists are kept there.
         QVERIFY(QFile::link(outside, home->path() + "/ririr_i2.5/souar"));
         form->BitBtn2Click();
         form->showSavedList(false, {1, 2});
-        QVERIFY(refusedSave(QStringLiteral("سور")).startsWith(QStringLiteral("تعذر حفظ الملف")));
-        QVERIFY(QDir(outside).isEmpty());
+        QueuedAnswers::text(QStringLiteral("سور"));
+        choose(item("N157"));
+        QCOMPARE(shown(), QStringList{QStringLiteral("اختر اسم لهذه السُور")});
+        QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList{QStringLiteral("سور.souar")});
     }
 
     void refusedNamesDamagedFilesAndFailedWrites()
