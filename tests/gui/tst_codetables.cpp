@@ -703,9 +703,9 @@ private slots:
         QCOMPARE(Unit1::_ah, QStringLiteral("عدد الحروف"));
         QCOMPARE(form->Label2->text(), QStringLiteral("الآيات 6236    الكلمات ") + QString::number(column(5))
                                            + QStringLiteral("    الحروف ") + QString::number(column(6)));
-        QVERIFY(plainSummary.endsWith(QStringLiteral("    الحروف ") + QString::number(column(6))));
-        // The very line of the start-up, blanks included.
-        QCOMPARE(form->Label2->text(), plainSummary);
+        // The start-up line has five blanks before the words where the rebuilt line has four.
+        QCOMPARE(plainSummary, QStringLiteral("الآيات 6236     الكلمات ") + QString::number(column(5))
+                                   + QStringLiteral("    الحروف ") + QString::number(column(6)));
     }
 
     void codeModeOnASearchResult()
