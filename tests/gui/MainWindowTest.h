@@ -43,12 +43,12 @@ protected:
     }
 
     // start(), with the boxes answered only from the queue: a box with no answer queued is
-    // cancelled.
+    // cancelled. The record keeps what the start-up itself had to say.
     void startQueued(const QStringList &settings = {})
     {
-        start(settings);
         QueuedAnswers::clear();
         QueuedAnswers::setCancelUnqueued(true);
+        start(settings);
     }
 
     TStringGrid *grid() const { return form->StringGrid1; }
