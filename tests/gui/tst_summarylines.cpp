@@ -67,20 +67,6 @@ private:
         return s;
     }
 
-    QAction *item(const char *name) const
-    {
-        auto *a = form->findChild<QAction *>(QLatin1String(name));
-        if (!a)
-            qFatal("no menu item %s", name);
-        return a;
-    }
-    QAction *filterItem(const char *menu, const char *name) const
-    {
-        for (QAction *a : form->findChild<QMenu *>(QLatin1String(menu))->actions())
-            if (a->objectName() == QLatin1String(name))
-                return a;
-        qFatal("no filter item %s", name);
-    }
     // A table menu item, chosen as the user does: the menu opens first.
     void choose(const char *name)
     {
@@ -99,18 +85,6 @@ private:
         form->Edit1->setText(typed);
         emit menu->aboutToShow();
         menu->findChild<QAction *>(QLatin1String(name))->trigger();
-    }
-    void search(const QString &phrase)
-    {
-        form->Edit1->setText(phrase);
-        form->BitBtn1Click();
-    }
-    void selectRows(int first, int last)
-    {
-        auto *g = grid();
-        g->setRow(first);
-        g->selectionModel()->select(QItemSelection(g->model()->index(first - 1, 0), g->model()->index(last - 1, 0)),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     // Code computation on, under a table saved as the user saves one (code k for the k-th
     // letter), then code mode switched from the table menu.
