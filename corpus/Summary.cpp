@@ -11,7 +11,7 @@ QString line(Form form, bool verseMode, const Totals &t, const QString &lettersW
     const QString wl = num(t.words) + lettersWord + num(t.letters);
     switch (form) {
     case Form::S1:
-        return QStringLiteral("الآيات 6236    الكلمات ") + wl;
+        return QStringLiteral("الآيات 6236     الكلمات ") + wl;
     case Form::S2:
         return QStringLiteral("السور 114    الآيات 6236    الكلمات ") + wl;
     case Form::S3:

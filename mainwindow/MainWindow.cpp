@@ -35,6 +35,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -1037,6 +1038,8 @@ void TForm1::showEvent(QShowEvent *e)
             m_firstShow = false;
             StringGrid1->setRow(1);
             zubrani_5(1);
+            // Once the window is up, not from inside its showing.
+            QTimer::singleShot(0, this, &TForm1::codeTableNotice);
         }
     }
 }
@@ -1057,7 +1060,7 @@ void TForm1::closeEvent(QCloseEvent *e)
         return;
     }
     Unit1::clos = false;
-    Settings::setMarker(codeComputationChecked());
+    saveCodeComputation();
     bidaya2[Settings::LastVerse] = Unit1::akhir_aya;
     bidaya2[Settings::LastSurah] = Unit1::akhir_soura;
     Settings::save(bidaya2);

@@ -116,6 +116,10 @@ public:
     void N286Click();
     // Whether code computation of the letter code table window is on (MainWindowCodeTables.cpp).
     bool codeComputationChecked() const;
+    // What the code window has to say once the window is on screen: a damaged current table.
+    void codeTableNotice();
+    // Writes the code computation marker for the next start (at exit).
+    void saveCodeComputation();
 
     // ===================================================================
     // Display box and match colouring (MainWindowDisplay.cpp)

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "MenuItems.h"
 #include "Options.h"
+#include "Settings.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
 #include "TypedTextWindow.h"
@@ -41,6 +42,21 @@ void TForm1::codeModePopup()
 bool TForm1::codeComputationChecked() const
 {
     return windows.form9 && windows.form9->N99->isChecked();
+}
+
+void TForm1::codeTableNotice()
+{
+    if (windows.form9)
+        windows.form9->startUpNotice();
+}
+
+void TForm1::saveCodeComputation()
+{
+    // A damaged current table was not used, and code computation was off for that reason
+    // alone: the marker keeps the user's setting for when the table is sound again.
+    if (windows.form9 && windows.form9->damagedCurrentStands())
+        return;
+    Settings::setMarker(codeComputationChecked());
 }
 
 void TForm1::N122Click()

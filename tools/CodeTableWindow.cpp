@@ -10,6 +10,7 @@
 #include "TriCodes.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -152,14 +153,18 @@ TForm9::TForm9(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
     resize(332, screen ? screen->geometry().height() - 30 : 700);
 
     // Creation 3-4: the current table, when there is one, and code computation with it. A
-    // current table file that is damaged counts as none: every code stays 0.
+    // current table file that is damaged counts as none: every code stays 0, and the file
+    // and the marker stay as they are until the user chooses otherwise (startUpNotice tells).
     if (Settings::ensureDataFolder()) {
         QStringList lines;
-        if (const auto codes = CodeTables::read(CodeTables::currentPath(folder()), &lines)) {
+        const QString current = CodeTables::currentPath(folder());
+        if (const auto codes = CodeTables::read(current, &lines)) {
             loadColumn(lines);
             Tri::shif = *codes;  // nothing is on show yet that would follow
             N99->setChecked(Settings::markerExists());
             CheckBox1->setEnabled(N99->isChecked());
+        } else if (QFileInfo::exists(current)) {
+            m_damagedCurrent = m_noticeDue = true;
         }
         listNames();
     }
@@ -250,6 +255,14 @@ void TForm9::showEvent(QShowEvent *e)
         CheckBox1->setChecked(false);
 }
 
+void TForm9::startUpNotice()
+{
+    if (!m_noticeDue)
+        return;
+    m_noticeDue = false;
+    Unit10::showMessage(kCurrentDamaged);
+}
+
 void TForm9::done(int r)
 {
     if (m_host)
@@ -259,6 +272,7 @@ void TForm9::done(int r)
 
 void TForm9::N99Click()
 {
+    m_damagedCurrent = false;  // code computation is the user's again
     OneNotice notice(*this);
     CheckBox1->setEnabled(N99->isChecked());
     if (!N99->isChecked())
@@ -328,6 +342,7 @@ void TForm9::BitBtn1Click()
     case S::Ok: break;
     }
     OneNotice notice(*this);
+    m_damagedCurrent = false;
     applyCodes(*CodeTables::codes(lines));
     listNames();
     N99->setEnabled(true);
@@ -359,6 +374,7 @@ void TForm9::ListBox1DblClick()
         return;
     case CodeTables::Made::Ok: break;
     }
+    m_damagedCurrent = false;
     loadColumn(lines);
     applyCodes(codes);
 }
@@ -385,6 +401,7 @@ void TForm9::deleteSelected()
     CheckBox1->setEnabled(false);
     CheckBox1->setChecked(false);
     applyCodes({});
+    m_damagedCurrent = false;
     if (!CodeTables::removeCurrent(folder()))
         Unit10::showMessage(TextFile::failureMessage(kDeleteFailed, CodeTables::currentPath(folder())));
 }

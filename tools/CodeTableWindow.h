@@ -29,6 +29,7 @@ public:
     static inline const QString kSavedNotCurrent =
         QStringLiteral("حُفظت الشيفرة بهذا الإسم لكن تعذر جعلها الشيفرة الحالية");
     static inline const QString kDamaged = QStringLiteral("ملف هذه الشيفرة تالف: لم تتغير الشيفرة الحالية");
+    static inline const QString kCurrentDamaged = QStringLiteral("ملف الشيفرة الحالية تالف: لم يُستعمل");
     static inline const QString kDeleteFailed = QStringLiteral("تعذر حذف هذه الشيفرة");
     static inline const QString kListHint = QStringLiteral("نقر مزدوج لعرض هذه الشيفرة وجعلها الإفتراضية")
                                             + QLatin1Char('\r')
@@ -53,6 +54,13 @@ public:
     void deleteSelected();                // the Delete key in the list
     void listNames();                     // the named tables listed again
 
+    // Says once that the current table file was damaged at start-up and not used; the main
+    // window calls it once it is on screen.
+    void startUpNotice();
+    // The current table file found damaged at start-up stands as it was and code computation
+    // has not been switched since: the marker file keeps what it says for the next start.
+    bool damagedCurrentStands() const { return m_damagedCurrent; }
+
 protected:
     void showEvent(QShowEvent *e) override;
     void done(int r) override;            // every way of closing passes here
@@ -76,4 +84,6 @@ private:
     CodeCellDelegate *m_delegate = nullptr;
     int m_steps = 0;                      // steps under way that will tell the host at their end
     bool m_changed = false;               // codes or switches changed during them
+    bool m_damagedCurrent = false;        // see damagedCurrentStands()
+    bool m_noticeDue = false;             // startUpNotice() has yet to speak
 };

@@ -10,7 +10,7 @@ TEST(Summary, EveryFormWithItsExactBlanks)
     const Summary::Totals t{12, 345, 6789, 55, 17, 21};
     struct Case { Form form; bool verse; bool rep; QString expected; };
     const Case cases[] = {
-        {Form::S1, true, false, "الآيات 6236    الكلمات 345    الحروف 6789"},
+        {Form::S1, true, false, "الآيات 6236     الكلمات 345    الحروف 6789"},
         {Form::S2, false, false, "السور 114    الآيات 6236    الكلمات 345    الحروف 6789"},
         {Form::S3, true, false, "النتائج 21    الآيات 12    الكلمات 345    الحروف 6789"},
         {Form::S3, false, false, "النتائج 21     السور 12    الآيات 55    الكلمات 345    الحروف 6789"},
@@ -33,5 +33,5 @@ TEST(Summary, EveryFormWithItsExactBlanks)
         EXPECT_EQ(Summary::line(c.form, c.verse, t, h, c.rep), c.expected) << int(c.form) << c.verse;
     // In code mode the code word stands between the totals.
     EXPECT_EQ(Summary::line(Form::S1, true, t, QStringLiteral("    الشيفرة ")),
-              QStringLiteral("الآيات 6236    الكلمات 345    الشيفرة 6789"));
+              QStringLiteral("الآيات 6236     الكلمات 345    الشيفرة 6789"));
 }

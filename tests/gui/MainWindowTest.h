@@ -10,6 +10,10 @@
 #include "TextFile.h"
 #include "Windows.h"
 
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,15 +47,48 @@ protected:
     }
 
     // start(), with the boxes answered only from the queue: a box with no answer queued is
-    // cancelled.
+    // cancelled. The record keeps what the start-up itself had to say.
     void startQueued(const QStringList &settings = {})
     {
-        start(settings);
         QueuedAnswers::clear();
         QueuedAnswers::setCancelUnqueued(true);
+        start(settings);
     }
 
     TStringGrid *grid() const { return form->StringGrid1; }
+
+    // A menu item of the main window by its name.
+    QAction *item(const char *name) const
+    {
+        auto *a = form->findChild<QAction *>(QLatin1String(name));
+        if (!a)
+            qFatal("no menu item %s", name);
+        return a;
+    }
+    // An item of one of the table menu's filter submenus.
+    QAction *filterItem(const char *menu, const char *name) const
+    {
+        for (QAction *a : form->findChild<QMenu *>(QLatin1String(menu))->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a;
+        qFatal("no filter item %s", name);
+    }
+
+    // The phrase searched as the search button does.
+    void search(const QString &phrase)
+    {
+        form->Edit1->setText(phrase);
+        form->BitBtn1Click();
+    }
+
+    // Selects table rows first..last, first current.
+    void selectRows(int first, int last)
+    {
+        auto *g = grid();
+        g->setRow(first);
+        g->selectionModel()->select(QItemSelection(g->model()->index(first - 1, 0), g->model()->index(last - 1, 0)),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 
     // The sequence column reads 1, 2, 3 ... from the top.
     bool sequenceIntact() const

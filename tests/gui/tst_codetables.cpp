@@ -255,6 +255,13 @@ class TestCodeTables : public MainWindowTest
         return total;
     }
 
+    // The boxes that the start-up showed once the window was up.
+    QList<Shown> startUpBoxes()
+    {
+        QCoreApplication::processEvents();
+        return QueuedAnswers::takeShown();
+    }
+
     // The selection read-out of the whole display box.
     QString readoutOfDisplay()
     {
@@ -323,16 +330,76 @@ private slots:
             m_shifro = lines;
             m_marker = marker;
             startQueued();
+            const QByteArray written = bytesOf(shifro());
+            const QList<Shown> told = loaded ? QList<Shown>{} : QList<Shown>{{Box::Message, TForm9::kCurrentDamaged}};
+            QCOMPARE(startUpBoxes(), told);
             QCOMPARE(codes()->N99->isChecked(), loaded && marker);
             QCOMPARE(form->codeComputationChecked(), loaded && marker);
             for (int k = 1; k <= 36; ++k)
                 QCOMPARE(Tri::shif[size_t(k - 1)], loaded ? abjad().value(Tri::kCodeLetters[k - 1]) : 0);
             QCOMPARE(codes()->code(1), loaded ? QStringLiteral("1") : QString());
-            // A damaged file is left for the user to see; the next exit drops the marker.
-            QVERIFY(QFile::exists(shifro()));
+            // A damaged file is left as it is, and so is the marker: the user's setting
+            // holds for when the table is mended.
             form->close();
-            QCOMPARE(Settings::markerExists(), loaded && marker);
+            QCOMPARE(bytesOf(shifro()), written);
+            QCOMPARE(Settings::markerExists(), marker);
         }
+    }
+
+    // The damaged current table is told of once the main window is up, once, whatever
+    // shows the window again; nothing touches the file nor the marker until the user makes
+    // another table current.
+    void damagedCurrentTableIsToldOnceAndKept()
+    {
+        QStringList lines = abjadTable();
+        lines[5] = QStringLiteral("abc");
+        form.reset();
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toLocal8Bit());
+        resetState();
+        QVERIFY(Settings::ensureDataFolder());
+        QVERIFY(TextFile::writeLines(shifro(), lines));
+        Settings::setMarker(true);
+        const QByteArray written = bytesOf(shifro());
+        QVERIFY(written.contains("\r\nabc\r\n"));
+
+        form = std::make_unique<TForm1>();
+        createWindows(*form);
+        QCoreApplication::processEvents();
+        QCOMPARE(QueuedAnswers::takeShown(), QList<Shown>{});  // not before the window shows
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(startUpBoxes(), (QList<Shown>{{Box::Message, TForm9::kCurrentDamaged}}));
+        form->hide();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::qWait(20);
+        QCOMPARE(startUpBoxes(), QList<Shown>{});
+
+        QVERIFY(!codes()->N99->isChecked() && !form->codeComputationChecked());
+        for (qint64 v : Tri::shif)
+            QCOMPARE(v, 0);
+        QCOMPARE(bytesOf(shifro()), written);
+        QCOMPARE(bytesOf(Settings::markerPath()), QByteArray());
+        form->close();
+        QCOMPARE(bytesOf(shifro()), written);
+        QCOMPARE(bytesOf(Settings::markerPath()), QByteArray());
+
+        // Making a named table current replaces the damaged one; code computation keeps the
+        // state it shows, and the marker follows it from then on.
+        m_shifro = lines;
+        m_marker = true;
+        startQueued();
+        QCOMPARE(startUpBoxes(), (QList<Shown>{{Box::Message, TForm9::kCurrentDamaged}}));
+        QVERIFY(TextFile::writeLines(named(QStringLiteral("أبجد")), abjadTable()));
+        codes()->listNames();
+        makeCurrent(QStringLiteral("أبجد"));
+        QCOMPARE(QueuedAnswers::takeShown(), QList<Shown>{});
+        QCOMPARE(fileLines(shifro()), abjadTable());
+        QCOMPARE(Tri::shif[0], 1);
+        QVERIFY(!codes()->N99->isChecked());
+        form->close();
+        QVERIFY(!Settings::markerExists());
     }
 
     void showingWithoutNamedTablesSwitchesComputationOff()
@@ -703,9 +770,9 @@ private slots:
         QCOMPARE(Unit1::_ah, QStringLiteral("عدد الحروف"));
         QCOMPARE(form->Label2->text(), QStringLiteral("الآيات 6236    الكلمات ") + QString::number(column(5))
                                            + QStringLiteral("    الحروف ") + QString::number(column(6)));
-        QVERIFY(plainSummary.endsWith(QStringLiteral("    الحروف ") + QString::number(column(6))));
-        // The very line of the start-up, blanks included.
-        QCOMPARE(form->Label2->text(), plainSummary);
+        // The start-up line has five blanks before the words where the rebuilt line has four.
+        QCOMPARE(plainSummary, QStringLiteral("الآيات 6236     الكلمات ") + QString::number(column(5))
+                                   + QStringLiteral("    الحروف ") + QString::number(column(6)));
     }
 
     void codeModeOnASearchResult()

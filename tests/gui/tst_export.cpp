@@ -111,14 +111,6 @@ class TestExport : public MainWindowTest
         form->applyTableResult(f);
     }
 
-    void selectRows(int first, int last)
-    {
-        auto *g = grid();
-        g->setRow(first);
-        g->selectionModel()->select(QItemSelection(g->model()->index(first - 1, 0), g->model()->index(last - 1, 0)),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-
     QVector<int> ids(int col = 0) const
     {
         QVector<int> out;

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(form->StringGrid1->Cells(8, 0), QStringLiteral("التكرار"));
         QVERIFY(!Unit1::waw);
         QCOMPARE(form->BitBtn5->text(), QStringLiteral("لـدمج واو العطف\nF2"));
-        QCOMPARE(Unit1::ze, totalsLine(QStringLiteral("الآيات 6236    الكلمات ")));
+        QCOMPARE(Unit1::ze, totalsLine(QStringLiteral("الآيات 6236     الكلمات ")));
         QCOMPARE(form->Label2->text(), Unit1::ze);
         QCOMPARE(form->RichEdit1->toPlainText(), form->StringGrid1->Cells(4, 1));
         QVERIFY(form->ListBox1->isVisibleTo(form.get()));

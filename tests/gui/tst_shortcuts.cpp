@@ -141,12 +141,6 @@ class TestShortcuts : public MainWindowTest
         return c;
     }
 
-    void search(const QString &text)
-    {
-        form->Edit1->setText(text);
-        form->BitBtn1Click();
-    }
-
 private slots:
     void init()
     {

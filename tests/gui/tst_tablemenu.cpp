@@ -77,21 +77,6 @@ class TestTableMenu : public MainWindowTest
 {
     Q_OBJECT
 
-    QAction *item(const char *name) const
-    {
-        auto *a = form->findChild<QAction *>(QLatin1String(name));
-        if (!a)
-            qFatal("no menu item %s", name);
-        return a;
-    }
-    QAction *filterItem(const char *menu, const char *name) const
-    {
-        auto *m = form->findChild<QMenu *>(QLatin1String(menu));
-        for (QAction *a : m->actions())
-            if (a->objectName() == QLatin1String(name))
-                return a;
-        qFatal("no filter item %s", name);
-    }
     // Opens the menu as a right click does and returns which of the followed items show.
     QStringList offered() const
     {
@@ -124,19 +109,6 @@ class TestTableMenu : public MainWindowTest
         for (const QueuedAnswers::Shown &s : QueuedAnswers::takeShown())
             out << s.text;
         return out;
-    }
-    void search(const QString &phrase)
-    {
-        form->Edit1->setText(phrase);
-        form->BitBtn1Click();
-    }
-    // Selects grid rows first..last.
-    void selectRows(int first, int last)
-    {
-        auto *g = grid();
-        g->setRow(first);
-        g->selectionModel()->select(QItemSelection(g->model()->index(first - 1, 0), g->model()->index(last - 1, 0)),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     QString info() const { return form->Label2->text(); }
     // Saves the table under the name from the table menu, expecting a refusal: its message.
