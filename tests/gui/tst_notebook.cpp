@@ -7,6 +7,7 @@
 #include "PhraseSortWindow.h"
 #include "QueuedAnswers.h"
 #include "ResultWindow.h"
+#include "TextFile.h"
 #include "TriUtils.h"
 #include "WordSortWindow.h"
 
@@ -618,7 +619,10 @@ private slots:
         if (step.startsWith(QStringLiteral("changed")))
             QTest::keyClicks(n->RichEdit1, "typed");
         const QString typed = n->RichEdit1->toPlainText();
-        const QString failure = overCap ? kWriteFailed + QLatin1Char('\n') + kScratchUnreadable : kWriteFailed;
+        // The failure says why when it knows: a file not read whole, a file that is a link.
+        const QString failure = overCap ? kWriteFailed + QLatin1Char('\n') + kScratchUnreadable
+                                : cause == QStringLiteral("link") ? kWriteFailed + QLatin1Char('\n') + TextFile::kLinkLeftAsItIs
+                                                                  : kWriteFailed;
         const bool yes = step.endsWith(QStringLiteral("yes"));
         if (step.startsWith(QStringLiteral("changed")))
             QueuedAnswers::question(yes);
