@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -14,8 +15,10 @@
 namespace {
 
 const char *const kScrollName = "ScreenFitScroll";
-// Shown and not yet framed by the desktop: the desktop's placing is checked too.
+// Shown a moment ago: the desktop's placing and framing are checked too.
 const char *const kSettling = "screenFitSettling";
+// The window's showings counted, so that an earlier one's end does not end a later one's.
+const char *const kShowings = "screenFitShowings";
 
 // The windows fitted: the program's windows, dialogs and boxes. Menus, hints, drop-down lists
 // and the like are popups that Qt places itself.
@@ -92,6 +95,9 @@ bool putInScrollArea(QWidget *window)
     return true;
 }
 
+// How long after a window is shown the desktop's placing and framing of it are checked too.
+constexpr int kSettleMs = 1000;
+
 // Fits the window within its screen's free area, as it is shown and as the desktop places it.
 class Fitter : public QObject
 {
@@ -113,25 +119,41 @@ protected:
             // Before the window appears, then once more after its own showing has placed it.
             if (e->spontaneous())
                 return false;
-            window->setProperty(kSettling, true);
+            settle(window);
             ScreenFit::fit(window, ScreenFit::availableArea(window));
             break;
         case QEvent::ShowToParent:
             ScreenFit::fit(window, ScreenFit::availableArea(window));
             break;
         case QEvent::Hide:
-            window->setProperty(kSettling, QVariant());
+            window->setProperty(kSettling, false);
             break;
         default:
-            // The desktop placed or framed the window it has just shown.
-            if (!e->spontaneous() || !window->isVisible() || !window->property(kSettling).toBool())
-                return false;
-            ScreenFit::fit(window, ScreenFit::availableArea(window));
-            if (!framedMargins(window).isNull())
-                window->setProperty(kSettling, QVariant());
+            // The desktop placed or framed the window it has just shown: the frame it has now
+            // is known.
+            if (e->spontaneous() && window->isVisible() && window->property(kSettling).toBool())
+                ScreenFit::fit(window, ScreenFit::availableArea(window));
             break;
         }
         return false;
+    }
+
+private:
+    // For a while after the window is shown, where the desktop puts it and the frame it gives
+    // it are checked as they come, and once more at the end.
+    static void settle(QWidget *window)
+    {
+        const int showing = window->property(kShowings).toInt() + 1;
+        window->setProperty(kShowings, showing);
+        window->setProperty(kSettling, true);
+        QPointer<QWidget> w = window;
+        QTimer::singleShot(kSettleMs, window, [w, showing] {
+            if (!w || w->property(kShowings).toInt() != showing)
+                return;
+            w->setProperty(kSettling, false);
+            if (w->isVisible())
+                ScreenFit::fit(w, ScreenFit::availableArea(w));
+        });
     }
 };
 
