@@ -9,6 +9,7 @@
 #include "NotebookWindow.h"
 #include "Options.h"
 #include "Platform.h"
+#include "ScreenFit.h"
 #include "Settings.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
@@ -117,6 +118,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     MenuStates::giveWay(RichEdit1, PopupMenu4);
     FormCreate();
     qApp->installEventFilter(this);
+    // Every window of the program opens within the free area of its screen.
+    ScreenFit::install();
 }
 
 TForm1::~TForm1()

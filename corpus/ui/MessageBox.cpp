@@ -45,7 +45,8 @@ void TForm10::setMessage(const QString &text)
 {
     Label1->setText(text);
     // The box keeps its size unless a long or many-lined message needs more room.
-    const QSize need = layout()->sizeHint();
+    // (The label's own layout: the box's may hold a scroll area round it on a small screen.)
+    const QSize need = Label1->parentWidget()->layout()->sizeHint();
     setFixedSize(std::max(kWidth, need.width()), std::max(kHeight, need.height()));
 }
 

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include "MainWindowTest.h"
+#include "OffscreenScreen.h"
 
 class TestLook : public MainWindowTest
 {
@@ -334,5 +335,9 @@ private slots:
     void cleanupTestCase() { form.reset(); }
 };
 
-QTEST_MAIN(TestLook)
+// A screen that holds the main window at the widths laid out here.
+int main(int argc, char **argv)
+{
+    return runOnScreen<TestLook>(argc, argv, QSize(1920, 1200));
+}
 #include "tst_look.moc"

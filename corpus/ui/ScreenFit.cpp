@@ -1,0 +1,225 @@
+#include "ScreenFit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+const char *const kScrollName = "ScreenFitScroll";
+// Shown a moment ago: the desktop's placing and framing are checked too.
+const char *const kSettling = "screenFitSettling";
+// The window's showings counted, so that an earlier one's end does not end a later one's.
+const char *const kShowings = "screenFitShowings";
+
+// The windows fitted: the program's windows, dialogs and boxes. Menus, hints, drop-down lists
+// and the like are popups that Qt places itself.
+bool isFitted(const QWidget *w)
+{
+    if (!w->isWindow())
+        return false;
+    switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QMargins framedMargins(const QWidget *window)
+{
+    const QWindow *h = window->windowHandle();
+    return h && window->isVisible() ? h->frameMargins() : QMargins();
+}
+
+// The desktop's frame around the window: its own once it has one, else that of another window
+// shown now (the frame of a window is known only after the desktop has framed it).
+QMargins frameOf(const QWidget *window)
+{
+    if (const QWindow *h = window->windowHandle(); h && !h->frameMargins().isNull())
+        return h->frameMargins();
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != window && isFitted(w)) {
+            const QMargins m = framedMargins(w);
+            if (!m.isNull())
+                return m;
+        }
+    return {};
+}
+
+// Puts the window's content (its layout with the controls in it, or a main window's central
+// widget) into a scroll area that fills the window. False when it has none to put.
+bool putInScrollArea(QWidget *window)
+{
+    if (ScreenFit::scrolls(window))
+        return false;
+    auto *main = qobject_cast<QMainWindow *>(window);
+    QLayout *layout = window->layout();
+    if (main ? !main->centralWidget() : !layout)
+        return false;
+    QPointer<QWidget> focus = window->focusWidget();
+    auto *scroll = new QScrollArea(window);
+    scroll->setObjectName(QLatin1String(kScrollName));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    if (main) {
+        scroll->setWidget(main->takeCentralWidget());
+        main->setCentralWidget(scroll);
+    } else {
+        auto *content = new QWidget;
+        content->setObjectName(QStringLiteral("ScreenFitContent"));
+        scroll->setWidget(content);
+        content->setLayout(layout);  // takes the layout, and the controls in it, from the window
+        // The window's least size was its content's: the scroll area's is its own.
+        window->setMinimumSize(0, 0);
+        auto *outer = new QVBoxLayout(window);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(scroll);
+    }
+    // Shows the moved controls with it at once in a window already open.
+    scroll->show();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// How long after a window is shown the desktop's placing and framing of it are checked too.
+constexpr int kSettleMs = 1000;
+
+// Fits the window within its screen's free area, as it is shown and as the desktop places it.
+class Fitter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        const QEvent::Type type = e->type();
+        if (type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::Move
+            && type != QEvent::Resize && type != QEvent::Hide)
+            return false;
+        if (!obj->isWidgetType() || !isFitted(static_cast<QWidget *>(obj)))
+            return false;
+        auto *window = static_cast<QWidget *>(obj);
+        switch (type) {
+        case QEvent::Show:
+            // Before the window appears, then once more after its own showing has placed it.
+            if (e->spontaneous())
+                return false;
+            settle(window);
+            ScreenFit::fit(window, ScreenFit::availableArea(window));
+            break;
+        case QEvent::ShowToParent:
+            ScreenFit::fit(window, ScreenFit::availableArea(window));
+            break;
+        case QEvent::Hide:
+            window->setProperty(kSettling, false);
+            break;
+        default:
+            // The desktop placed or framed the window it has just shown: the frame it has now
+            // is known.
+            if (e->spontaneous() && window->isVisible() && window->property(kSettling).toBool())
+                ScreenFit::fit(window, ScreenFit::availableArea(window));
+            break;
+        }
+        return false;
+    }
+
+private:
+    // For a while after the window is shown, where the desktop puts it and the frame it gives
+    // it are checked as they come, and once more at the end.
+    static void settle(QWidget *window)
+    {
+        const int showing = window->property(kShowings).toInt() + 1;
+        window->setProperty(kShowings, showing);
+        window->setProperty(kSettling, true);
+        QPointer<QWidget> w = window;
+        QTimer::singleShot(kSettleMs, window, [w, showing] {
+            if (!w || w->property(kShowings).toInt() != showing)
+                return;
+            w->setProperty(kSettling, false);
+            if (w->isVisible())
+                ScreenFit::fit(w, ScreenFit::availableArea(w));
+        });
+    }
+};
+
+} // namespace
+
+namespace ScreenFit {
+
+void install()
+{
+    static QPointer<Fitter> fitter;
+    if (!fitter && qApp) {
+        fitter = new Fitter(qApp);
+        qApp->installEventFilter(fitter);
+    }
+}
+
+QRect within(const QRect &frame, const QRect &area)
+{
+    QRect r(frame.topLeft(), frame.size().boundedTo(area.size()));
+    if (r.right() > area.right())
+        r.moveRight(area.right());
+    if (r.bottom() > area.bottom())
+        r.moveBottom(area.bottom());
+    if (r.left() < area.left())
+        r.moveLeft(area.left());
+    if (r.top() < area.top())
+        r.moveTop(area.top());
+    return r;
+}
+
+QRect availableArea(const QWidget *window)
+{
+    QScreen *screen = nullptr;
+    // A window placed by the program or the desktop opens where it was put.
+    if (window->isVisible() || window->testAttribute(Qt::WA_Moved))
+        screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void fit(QWidget *window, const QRect &area)
+{
+    if (area.isEmpty() || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QMargins frame = frameOf(window);
+    const QSize room = area.size().shrunkBy(frame);
+    if (QLayout *l = window->layout())
+        l->activate();
+    const QSize least = window->minimumSize();
+    if ((least.width() > room.width() || least.height() > room.height()) && putInScrollArea(window))
+        window->layout()->activate();
+    const QRect now(window->pos(), window->size().grownBy(frame));
+    const QRect to = within(now, area);
+    if (to.size() != now.size())
+        window->resize(to.size().shrunkBy(frame));
+    // A window not yet placed by anyone is placed by the desktop; it is checked again then.
+    if (to.topLeft() != now.topLeft() && (window->isVisible() || window->testAttribute(Qt::WA_Moved)))
+        window->move(to.topLeft());
+}
+
+bool scrolls(const QWidget *window)
+{
+    return window->findChild<QScrollArea *>(QLatin1String(kScrollName), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace ScreenFit

@@ -1,0 +1,33 @@
+#pragma once
+// No window of the program opens larger than the free area of its screen (the screen less its
+// panels) or partly off it. install() makes it so for every top-level window shown from then
+// on: as a window is shown (and again once it has placed itself and once the desktop has
+// framed it) it is made no larger than the area and moved onto it. A window whose controls
+// cannot shrink that far gets its content in a scroll area first, so all of it can still be
+// reached.
+#include <QRect>
+
+class QWidget;
+
+namespace ScreenFit {
+
+// Fits every top-level window of the application as it is shown (once; later calls do
+// nothing). Menus, hints and other popups are left to Qt, which places them itself.
+void install();
+
+// The frame `frame` brought within `area`: cut to the area's size, then moved the least that
+// puts it wholly on the area.
+QRect within(const QRect &frame, const QRect &area);
+
+// The free area of the screen the window is on, or opens on.
+QRect availableArea(const QWidget *window);
+
+// Brings the window's frame within `area`: its content goes into a scroll area when its
+// controls cannot be made small enough, then the window is resized and moved. A maximized,
+// full-screen or minimized window is the desktop's to place and is left as it is.
+void fit(QWidget *window, const QRect &area);
+
+// The window's content has been put into a scroll area (by fit).
+bool scrolls(const QWidget *window);
+
+} // namespace ScreenFit

@@ -1,0 +1,33 @@
+#pragma once
+// Runs a window test on one offscreen screen of a chosen size: the program fits every window
+// within its screen, so a test that lays out a window larger than the offscreen platform's
+// own screen (800x600) asks for a screen that holds it. Use in place of QTEST_MAIN.
+#include <QApplication>
+#include <QFile>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// `pixels`: the screen's size in pixels; `scale`: the desktop's scaling (1.5 at 150 %), the
+// windows seeing pixels / scale.
+template <class Test>
+int runOnScreen(int argc, char **argv, QSize pixels, double scale = 1.0)
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    if (!dir.isValid() || !config.open(QIODevice::WriteOnly))
+        return 2;
+    config.write(QStringLiteral(R"({"screens":[{"name":"test","x":0,"y":0,"width":%1,"height":%2,)"
+                                R"("logicalDpi":%3,"logicalBaseDpi":96,"dpr":%4}]})")
+                     .arg(pixels.width())
+                     .arg(pixels.height())
+                     .arg(96 * scale)
+                     .arg(scale)
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + config.fileName().toLocal8Bit());
+    QApplication app(argc, argv);
+    Test test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}

@@ -1,0 +1,241 @@
+// Every window of the program opens within the free area of a small screen, and what does not
+// fit it can still be reached by scrolling. The screen is 1366x768, or the one named by
+// ZILMORA_TEST_SCREEN ("1920x1080@1.5": 1920x1080 pixels at 150 %, 1280x720 for the windows).
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "MessageBox.h"
+#include "NumberInputBox.h"
+#include "QuestionBox.h"
+#include "ScreenFit.h"
+#include "TableStatisticsWindow.h"
+#include "TextInputBox.h"
+#include "WeightPatternWindow.h"
+
+#include "MainWindowTest.h"
+#include "OffscreenScreen.h"
+
+namespace {
+
+// The windows of the program as opposed to its menus, hints and drop-down lists.
+bool isProgramWindow(const QWidget *w)
+{
+    const Qt::WindowType type = w->windowType();
+    return w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
+}
+
+// The controls of the window that lie partly outside it: those not inside a scroll area
+// (whose content scrolls into view), each with where it is.
+QStringList cutOff(const QWidget *window)
+{
+    QStringList out;
+    for (const QWidget *c : window->findChildren<QWidget *>()) {
+        if (c->isWindow() || !c->isVisibleTo(window))
+            continue;
+        bool scrolled = false;
+        for (const QWidget *p = c->parentWidget(); p && p != window && !scrolled; p = p->parentWidget())
+            scrolled = qobject_cast<const QAbstractScrollArea *>(p) != nullptr;
+        if (scrolled)
+            continue;
+        const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
+        if (!window->rect().contains(r))
+            out << QStringLiteral("%1 %2 at %3,%4 %5x%6")
+                       .arg(QLatin1String(c->metaObject()->className()), c->objectName())
+                       .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    return out;
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class TestScreenFit : public MainWindowTest
+{
+    Q_OBJECT
+
+    QRect area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    // The window is shown; its frame lies within the screen's free area and none of its
+    // controls is cut off by its edges.
+    void checkOpensWithin(QWidget *w)
+    {
+        const QString name = QLatin1String(w->metaObject()->className());
+        QVERIFY2(w->isVisible(), qPrintable(name));
+        QVERIFY2(QTest::qWaitForWindowExposed(w), qPrintable(name));
+        QVERIFY2(area().contains(w->frameGeometry()),
+                 qPrintable(name + QStringLiteral(": frame ") + describe(w->frameGeometry()) + QStringLiteral(" on ")
+                            + describe(area())));
+        const QStringList cut = cutOff(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+    }
+
+private slots:
+    void init() { startQueued(); }
+    void cleanup()
+    {
+        QueuedAnswers::setCancelUnqueued(false);
+        QueuedAnswers::clear();
+    }
+
+    void theScreenIsTheOneAskedFor()
+    {
+        const QByteArray asked = qgetenv("ZILMORA_TEST_SCREEN");
+        QCOMPARE(area().size(), asked == "1920x1080@1.5" ? QSize(1280, 720) : QSize(1366, 768));
+    }
+
+    void everyWindowOpensWithinTheScreen()
+    {
+        // The boxes, made as the program's start makes them.
+        const QList<QWidget *> boxes = {Form10(), idkhal(), idkhal2(), questionBox()};
+        QList<QWidget *> windows;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (isProgramWindow(w))
+                windows << w;
+        for (QWidget *w : boxes)
+            QVERIFY(windows.contains(w));
+        QVERIFY(windows.contains(form.get()));
+        QVERIFY(windows.contains(form->windows.ihsaa));
+        // The main window as a test window shows it: larger than the screen, then fitted.
+        checkOpensWithin(form.get());
+        for (QWidget *w : std::as_const(windows)) {
+            if (w == form.get())
+                continue;
+            w->show();
+            checkOpensWithin(w);
+            w->hide();
+        }
+    }
+
+    void aBoxWithALongMessageScrolls()
+    {
+        QString message;
+        for (int i = 1; i <= 60; ++i)
+            message += QStringLiteral("السطر رقم %1\n").arg(i);
+        TForm10 *box = Form10();
+        box->setMessage(message);
+        box->show();
+        checkOpensWithin(box);
+        QVERIFY(ScreenFit::scrolls(box));
+        // The button under the message scrolls into view.
+        auto *scroll = box->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(scroll);
+        scroll->ensureWidgetVisible(box->BitBtn1);
+        const QRect button(box->BitBtn1->mapTo(scroll->viewport(), QPoint(0, 0)), box->BitBtn1->size());
+        QVERIFY(scroll->viewport()->rect().contains(button));
+        box->hide();
+    }
+
+    void theTableStatisticsLastRowScrollsIntoView()
+    {
+        QAction *item = form->N272;
+        form->PopupMenu1Popup();
+        item->trigger();
+        TIhsaa *w = form->windows.ihsaa;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        checkOpensWithin(w);
+        for (int i = 0; i < 40; ++i)
+            w->BitBtn7->click();
+        TStringGrid *table = w->Stid1;
+        const int last = table->model()->rowCount() - 1;
+        QVERIFY(last > 30);
+        const QModelIndex lastCell = table->model()->index(last, 1);
+        QApplication::processEvents();  // the table lays out its new rows
+        table->scrollTo(lastCell);
+        // The row is in the table's view, and the view on the screen's free area.
+        const QRect row = table->visualRect(lastCell);
+        QVERIFY(row.isValid());
+        QVERIFY2(table->viewport()->rect().contains(row), qPrintable(describe(row)));
+        const QRect onScreen(table->viewport()->mapToGlobal(row.topLeft()), row.size());
+        QVERIFY2(area().contains(onScreen), qPrintable(describe(onScreen) + QStringLiteral(" on ") + describe(area())));
+        // And the window can be seen whole: the check list and its buttons too.
+        for (QWidget *c : {static_cast<QWidget *>(w->CheckListBox1), static_cast<QWidget *>(w->BitBtn1),
+                           static_cast<QWidget *>(w->BitBtn6)}) {
+            const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+            QVERIFY2(area().contains(r), qPrintable(c->objectName() + QLatin1Char(' ') + describe(r)));
+        }
+    }
+
+    void windowsAreBroughtOntoTheFreeArea_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1366, 768);
+        const QRect topPanel(0, 32, 1366, 736);
+        const QRect leftPanel(48, 0, 1318, 768);
+        QTest::newRow("fits, stays") << QRect(100, 50, 800, 600) << screen << QRect(100, 50, 800, 600);
+        QTest::newRow("too tall") << QRect(100, 0, 1000, 800) << screen << QRect(100, 0, 1000, 768);
+        QTest::newRow("too wide and tall") << QRect(-10, -10, 1400, 900) << screen << QRect(0, 0, 1366, 768);
+        QTest::newRow("off the bottom") << QRect(300, 500, 400, 400) << screen << QRect(300, 368, 400, 400);
+        QTest::newRow("off the right") << QRect(1200, 100, 400, 300) << screen << QRect(966, 100, 400, 300);
+        QTest::newRow("under a top panel") << QRect(200, 0, 500, 300) << topPanel << QRect(200, 32, 500, 300);
+        QTest::newRow("taller than under a top panel") << QRect(200, 0, 500, 760) << topPanel
+                                                       << QRect(200, 32, 500, 736);
+        QTest::newRow("behind a left panel") << QRect(10, 100, 300, 200) << leftPanel << QRect(48, 100, 300, 200);
+        QTest::newRow("second screen, off its left") << QRect(1300, 100, 300, 200) << QRect(1366, 0, 1280, 720)
+                                                     << QRect(1366, 100, 300, 200);
+    }
+    void windowsAreBroughtOntoTheFreeArea()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QRect, expected);
+        QCOMPARE(ScreenFit::within(frame, area), expected);
+    }
+
+    void aPanelLeavesLessRoom()
+    {
+        // A panel along the top of the screen: the free area is lower and shorter.
+        const QRect free = area().adjusted(0, 40, 0, 0);
+        TIhsaa *stats = form->windows.ihsaa;
+        stats->show();
+        QVERIFY(QTest::qWaitForWindowExposed(stats));
+        stats->move(area().topLeft());
+        ScreenFit::fit(stats, free);
+        QVERIFY2(free.contains(stats->frameGeometry()), qPrintable(describe(stats->frameGeometry())));
+        QVERIFY(!ScreenFit::scrolls(stats));  // its tables shrink and scroll themselves
+        stats->hide();
+
+        // A window whose controls cannot shrink gets its content in a scroll area, and its
+        // farthest control scrolls into view.
+        TForm20 *weights = form->windows.form20;
+        weights->show();
+        QVERIFY(QTest::qWaitForWindowExposed(weights));
+        const QRect small(free.topLeft(), QSize(weights->width() / 2, weights->height() / 2));
+        ScreenFit::fit(weights, small);
+        QVERIFY(ScreenFit::scrolls(weights));
+        QVERIFY2(small.contains(weights->frameGeometry()), qPrintable(describe(weights->frameGeometry())));
+        auto *scroll = weights->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(scroll);
+        QWidget *farthest = nullptr;
+        int reach = -1;
+        for (QWidget *c : scroll->widget()->findChildren<QPushButton *>())
+            if (c->isVisibleTo(weights) && c->mapTo(scroll->widget(), QPoint(c->width(), c->height())).y() > reach) {
+                farthest = c;
+                reach = c->mapTo(scroll->widget(), QPoint(c->width(), c->height())).y();
+            }
+        QVERIFY(farthest);
+        scroll->ensureWidgetVisible(farthest, 0, 0);
+        const QRect r(farthest->mapTo(scroll->viewport(), QPoint(0, 0)), farthest->size());
+        QVERIFY2(scroll->viewport()->rect().contains(r), qPrintable(describe(r)));
+        weights->hide();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (qgetenv("ZILMORA_TEST_SCREEN") == "1920x1080@1.5")
+        return runOnScreen<TestScreenFit>(argc, argv, QSize(1920, 1080), 1.5);
+    return runOnScreen<TestScreenFit>(argc, argv, QSize(1366, 768));
+}
+
+#include "tst_screenfit.moc"
