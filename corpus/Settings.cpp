@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace Tri {
 
@@ -47,6 +48,7 @@ QString inDataFolder(const QString &name)
 
 QString filePath() { return inDataFolder(QStringLiteral("bidaya2.txt")); }
 QString markerPath() { return inDataFolder(QStringLiteral("true")); }
+QString qtSettingsPath() { return inDataFolder(QStringLiteral("QtProject.conf")); }
 
 bool ensureDataFolder()
 {
@@ -143,6 +145,23 @@ bool markerExists()
 {
     const QString path = markerPath();
     return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString qtSettingsFolder()
+{
+    const QString path = qtSettingsPath();
+    if (path.isEmpty() || !QFileInfo(Tri::dataFolder()).isDir() || QFileInfo(path).isSymLink()
+        || QFileInfo(path + QStringLiteral(".lock")).isSymLink())
+        return QString::fromLatin1(kQtNowhere);
+    return Tri::dataFolder();
+}
+
+void pointQtSettings()
+{
+    // On Linux both formats name the same files.
+    const QString folder = qtSettingsFolder();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 } // namespace Settings
