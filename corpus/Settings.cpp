@@ -147,11 +147,21 @@ bool markerExists()
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
+namespace {
+// No link, and nothing but a regular file when there.
+bool noneOrRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && (!info.exists() || info.isFile());
+}
+} // namespace
+
 QString qtSettingsFolder()
 {
     const QString path = qtSettingsPath();
-    if (path.isEmpty() || !QFileInfo(Tri::dataFolder()).isDir() || QFileInfo(path).isSymLink()
-        || QFileInfo(path + QStringLiteral(".lock")).isSymLink())
+    // Qt waits on a lock file it cannot make nor remove for as long as it is there.
+    if (path.isEmpty() || !QFileInfo(Tri::dataFolder()).isDir() || !noneOrRegularFile(path)
+        || !noneOrRegularFile(path + QStringLiteral(".lock")))
         return QString::fromLatin1(kQtNowhere);
     return Tri::dataFolder();
 }

@@ -60,8 +60,9 @@ bool markerExists();
 // columns) in "QtProject.conf" of the folder it is pointed to. That folder is the data
 // folder, so that the program writes nothing elsewhere in the home folder; it is
 // kQtNowhere, where nothing can be created, when there is no data folder (none, or no
-// folder yet) or when that file, or the lock file Qt makes beside it, is a link: Qt would
-// create a missing folder and write through a link.
+// folder yet) or when that file, or the lock file Qt makes beside it ("QtProject.conf.lock"),
+// is a link or anything but a regular file: Qt would create a missing folder, write through
+// a link and wait for good on a lock file it can neither make nor remove.
 inline constexpr char kQtNowhere[] = "/dev/null";
 QString qtSettingsFolder();
 QString qtSettingsPath();   // <data folder>/QtProject.conf; empty without a data folder

@@ -334,6 +334,7 @@ TEST_F(SettingsTest, QtWritesNothingWithoutADataFolderNorThroughALink)
          [&] { QDir().mkdir(data); QFile::link(outside + "/new.conf", data + "/QtProject.conf"); }},
         {"the lock file a link",
          [&] { QDir().mkdir(data); QFile::link(outside + "/new.lock", data + "/QtProject.conf.lock"); }},
+        {"a folder in place of the lock file", [&] { QDir().mkpath(data + "/QtProject.conf.lock"); }},
     };
     for (const Case &c : cases) {
         c.make();
