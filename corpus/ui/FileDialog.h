@@ -23,4 +23,7 @@ public:
 
     // The open dialog: an existing file of the filter ("TXT (*.txt)"); empty when cancelled.
     static QString openFile(QWidget *parent, const QString &filter);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
