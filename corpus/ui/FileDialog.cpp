@@ -2,12 +2,12 @@
 
 #include "Settings.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
