@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace Tri {
 
@@ -47,6 +48,7 @@ QString inDataFolder(const QString &name)
 
 QString filePath() { return inDataFolder(QStringLiteral("bidaya2.txt")); }
 QString markerPath() { return inDataFolder(QStringLiteral("true")); }
+QString qtSettingsPath() { return inDataFolder(QStringLiteral("QtProject.conf")); }
 
 bool ensureDataFolder()
 {
@@ -140,6 +142,33 @@ bool markerExists()
 {
     const QString path = markerPath();
     return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+namespace {
+// No link, and nothing but a regular file when there.
+bool noneOrRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && (!info.exists() || info.isFile());
+}
+} // namespace
+
+QString qtSettingsFolder()
+{
+    const QString path = qtSettingsPath();
+    // Qt waits on a lock file it cannot make nor remove for as long as it is there.
+    if (path.isEmpty() || !QFileInfo(Tri::dataFolder()).isDir() || !noneOrRegularFile(path)
+        || !noneOrRegularFile(path + QStringLiteral(".lock")))
+        return QString::fromLatin1(kQtNowhere);
+    return Tri::dataFolder();
+}
+
+void pointQtSettings()
+{
+    // On Linux both formats name the same files.
+    const QString folder = qtSettingsFolder();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 } // namespace Settings

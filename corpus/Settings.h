@@ -1,5 +1,6 @@
 #pragma once
-// The data folder, the settings file "bidaya2.txt" and the code computation marker "true".
+// The data folder, the settings file "bidaya2.txt", the code computation marker "true" and
+// where Qt keeps its own settings.
 #include <QString>
 #include <QStringList>
 
@@ -55,5 +56,19 @@ bool hadBom();
 // made or is gone.
 bool setMarker(bool on);
 bool markerExists();
+
+// Qt keeps settings of its own (the file dialogs' history of folders, their sidebar and
+// columns) in "QtProject.conf" of the folder it is pointed to. That folder is the data
+// folder, so that the program writes nothing elsewhere in the home folder; it is
+// kQtNowhere, where nothing can be created, when there is no data folder (none, or no
+// folder yet) or when that file, or the lock file Qt makes beside it ("QtProject.conf.lock"),
+// is a link or anything but a regular file: Qt would create a missing folder, write through
+// a link and wait for good on a lock file it can neither make nor remove.
+inline constexpr char kQtNowhere[] = "/dev/null";
+QString qtSettingsFolder();
+QString qtSettingsPath();   // <data folder>/QtProject.conf; empty without a data folder
+// Points Qt's user settings at qtSettingsFolder() as it is now. Called at start-up and
+// again before every write of Qt's (a file dialog writes its history as it closes).
+void pointQtSettings();
 
 } // namespace Settings

@@ -1,4 +1,5 @@
 // Zilmora: counting and searching the text of the Quran.
+#include "FileDialog.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "NumberInputBox.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zilmora"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    FileDialog::setUpApplication();   // Qt's texts in Arabic, its settings in the data folder
     Platform::installFontSubstitutions();
 
     // The windows of the program, created once at start-up, the main window first.

@@ -1,6 +1,7 @@
 #include "ItemListWindow.h"
 
 #include "Corpus.h"
+#include "FileDialog.h"
 #include "Host.h"
 #include "ItemLists.h"
 #include "MenuItems.h"
@@ -13,7 +14,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -526,7 +526,7 @@ void TForm4::N14Click()
 
 void TForm4::N23Click()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TXT (*.txt)"));
+    const QString path = FileDialog::openFile(this, QStringLiteral("TXT (*.txt)"));
     if (!path.isEmpty())
         importFile(path);
 }

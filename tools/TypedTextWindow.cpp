@@ -1,5 +1,6 @@
 #include "TypedTextWindow.h"
 
+#include "FileDialog.h"
 #include "Host.h"
 #include "MenuItems.h"
 #include "MessageBox.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -142,7 +142,7 @@ void TForm15::showEvent(QShowEvent *e)
 
 void TForm15::BitBtn1Click()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TXT (*.txt)"));
+    const QString path = FileDialog::openFile(this, QStringLiteral("TXT (*.txt)"));
     if (!path.isEmpty())
         importFile(path);
 }

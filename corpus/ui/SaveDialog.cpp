@@ -1,5 +1,6 @@
 #include "SaveDialog.h"
 
+#include "FileDialog.h"
 #include "MessageBox.h"
 #include "QuestionBox.h"
 #include "QueuedAnswers.h"
@@ -7,7 +8,6 @@
 #include "TriUtils.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -35,13 +35,12 @@ bool showDialog(const QList<FilterItem> &items, const QString &lastName, QString
     for (const FilterItem &item : items)
         names << item.name + QStringLiteral(" (") + item.pattern.split(QLatin1Char(';')).join(QLatin1Char(' '))
                      + QLatin1Char(')');
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("حفظ"));
+    FileDialog dialog(QApplication::activeWindow(), QStringLiteral("حفظ"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog does not ask about replacing: the question is asked about the name with its
     // extension, which the dialog does not know.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setNameFilters(names);
     if (!names.isEmpty())
         dialog.selectNameFilter(names.value(qBound(1, index, int(names.size())) - 1));

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -227,4 +228,64 @@ TEST_F(SettingsTest, WithoutAHomeFolderNothingIsWritten)
     }
     QDir::setCurrent(oldCwd);
     EXPECT_TRUE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+namespace {
+// What Qt's file dialog does as it closes: writes its history to the user settings.
+void writeLikeQtsFileDialog()
+{
+    QSettings settings(QSettings::UserScope, "QtProject");
+    settings.setValue("FileDialog/lastVisited", "file:///somewhere");
+    settings.sync();
+}
+} // namespace
+
+TEST_F(SettingsTest, QtKeepsItsSettingsInTheDataFolder)
+{
+    ASSERT_TRUE(Settings::ensureDataFolder());
+    Settings::pointQtSettings();
+    writeLikeQtsFileDialog();
+    const QString file = home.filePath("ririr_i2.5/QtProject.conf");
+    EXPECT_EQ(Settings::qtSettingsPath(), file);
+    QSettings written(file, QSettings::IniFormat);
+    EXPECT_EQ(written.value("FileDialog/lastVisited").toString(), "file:///somewhere");
+    // Nothing beside it: no ".config" in the home folder.
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"ririr_i2.5"});
+}
+
+TEST_F(SettingsTest, QtWritesNothingWithoutADataFolderNorThroughALink)
+{
+    const QString data = home.filePath("ririr_i2.5");
+    const QString outside = home.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    {
+        QFile f(outside + "/kept.conf");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[mine]\nkept=1\n");
+    }
+    const struct Case {
+        const char *what;
+        std::function<void()> make;   // in the fresh home folder
+    } cases[] = {
+        {"no data folder yet", [] {}},
+        {"no home folder", [] { qputenv("HOME", QByteArray()); }},
+        {"a link to a file of the user's",
+         [&] { QDir().mkdir(data); QFile::link(outside + "/kept.conf", data + "/QtProject.conf"); }},
+        {"a link leading nowhere",
+         [&] { QDir().mkdir(data); QFile::link(outside + "/new.conf", data + "/QtProject.conf"); }},
+        {"the lock file a link",
+         [&] { QDir().mkdir(data); QFile::link(outside + "/new.lock", data + "/QtProject.conf.lock"); }},
+        {"a folder in place of the lock file", [&] { QDir().mkpath(data + "/QtProject.conf.lock"); }},
+    };
+    for (const Case &c : cases) {
+        c.make();
+        const std::string before = folderTree(home.path());
+        Settings::pointQtSettings();
+        EXPECT_EQ(Settings::qtSettingsFolder(), QString(Settings::kQtNowhere)) << c.what;
+        writeLikeQtsFileDialog();
+        EXPECT_EQ(folderTree(home.path()), before) << c.what;
+        qputenv("HOME", home.path().toLocal8Bit());
+        QDir(data).removeRecursively();
+    }
 }
