@@ -74,13 +74,20 @@ class TestSaveDialog : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir home;
     std::unique_ptr<QTemporaryDir> dir;
     QString at(const QString &name) const { return dir->filePath(name); }
 
 private slots:
     // A box the test does not expect is answered as cancelled and fails the comparison of
     // what was shown, instead of waiting for a user.
-    void initTestCase() { QueuedAnswers::setCancelUnqueued(true); }
+    // HOME is a folder of the test's own, so that nothing the dialogs keep lands in the user's.
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        QueuedAnswers::setCancelUnqueued(true);
+    }
 
     void init()
     {
