@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include "FileSizeLimit.h"
 #include "TempHome.h"
 
@@ -43,8 +45,11 @@ TEST(TableSets, NeighboursSkipTheEndsAndComeInMushafOrder)
         {{1}, true, {}},
         {{7}, false, {8}},                    // last verse of surah 1 -> first of surah 2
     };
+    // Compared as standard vectors: Qt's own comparison of two empty lists, one of them with
+    // room reserved, hands memcmp a null pointer, which the undefined-behaviour checks stop.
+    const auto plain = [](const QVector<int> &v) { return std::vector<int>(v.begin(), v.end()); };
     for (const Case &c : cases)
-        EXPECT_EQ(TableSets::neighbours(c.ids, c.previous, 6236), c.expected) << c.ids.size();
+        EXPECT_EQ(plain(TableSets::neighbours(c.ids, c.previous, 6236)), plain(c.expected)) << c.ids.size();
 }
 
 TEST(TableSets, MemoryCollectsUnionKeepsLastSnapshotAndClears)
