@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,24 +20,23 @@
 #include <QStyleOptionMenuItem>
 #include <QStyledItemDelegate>
 #include <QTranslator>
+#include <QTreeView>
 
 namespace {
 
-// Shows every cell of the file list in the direction of its own text: a Latin name, a size
-// or a date left to right, an Arabic name right to left, each in the column's place of the
-// right-to-left list.
-class OwnDirectionDelegate : public QStyledItemDelegate
+// The type of a file list entry in Arabic: a folder is "مجلد", a file "ملف" with its
+// extension, as the desktop of the program's users names them.
+QString arabicType(const QFileInfo &info)
 {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    if (info.isRoot())
+        return QStringLiteral("قرص");
+    if (info.isDir())
+        return QStringLiteral("مجلد");
+    const QString suffix = info.suffix().toUpper();
+    return suffix.isEmpty() ? QStringLiteral("ملف") : QStringLiteral("ملف ") + suffix;
+}
 
-    QString displayText(const QVariant &value, const QLocale &locale) const override
-    {
-        const QString text = QStyledItemDelegate::displayText(value, locale);
-        // First strong isolate ... pop directional isolate.
-        return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
-    }
-};
+constexpr int kTypeColumn = 2;   // of the file list: name, size, type, date
 
 // Draws a widget's texts with a left-to-right painter. A painter starts in the application's
 // direction, whatever the widget's: a left-to-right combo box would draw its path and its list
@@ -84,6 +86,8 @@ FileDialog::FileDialog(QWidget *parent, const QString &caption)
     : QFileDialog(withQtSettingsPointed(parent), caption)
 {
     setOption(QFileDialog::DontUseNativeDialog);
+    // Room for the file list's four columns, dates whole (a smaller screen shrinks it).
+    resize(860, 520);
     setLayoutDirection(Qt::RightToLeft);
     // Paths and filters ("Word (*.doc)") read left to right.
     for (const char *name : {"lookInCombo", "fileTypeCombo"}) {
@@ -108,8 +112,38 @@ FileDialog::FileDialog(QWidget *parent, const QString &caption)
     }
     for (const char *name : {"listView", "treeView"}) {
         if (auto *view = findChild<QAbstractItemView *>(QLatin1String(name)))
-            view->setItemDelegate(new OwnDirectionDelegate(view));
+            view->setItemDelegate(new FileListDelegate(view));
     }
+    // Sizes, types and dates whole, as wide as their texts; the names take the rest.
+    if (auto *tree = findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = tree->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
+QString FileListDelegate::displayText(const QVariant &value, const QLocale &locale) const
+{
+    const QString text = QStyledItemDelegate::displayText(value, locale);
+    // First strong isolate ... pop directional isolate.
+    return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
+}
+
+QString FileListDelegate::shownText(const QModelIndex &index) const
+{
+    QStyleOptionViewItem option;
+    initStyleOption(&option, index);
+    return option.text;
+}
+
+void FileListDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() == kTypeColumn)
+        if (const auto *model = qobject_cast<const QFileSystemModel *>(index.model()))
+            option->text = displayText(arabicType(model->fileInfo(index)), option->locale);
 }
 
 void FileDialog::showEvent(QShowEvent *event)

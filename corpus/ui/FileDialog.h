@@ -8,6 +8,7 @@
 // nowhere without a data folder.
 #include <QFileDialog>
 #include <QString>
+#include <QStyledItemDelegate>
 
 class FileDialog : public QFileDialog
 {
@@ -26,4 +27,21 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+};
+
+// How the file list of these dialogs shows its cells: each in the direction of its own text
+// (a Latin name, a size or a date left to right, an Arabic name right to left, each in its
+// column's place of the right-to-left list), and the type column in Arabic, which Qt's
+// Arabic catalogue and the system's file types leave in English.
+class FileListDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+    // The text the cell shows.
+    QString shownText(const QModelIndex &index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };

@@ -123,6 +123,17 @@ private slots:
                 for (QLabel *label : dialog->findChildren<QLabel *>())
                     if (!label->text().isEmpty())
                         texts << label->text();   // "Look in:", "File name:", "Files of type:"
+                // The type column, as drawn, of a folder and of a file.
+                auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+                QVERIFY(view);
+                auto *model = qobject_cast<QFileSystemModel *>(view->model());
+                QVERIFY(model);
+                for (const QString &path : {folder, folder + QStringLiteral("/report.txt")}) {
+                    const QModelIndex type = model->index(path).siblingAtColumn(2);
+                    auto *delegate = dynamic_cast<FileListDelegate *>(view->itemDelegateForIndex(type));
+                    QVERIFY(delegate);
+                    texts << delegate->shownText(type);
+                }
             });
             QVERIFY(texts.size() >= 5);
             for (const QString &text : texts)
@@ -163,12 +174,13 @@ private slots:
                     QVERIFY(file.isValid());
                     for (int column = 0; column < model->columnCount(file.parent()); ++column) {
                         const QModelIndex cell = file.siblingAtColumn(column);
-                        auto *delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(cell));
+                        auto *delegate = dynamic_cast<FileListDelegate *>(view->itemDelegateForIndex(cell));
                         QVERIFY(delegate);
-                        const QString shown = delegate->displayText(cell.data(), QLocale());
+                        const QString shown = delegate->shownText(cell);
                         QVERIFY2(shown.startsWith(QChar(0x2068)) && shown.endsWith(QChar(0x2069)),
                                  qPrintable(shown));
-                        QCOMPARE(shown.mid(1, shown.size() - 2), cell.data().toString());
+                        if (column != 2)   // the type column speaks Arabic
+                            QCOMPARE(shown.mid(1, shown.size() - 2), cell.data().toString());
                     }
                 }
             });
