@@ -16,6 +16,7 @@
 #include "Settings.h"
 #include "StartSettingsDialog.h"
 #include "TStringGrid.h"
+#include "TextFile.h"
 #include "TriUtils.h"
 
 #include <QCheckBox>
@@ -78,8 +79,10 @@ void TForm1::N27Click()
 {
     const QString path = Manual::openPath();
     if (!Manual::writeTo(path)) {
-        Unit10::showMessage(QStringLiteral("تعذر إنشاء ملف كتيب تشغيل البرنامج\n")
-                            + Tri::isolatedPath(path.isEmpty() ? QStringLiteral("DAZ.pdf") : path));
+        Unit10::showMessage(TextFile::failureMessage(
+            QStringLiteral("تعذر إنشاء ملف كتيب تشغيل البرنامج\n")
+                + Tri::isolatedPath(path.isEmpty() ? QStringLiteral("DAZ.pdf") : path),
+            path));
         return;
     }
     // A desktop without a PDF viewer opens nothing: the user is told where the manual is.

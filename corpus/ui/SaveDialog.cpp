@@ -62,7 +62,7 @@ QString replaceQuestion(const QString &path)
 
 QString failedMessage(const QString &path)
 {
-    return QStringLiteral("تعذر حفظ الملف\n") + Tri::isolatedPath(path);
+    return TextFile::failureMessage(QStringLiteral("تعذر حفظ الملف\n") + Tri::isolatedPath(path), path);
 }
 
 } // namespace

@@ -292,16 +292,50 @@ private slots:
         QVERIFY(sentences > 40);
     }
 
+    // What stands where the manual goes is left as it is and nothing is opened; a link (to the
+    // user's own file or to nothing) is named as one.
+    void aManualThatCannotBeWrittenIsNotOpened_data()
+    {
+        QTest::addColumn<QString>("standing");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link to the user's file") << "link";
+        QTest::newRow("a link to nothing") << "dangling";
+    }
     void aManualThatCannotBeWrittenIsNotOpened()
     {
-        QVERIFY(QDir().mkpath(manualPath()));  // a folder stands in its place
+        QFETCH(QString, standing);
+        const QString users = home->filePath(QStringLiteral("mine.pdf"));
+        const QByteArray usersBytes("%PDF-1.4 the user's own\n");
+        const bool link = standing != QLatin1String("folder");
+        if (link) {
+            QVERIFY(QDir().mkpath(QFileInfo(manualPath()).path()));
+            if (standing == QLatin1String("link")) {
+                QFile f(users);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                QCOMPARE(f.write(usersBytes), usersBytes.size());
+            }
+            QVERIFY(QFile::link(users, manualPath()));
+        } else {
+            QVERIFY(QDir().mkpath(manualPath()));
+        }
         QueuedAnswers::message();
         form->N27->trigger();
-        const QList<QueuedAnswers::Shown> shown = QueuedAnswers::takeShown();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY(shown[0].text.startsWith(QStringLiteral("تعذر إنشاء ملف كتيب تشغيل البرنامج")));
+        QString expected = QStringLiteral("تعذر إنشاء ملف كتيب تشغيل البرنامج\n\u2066") + manualPath()
+                           + QStringLiteral("\u2069");
+        if (link)
+            expected += QStringLiteral("\nهذا الملف رابط رمزي فتُرك كما هو");
+        QCOMPARE(QueuedAnswers::takeShown(),
+                 (QList<QueuedAnswers::Shown>{{QueuedAnswers::Box::Message, expected}}));
         QVERIFY(sink.opened.isEmpty());
-        QVERIFY(QFileInfo(manualPath()).isDir());
+        if (!link) {
+            QVERIFY(QFileInfo(manualPath()).isDir());
+            return;
+        }
+        QCOMPARE(QFileInfo(manualPath()).symLinkTarget(), users);
+        if (standing == QLatin1String("link"))
+            QCOMPARE(bytesOf(users), usersBytes);
+        else
+            QVERIFY(!QFileInfo::exists(users));
     }
 
     void withoutAHomeTheManualGoesToATemporaryFolder()

@@ -266,18 +266,31 @@ private slots:
         QTest::newRow("read-only folder") << "read-only folder";
         QTest::newRow("write cut short") << "write cut short";
         QTest::newRow("a folder of that name") << "folder";
+        QTest::newRow("a link in the data folder") << "link";
     }
 
     void aFailedWriteIsToldAndKeepsTheOldFile()
     {
         QFETCH(QString, how);
-        const QString completed = at(QStringLiteral("a.txt"));
-        const QByteArray old("old contents\r\n");
         const bool folder = how == QLatin1String("folder");
-        if (folder)
+        const bool link = how == QLatin1String("link");
+        // A file of the data folder that is a link to the user's file is not written through.
+        const QString data = home.filePath(QStringLiteral("ririr_i2.5"));
+        if (link) {
+            QVERIFY(QDir().mkpath(data));
+            dir = std::make_unique<QTemporaryDir>(data + QStringLiteral("/XXXXXX"));
+        }
+        const QString completed = at(QStringLiteral("a.txt"));
+        const QString target = home.filePath(QStringLiteral("users.txt"));
+        const QByteArray old("old contents\r\n");
+        if (folder) {
             QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("a.txt")));
-        else
+        } else if (link) {
+            put(target, old);
+            QVERIFY(QFile::link(target, completed));
+        } else {
             put(completed, old);
+        }
         const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
         QueuedAnswers::save(at(QStringLiteral("a")), 2);
@@ -301,13 +314,16 @@ private slots:
         QList<QueuedAnswers::Shown> shown{{Box::Save, SaveDialog::shared().filter()}};
         if (!folder)
             shown.append({Box::Question, replaceQuestion(completed)});
-        shown.append({Box::Message, failedMessage(completed)});
+        shown.append({Box::Message, failedMessage(completed)
+                                        + (link ? QStringLiteral("\nهذا الملف رابط رمزي فتُرك كما هو") : QString())});
         QCOMPARE(QueuedAnswers::takeShown(), shown);
         QVERIFY(!QueuedAnswers::pending());
         if (folder)
             QVERIFY(QFileInfo(completed).isDir());
         else
             QCOMPARE(contents(completed), old);
+        if (link)
+            QCOMPARE(QFileInfo(completed).symLinkTarget(), target);
         QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
 };
