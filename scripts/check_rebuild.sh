@@ -13,6 +13,17 @@ if [ "$before" != "$after" ]; then
   exit 1
 fi
 out=$(cmake --build "$build" --target zilmora 2>&1) || { echo "$out"; exit 1; }
+if [ -f "$build/build.ninja" ]; then
+  # Ninja runs no step at all, not even the moc scans, when nothing changed; it only checks
+  # that the globbed source folders hold the same files.
+  steps=$(grep -vE '^\[[0-9]+/[0-9]+\] Re-checking globbed directories\.\.\.$' <<<"$out")
+  if [ "$steps" != "ninja: no work to do." ]; then
+    echo "building an unchanged tree did work:"
+    echo "$out"
+    exit 1
+  fi
+  exit 0
+fi
 work=$(grep -E 'Building|Linking|Generating' <<<"$out")
 if [ -n "$work" ]; then
   echo "building an unchanged tree did work:"
