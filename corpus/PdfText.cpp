@@ -34,15 +34,24 @@ bool parse(const QByteArray &pdf, Objects &out)
     const qsizetype startxref = pdf.lastIndexOf("startxref");
     if (xref <= 0 || xref >= pdf.size() || !pdf.mid(xref).startsWith("xref") || trailer < 0 || trailer > startxref)
         return false;
+    // "0 N" and N entries of 20 bytes: no more than the section holds, each object's offset ten
+    // digits that point before the table.
     const QList<QByteArray> tokens = pdf.mid(xref + 4, trailer - xref - 4).simplified().split(' ');
-    if (tokens.size() < 2 || tokens[0] != "0" || tokens.size() != 2 + 3 * tokens[1].toInt())
+    bool ok = false;
+    const int count = tokens.size() < 2 ? 0 : tokens[1].toInt(&ok);
+    if (!ok || tokens[0] != "0" || count < 1 || count > (trailer - xref) / 20
+        || tokens.size() != 2 + 3 * qsizetype(count))
         return false;
     QList<std::pair<qsizetype, int>> placed;  // offset, number
-    for (int n = 0; n < tokens[1].toInt(); ++n) {
+    for (int n = 0; n < count; ++n) {
         const QByteArray &offset = tokens[2 + 3 * n], &generation = tokens[3 + 3 * n], &kind = tokens[4 + 3 * n];
         out.entries.append(offset + ' ' + generation + ' ' + kind + " \n");
-        if (kind == "n")
-            placed.append({offset.toLongLong(), n});
+        if (kind == "n") {
+            const qsizetype at = offset.toLongLong(&ok);
+            if (!ok || offset.size() != 10 || at < 0 || at >= xref)
+                return false;
+            placed.append({at, n});
+        }
     }
     if (placed.isEmpty())
         return false;
@@ -116,7 +125,7 @@ bool streamOf(const Objects &objects, int n, QByteArray &data)
     bool ok = false;
     const qsizetype size = length.captured(2).isEmpty() ? length.captured(1).toLongLong(&ok)
                                                         : valueOf(objects, length.captured(1).toInt()).toLongLong(&ok);
-    if (!ok || m.capturedEnd() + size > body.size())
+    if (!ok || size < 0 || size > body.size() - m.capturedEnd())
         return false;
     data = body.mid(m.capturedEnd(), size);
     if (dict.contains("/FlateDecode")) {
@@ -170,13 +179,24 @@ QByteArray utf16Hex(const QString &text)
     return hex;
 }
 
-// The entries of a ToUnicode map's bfchar and bfrange sections; where they stand in it.
+// A code of the map: two bytes, as the writer's fonts are drawn with (Identity-H).
+bool codeOf(const QString &token, quint32 &code)
+{
+    bool ok = false;
+    code = token.mid(1, token.size() - 2).toUInt(&ok, 16);
+    return ok && code <= 0xFFFF;
+}
+
+// The entries of a ToUnicode map's bfchar and bfrange sections; where they stand in it. A map
+// that gives more entries than there are two-byte codes, or a run of codes whose characters are
+// more than one each (the writer's runs give one), is not read.
 bool readMap(const QByteArray &cmap, CharMap &map, qsizetype &from, qsizetype &to)
 {
     static const QRegularExpression token(QStringLiteral("<([0-9A-Fa-f]*)>|\\[|\\]|[A-Za-z]+"));
     from = to = -1;
     QString section;
     QList<QString> pending;  // the tokens of an entry read so far
+    qsizetype entries = 0;
     const QString text = QString::fromLatin1(cmap);
     for (auto it = token.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -196,14 +216,18 @@ bool readMap(const QByteArray &cmap, CharMap &map, qsizetype &from, qsizetype &t
         } else if (!section.isEmpty()) {
             pending.append(t);
             if (section == QLatin1String("bfchar") && pending.size() == 2) {
-                map.insert(pending[0].mid(1, pending[0].size() - 2).toUInt(nullptr, 16),
-                           fromUtf16Hex(pending[1].mid(1, pending[1].size() - 2).toLatin1()));
+                quint32 code = 0;
+                if (!codeOf(pending[0], code) || ++entries > 0x10000)
+                    return false;
+                map.insert(code, fromUtf16Hex(pending[1].mid(1, pending[1].size() - 2).toLatin1()));
                 pending.clear();
             } else if (section == QLatin1String("bfrange") && pending.size() >= 3
                        && (pending[2] != QLatin1String("[") || pending.last() == QLatin1String("]"))) {
-                const quint32 first = pending[0].mid(1, pending[0].size() - 2).toUInt(nullptr, 16);
-                const quint32 last = pending[1].mid(1, pending[1].size() - 2).toUInt(nullptr, 16);
-                if (last < first || last - first > 0xFFFF)
+                quint32 first = 0, last = 0;
+                if (!codeOf(pending[0], first) || !codeOf(pending[1], last) || last < first)
+                    return false;
+                entries += last - first + 1;
+                if (entries > 0x10000)
                     return false;
                 if (pending[2] == QLatin1String("[")) {
                     if (pending.size() != qsizetype(last - first) + 5)
@@ -215,6 +239,8 @@ bool readMap(const QByteArray &cmap, CharMap &map, qsizetype &from, qsizetype &t
                 } else {
                     // A run: consecutive codes to consecutive characters (the last one counts up).
                     QString target = fromUtf16Hex(pending[2].mid(1, pending[2].size() - 2).toLatin1());
+                    if (target.size() > 2)  // one character, or its two surrogates
+                        return false;
                     for (quint32 c = first; c <= last; ++c) {
                         map.insert(c, target);
                         if (!target.isEmpty())

@@ -46,9 +46,13 @@ namespace {
 // The faces the guide may be set in, by preference. The PDF writer gives each glyph back as
 // text through its font's character map, so a joined letter form is copied as a letter only
 // when the face maps a character (its presentation form) to it; a face that reaches its joined
-// forms by shaping alone (Amiri, for one) copies as Arabic with most letters missing.
-const QStringList kGuideFamilies = {QStringLiteral("KacstBook"), QStringLiteral("Noto Sans Arabic"),
-                                    QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Naskh Arabic"),
+// forms by shaping alone (Amiri, for one, and Noto Naskh Arabic for lam with alef) copies as
+// Arabic with letters missing. DejaVu Sans sets the letters of a word close; Noto Sans Arabic
+// leaves a wide blank before lam with alef and madda, and KacstBook before several joined forms,
+// so that a letter after one that does not join it (ا, د, ر, و) stands apart as if a new word
+// began there.
+const QStringList kGuideFamilies = {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic"),
+                                    QStringLiteral("KacstBook"), QStringLiteral("Noto Naskh Arabic"),
                                     QStringLiteral("Amiri")};
 
 // Whether a family has a bold face of its own. Without one the headings are set larger only:
@@ -130,7 +134,7 @@ bool readsBack(const QTextDocument &doc)
         const QTextLayout *layout = b.layout();
         if (!layout)
             return false;
-        for (const QGlyphRun &run : layout->glyphRuns()) {
+        for (const QGlyphRun &run : layout->glyphRuns(0, b.length())) {  // a block's layout has no text() of its own
             const QRawFont font = run.rawFont();
             const QString face = font.familyName() + QLatin1Char('/') + font.styleName();
             auto it = mapped.find(face);

@@ -136,3 +136,47 @@ TEST(PdfText, LeavesMarkedGlyphsAndOtherLayoutsAlone)
                                     pdf.left(pdf.size() / 2)})
         EXPECT_EQ(PdfText::withTypedText(other), other);
 }
+
+// Numbers that no file of the writer's holds, read as a count, an offset, a length or a range
+// of codes: the document comes back as it was, without reading past the file or making up
+// millions of entries from a few lines.
+TEST(PdfText, GivesUpOnNumbersTheFileCannotHold)
+{
+    const auto withMap = [](const QByteArray &toUnicode) {
+        const QByteArray content = "BT\n/F5 12 Tf\n1 0 Td <0001> Tj\nET";
+        return pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                      "<< /Type /Page /Parent 2 0 R /Resources << /Font << /F5 5 0 R >> >> /Contents 4 0 R >>",
+                      streamObject(content), "<< /Type /Font /ToUnicode 6 0 R >>", toUnicode, "-5"});
+    };
+    const auto ranges = [&withMap](int n, quint32 step, const QByteArray &target) {
+        QByteArray cmap = QByteArray::number(n) + " beginbfrange\n";
+        for (quint32 i = 0; i < quint32(n); ++i)
+            cmap += '<' + QByteArray::number(i * step, 16).rightJustified(4, '0') + "> <"
+                    + QByteArray::number(i * step + 0xFFFF, 16).rightJustified(4, '0') + "> <" + target + ">\n";
+        return withMap(streamObject(cmap + "endbfrange\n"));
+    };
+    const QByteArray cmap = "1 beginbfchar\n<0001> <FEFB>\nendbfchar\n";
+    const QByteArray sound = withMap(streamObject(cmap));
+    ASSERT_NE(PdfText::withTypedText(sound), sound);
+
+    const qsizetype xref = sound.lastIndexOf("xref\n");
+    const QByteArray trailer =
+        "trailer\n<< /Size 8 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    const struct {
+        const char *name;
+        QByteArray pdf;
+    } cases[] = {
+        // Three numbers for each of 1,431,655,766 entries are past an int; the table has two.
+        {"table of more entries than it holds", sound.left(xref) + "xref\n0 1431655766\n0000000000 65535\n" + trailer},
+        {"offsets past the file", sound.left(xref) + "xref\n0 3\n0000000000 65535 f \n-9223372036854775807 00000 n \n"
+                                      + "9223372036854775807 00000 n \n" + trailer},
+        {"stream longer than the file", withMap("<< /Length 9223372036854775807 >>\nstream\n" + cmap + "\nendstream")},
+        {"stream of a negative length (object 7's)", withMap("<< /Length 7 0 R >>\nstream\n" + cmap + "\nendstream")},
+        // 4,194,304 codes.
+        {"64 ranges of 65,536 codes each", ranges(64, 0x10000, "0627")},
+        {"64 ranges of the same 65,536 codes", ranges(64, 0, "0627")},
+        {"a range of 65,536 codes giving 256 characters each", ranges(1, 0, QByteArray("0627").repeated(256))},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PdfText::withTypedText(c.pdf), c.pdf) << c.name;
+}

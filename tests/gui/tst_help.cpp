@@ -9,14 +9,20 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextLayout>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "MainWindowTest.h"
 #include "Modal.h"
@@ -91,6 +97,54 @@ QSet<int> mappedArabicLetters(const QByteArray &pdf)
         }
     }
     return letters;
+}
+
+// The faces a PDF file's text is drawn in: the font programs it embeds, by family and weight.
+QList<QFont> embeddedFaces(const QByteArray &pdf)
+{
+    QList<QFont> faces;
+    for (const QByteArray &s : pdfStreams(pdf)) {
+        const QRawFont font(s, 1000);
+        if (!font.isValid())
+            continue;
+        QFont face(font.familyName());
+        face.setWeight(QFont::Weight(font.weight()));
+        face.setStyle(font.style());
+        faces.append(face);
+    }
+    return faces;
+}
+
+// The widest blank between the inked parts of a text set right to left in a face, as a reader
+// sees it: inside a word, where a letter that does not join the next one (ا, د, ر, و) ends and
+// the next begins.
+qreal widestBlank(const QString &text, const QFont &face)
+{
+    QTextLayout layout(text, face);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<std::pair<qreal, qreal>> inked;  // left and right ends of each glyph's ink
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF ink = run.rawFont().boundingRect(glyphs[i]);
+            if (!ink.isEmpty())
+                inked.append({positions[i].x() + ink.left(), positions[i].x() + ink.right()});
+        }
+    }
+    std::sort(inked.begin(), inked.end());
+    qreal widest = 0;
+    qreal reached = inked.isEmpty() ? 0 : inked.first().second;
+    for (const auto &[left, right] : inked) {
+        widest = std::max(widest, left - reached);
+        reached = std::max(reached, right);
+    }
+    return widest;
 }
 
 // A PDF document with pages, its fonts embedded with a way back to the Arabic text.
@@ -290,6 +344,37 @@ private slots:
             }
         }
         QVERIFY(sentences > 40);
+    }
+
+    // The letters of a word sit close: in each face the manual's Arabic is set in, no word of
+    // the guide shows a blank of two thirds of a word space or more between its letters, so
+    // that a letter after one that does not join it is not taken for the start of a new word.
+    void manualWordsAreSetWhole()
+    {
+        form->N27->trigger();
+        static const QRegularExpression word(QStringLiteral("[\\x{0621}-\\x{0652}\\x{0670}]+"));
+        QStringList words;
+        for (auto it = word.globalMatch(Manual::text()); it.hasNext();)
+            words.append(it.next().captured());
+        words.removeDuplicates();
+        int arabicFaces = 0;
+        for (QFont face : embeddedFaces(bytesOf(manualPath()))) {
+            if (!QRawFont::fromFont(face).supportsCharacter(QChar(0x0628)))
+                continue;  // a face of the Latin names and keys
+            ++arabicFaces;
+            face.setPixelSize(1000);
+            face.setHintingPreference(QFont::PreferNoHinting);
+            const qreal space = QFontMetricsF(face).horizontalAdvance(QLatin1Char(' '));
+            // Two words apart, as a reader sees them.
+            QVERIFY(widestBlank(QStringLiteral("رسم آخر"), face) > space * 2 / 3);
+            QStringList apart;
+            for (const QString &w : std::as_const(words))
+                if (widestBlank(w, face) >= space * 2 / 3)
+                    apart.append(w);
+            const QString named = face.family() + (face.bold() ? QStringLiteral(" bold: ") : QStringLiteral(": "));
+            QVERIFY2(apart.isEmpty(), qPrintable(named + apart.join(QLatin1Char(' '))));
+        }
+        QCOMPARE(arabicFaces, 2);  // the text and the headings' bold
     }
 
     // What stands where the manual goes is left as it is and nothing is opened; a link (to the
