@@ -1,6 +1,7 @@
 // Where the keyboard focus is. An edit box that has the focus when its window opens holds its
 // text selected, so that what the user types replaces it: each window is opened as a user does
-// and typed into. Tab leaves the tables that select whole rows.
+// and typed into. In every window, each control that Tab reaches shows that it has the focus,
+// and Tab leaves the tables that select whole rows.
 #include "GoToVerseDialog.h"
 #include "GroupTableWindow.h"
 #include "ResultWindow.h"
@@ -11,10 +12,14 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "Keys.h"
@@ -71,6 +76,49 @@ class TestEditFocus : public MainWindowTest
             if (takesTabFocus(n, window))
                 return n;
         return nullptr;
+    }
+
+    // The table that selects single cells, walking them with Tab, that w is or edits a cell of;
+    // null when none.
+    static QAbstractItemView *cellTable(QWidget *w)
+    {
+        for (; w; w = w->parentWidget())
+            if (auto *view = qobject_cast<QAbstractItemView *>(w))
+                return view->selectionBehavior() == QAbstractItemView::SelectItems && view->tabKeyNavigation() ? view
+                                                                                                                : nullptr;
+        return nullptr;
+    }
+
+    // Whether Tab stays in w by design: a text box the user types into takes it as a character,
+    // a table that selects single cells walks them with it.
+    static bool keepsTab(QWidget *w)
+    {
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(w))
+            return !edit->isReadOnly() && !edit->tabChangesFocus();
+        if (auto *edit = qobject_cast<QTextEdit *>(w))
+            return !edit->isReadOnly() && !edit->tabChangesFocus();
+        return cellTable(w);
+    }
+
+    // The widget as it paints itself, without the controls inside it.
+    static QImage ownPaint(QWidget *w)
+    {
+        QImage image(w->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return image;
+    }
+
+    // Pixels that clearly change between two paintings: a colour channel moves by 96 or more.
+    static int clearChanges(const QImage &a, const QImage &b)
+    {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                n += qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue()))) >= 96;
+            }
+        return n;
     }
 
     void showAndActivate(QWidget *w)
@@ -169,6 +217,47 @@ private slots:
                 QCOMPARE(edit->text(), c.expected);
             else
                 QCOMPARE(qobject_cast<QSpinBox *>(c.edit)->value(), c.expected.toInt());
+        }
+    }
+
+    // Tab from the first control of each window around to it again: every control it stops at
+    // is marked while it has the focus, by a line of clear contrast at least as long as the
+    // control's shorter side, painted by the control itself. A control that keeps Tab (a text
+    // box typed into, the code table walking its cells) ends the walk of its window.
+    void everyTabStopShowsTheFocus()
+    {
+        for (QWidget *window : windows()) {
+            showAndActivate(window);
+            QWidget *first = nullptr;
+            for (QWidget *w = window->nextInFocusChain(); w && w != window && !first; w = w->nextInFocusChain())
+                if (takesTabFocus(w, window))
+                    first = w;
+            if (!first) {
+                window->hide();
+                continue;
+            }
+            // The first control as Tab gives it the focus; the others reached by Tab itself.
+            first->setFocus(Qt::TabFocusReason);
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            QList<QWidget *> stops;
+            for (QWidget *stop = first; stop != first || stops.isEmpty(); stop = window->focusWidget()) {
+                QVERIFY2(stop, qPrintable(nameOf(window)));
+                const QByteArray where = (nameOf(window) + QStringLiteral(": ") + nameOf(stop)).toUtf8();
+                QVERIFY2(!stops.contains(stop), where.constData());  // Tab goes round the window
+                stops << stop;
+                if (!cellTable(stop)) {  // a cell's own edit box is the mark there
+                    const QImage marked = ownPaint(stop);
+                    stop->clearFocus();
+                    const QImage unmarked = ownPaint(stop);
+                    stop->setFocus(Qt::TabFocusReason);
+                    QVERIFY2(clearChanges(marked, unmarked) >= qMin(stop->width(), stop->height()), where.constData());
+                }
+                if (keepsTab(stop))
+                    break;
+                QTest::keyClick(stop, Qt::Key_Tab);
+            }
+            if (window != form.get())
+                window->hide();
         }
     }
 
