@@ -90,6 +90,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setLayoutDirection(Qt::RightToLeft);
+    Platform::installStyle();
     buildUi();
     buildMenus();
     buildDisplayMenus();

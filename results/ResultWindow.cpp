@@ -9,6 +9,7 @@
 #include "NumberInputBox.h"
 #include "ResultParts.h"
 #include "TRadioGroup.h"
+#include "TStringGrid.h"
 #include "TextInputBox.h"
 #include "Tri.h"
 
@@ -87,7 +88,7 @@ QVariant ResultModel::headerData(int section, Qt::Orientation o, int role) const
 
 ResultView::ResultView(QWidget *parent) : QTableView(parent)
 {
-    setSelectionBehavior(QAbstractItemView::SelectRows);
+    selectWholeRows(this);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);

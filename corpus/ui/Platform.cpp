@@ -5,29 +5,73 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProcess>
 #include <QProxyStyle>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace {
 
-// The application's style with the hint pause of the program.
-class HintStyle : public QProxyStyle
+// The application's style: the hint pause of the program, and a clear mark on the control that
+// has the keyboard focus. The base style's own mark is faint or missing on many controls (radio
+// buttons, check boxes, default buttons, tables whose current cell is a fixed one).
+class ProgramStyle : public QProxyStyle
 {
 public:
-    HintStyle(QStyle *base, int pause) : QProxyStyle(base), pause(pause) {}
+    explicit ProgramStyle(QStyle *base) : QProxyStyle(base) {}
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *answer) const override
     {
-        if (hint == SH_ToolTip_WakeUpDelay)
+        if (hint == SH_ToolTip_WakeUpDelay && pause >= 0)
             return pause;
         return QProxyStyle::styleHint(hint, option, widget, answer);
     }
-    int pause;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            // Around the label of a button, or the current cell of a list or table: in the
+            // highlight colour, or over a highlighted row in its text colour.
+            const bool selected = option->state & State_Selected;
+            outline(painter, option->rect,
+                    option->palette.color(selected ? QPalette::HighlightedText : QPalette::Highlight));
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // The frame of a box, list or table with the focus, as an edit's shows it.
+        if (element == PE_Frame && (option->state & State_HasFocus))
+            outline(painter, option->rect, option->palette.color(QPalette::Highlight));
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        // The base style marks a button with the focus by the outline the default button has
+        // anyway: the focus is framed within it.
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*option);
+            focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+            drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+    int pause = -1;  // -1: the base style's
+
+private:
+    static void outline(QPainter *painter, const QRect &rect, const QColor &colour)
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(colour, 0));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
 };
 
 // Gives every control whose hint is about to show the application's hint time, unless the
@@ -54,13 +98,16 @@ protected:
 
 namespace Platform {
 
+void installStyle()
+{
+    if (!dynamic_cast<ProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
 void setHintPause(int ms)
 {
-    if (auto *style = dynamic_cast<HintStyle *>(QApplication::style())) {
-        style->pause = ms;
-        return;
-    }
-    QApplication::setStyle(new HintStyle(QStyleFactory::create(QApplication::style()->name()), ms));
+    installStyle();
+    static_cast<ProgramStyle *>(QApplication::style())->pause = ms;
 }
 
 void setHintHidePause(int ms)

@@ -21,6 +21,10 @@ QStringList colourNames();
 // A colour as the platform stores it as a number: 0x00BBGGRR.
 QColor colourFromBgr(quint32 bgr);
 
+// The program's style over the desktop's, for the whole application: the control that has the
+// keyboard focus is marked clearly, whatever kind of control it is. Installed once.
+void installStyle();
+
 // How long the pointer rests on a control before its hint appears, for the whole
 // application (0: at once).
 void setHintPause(int ms);

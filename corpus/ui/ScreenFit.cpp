@@ -73,6 +73,8 @@ bool putInScrollArea(QWidget *window)
     auto *scroll = new QScrollArea(window);
     scroll->setObjectName(QLatin1String(kScrollName));
     scroll->setFrameShape(QFrame::NoFrame);
+    // The controls in it take the focus, not the area itself, which scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     if (main) {
         scroll->setWidget(main->takeCentralWidget());

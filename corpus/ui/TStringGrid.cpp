@@ -168,10 +168,16 @@ constexpr int kRowGrip = 3;  // pixels either side of a row border that pick it 
 
 } // namespace
 
+void selectWholeRows(QTableView *table)
+{
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false);
+}
+
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
 {
     setModel(m_model);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
+    selectWholeRows(this);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);

@@ -35,6 +35,11 @@ private:
     int m_bulkCols = 0;
 };
 
+// Makes a table select whole rows, as the program's tables do: the arrows move between rows,
+// and Tab and Shift+Tab go on to the next and previous control, as from any other control
+// (walking the cells of a row that is selected whole would show nothing).
+void selectWholeRows(QTableView *table);
+
 class TStringGrid : public QTableView
 {
     Q_OBJECT
