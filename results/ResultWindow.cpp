@@ -222,6 +222,8 @@ void ResultWindow::buildUi()
         QFont f(kSimplified);
         f.setPixelSize(45);
         RichEdit1->setFont(f);
+        // Whatever face stands in for the one chosen, the item shows whole in the box's height.
+        RichEdit1->fitTextToHeight();
     }
     outer->addWidget(RichEdit1);
 

@@ -4,12 +4,23 @@
 #include "Letters.h"
 #include "Tri.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QMimeData>
 #include <QPalette>
+#include <QRawFont>
+#include <QScopedValueRollback>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -50,6 +61,37 @@ void colourRange(QTextCursor &cur, const DocPositions &map, int first, int end, 
     cur.mergeCharFormat(fmt);
 }
 
+// The ink of a document as laid out: the bounds of the outlines of all its glyphs, in the
+// document's coordinates. Empty when nothing is drawn.
+QRectF inkOf(QTextDocument *doc)
+{
+    doc->documentLayout()->documentSize();  // lays the document out
+    QRectF ink;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *layout = b.layout();
+        if (!layout)
+            continue;
+        const QPointF at = layout->position();
+        for (int line = 0; line < layout->lineCount(); ++line) {
+            for (const QGlyphRun &run : layout->lineAt(line).glyphRuns()) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+                    const QRectF glyph = font.boundingRect(glyphs[i]);
+                    if (!glyph.isEmpty())
+                        ink |= glyph.translated(at + positions[i]);
+                }
+            }
+        }
+    }
+    return ink;
+}
+
+// Rows kept clear of ink at the top and at the bottom of a box that fits its height: room for
+// the rounding of outlines into pixels.
+constexpr int kClearRows = 3;
+
 } // namespace
 
 DisplayBox::DisplayBox(QWidget *parent) : QTextEdit(parent)
@@ -62,6 +104,79 @@ DisplayBox::DisplayBox(QWidget *parent) : QTextEdit(parent)
     opt.setTextDirection(Qt::RightToLeft);
     opt.setWrapMode(QTextOption::WordWrap);
     document()->setDefaultTextOption(opt);
+}
+
+void DisplayBox::fitTextToHeight()
+{
+    if (m_fit)
+        return;
+    m_fit = true;
+    connect(document(), &QTextDocument::contentsChanged, this, &DisplayBox::fit);
+    fit();
+}
+
+void DisplayBox::changeEvent(QEvent *e)
+{
+    QTextEdit::changeEvent(e);  // a new font becomes the document's
+    if (e->type() == QEvent::FontChange)
+        fit();
+}
+
+void DisplayBox::resizeEvent(QResizeEvent *e)
+{
+    QTextEdit::resizeEvent(e);  // the document takes the new width
+    fit();
+}
+
+void DisplayBox::fit()
+{
+    if (!m_fit || m_fitting)
+        return;
+    const QScopedValueRollback<bool> busy(m_fitting, true);
+    QTextDocument *doc = document();
+    QTextFrame *root = doc->rootFrame();
+    QTextFrameFormat frame = root->frameFormat();
+    frame.setTopMargin(0);
+    frame.setBottomMargin(0);
+    root->setFrameFormat(frame);
+
+    // The largest size that fits, found by halving the sizes between the least and the font's.
+    const int height = viewport()->height();
+    const qreal room = height - 2 * kClearRows;
+    QFont shown = font();
+    auto inkAt = [&](int pixels) {
+        shown.setPixelSize(pixels);
+        doc->setDefaultFont(shown);
+        return inkOf(doc);
+    };
+    auto fits = [room](const QRectF &ink) { return ink.height() <= room; };
+    const int nominal = QFontInfo(font()).pixelSize();
+    const int least = std::max(1, nominal / 2);
+    QRectF ink = inkAt(nominal);
+    if (!fits(ink) && nominal > least) {
+        int small = least, large = nominal;  // large never fits; small is taken when none does
+        while (large - small > 1) {
+            const int mid = (small + large) / 2;
+            if (fits(inkAt(mid)))
+                small = mid;
+            else
+                large = mid;
+        }
+        ink = inkAt(small);
+    }
+
+    if (ink.isEmpty()) {
+        frame.setTopMargin(doc->documentMargin());
+        frame.setBottomMargin(doc->documentMargin());
+    } else {
+        // A text that fits stands centred on its ink in a document no taller than the box,
+        // which leaves nothing to scroll; one too tall even at the least size shows its top.
+        const qreal laidOut = doc->size().height();
+        const qreal top = fits(ink) ? std::round((height - ink.height()) / 2 - ink.top()) : kClearRows - ink.top();
+        frame.setTopMargin(top);
+        frame.setBottomMargin(fits(ink) ? std::floor(height - top - laidOut) : doc->documentMargin());
+    }
+    root->setFrameFormat(frame);
 }
 
 void DisplayBox::showText(const QString &source, bool dotless)

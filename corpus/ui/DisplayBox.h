@@ -37,6 +37,12 @@ public:
     // A copy or drag of the selection carries its source text (plain text only).
     QMimeData *createMimeDataFromSelection() const override;
 
+    // Makes the box one of a single line: from then on its text is drawn at the largest size,
+    // from the box's font size down to half of it, at which the ink of its letters and marks
+    // fits the box's height with a few rows to spare, and stands centred on its ink. The box's
+    // font keeps its size; the fitting follows the text, the font and the box's width.
+    void fitTextToHeight();
+
     // Gives a box the font family and size and the text colour of a display style.
     static void applyStyle(QTextEdit *edit, const DisplayStyle &d);
 
@@ -84,7 +90,15 @@ public:
                                                      const QColor &colour,
                                                      const std::function<void()> &beforeSelect = {});
 
+protected:
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
+    void fit();
+
+    bool m_fit = false;
+    bool m_fitting = false;
     QString m_source;   // the text behind the box, line breaks as the document counts them
     QString m_shown;    // the box's text when m_source was given; empty: the box shows its source
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Reading the colouring of a rich edit back: the document positions of the characters
-// drawn in a colour.
+// drawn in a colour, and the rows of the box that its drawing inks.
 #include <QColor>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -34,4 +35,31 @@ inline Positions range(int first, int length)
     for (int p = first; p < first + length; ++p)
         out.append(p);
     return out;
+}
+
+// The rows of a box's viewport, as drawn, that hold ink: a pixel of any colour but the box's
+// background. Empty when the box shows nothing.
+struct InkRows {
+    int first = -1, last = -1, height = 0;  // height: the viewport's
+    int size() const { return first < 0 ? 0 : last - first + 1; }
+};
+
+inline InkRows inkRows(QTextEdit *box)
+{
+    const QImage shot = box->grab(box->viewport()->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb paper = box->viewport()->palette().color(QPalette::Base).rgb();
+    InkRows rows;
+    rows.height = shot.height();
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x) {
+            if (line[x] != paper) {
+                if (rows.first < 0)
+                    rows.first = y;
+                rows.last = y;
+                break;
+            }
+        }
+    }
+    return rows;
 }

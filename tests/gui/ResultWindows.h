@@ -1,6 +1,9 @@
 #pragma once
 // Helpers of the result-window tests: words and letters counted here, independently of the
-// program, and a command that opens a result window modally run with a look at the window.
+// program, a command that opens a result window modally run with a look at the window, the
+// six orthographies with their keys, and the display box looked at under each face.
+#include "Colouring.h"
+#include "Corpus.h"
 #include "DisplayBox.h"
 #include "ResultWindow.h"
 
@@ -86,4 +89,54 @@ inline void facesChangeOnlyTheDisplayBox(ResultWindow *w, const QString &written
         }
         QVERIFY2(shownOtherwise.isEmpty(), qPrintable(face + QLatin1Char(' ') + shownOtherwise.mid(0, 5).join(u'|')));
     }
+}
+
+// The six orthographies, each with the main window's key that installs it and its name.
+inline const Orthography kEveryOrthography[] = {Orthography::First,     Orthography::Hafs,
+                                                 Orthography::Modern,    Orthography::HafsPlain,
+                                                 Orthography::ModernPlain, Orthography::Dotless};
+
+inline QKeySequence orthographyKey(Orthography o)
+{
+    switch (o) {
+    case Orthography::First: return QKeySequence(Qt::SHIFT | Qt::Key_F1);
+    case Orthography::Hafs: return QKeySequence(Qt::SHIFT | Qt::Key_F2);
+    case Orthography::Modern: return QKeySequence(Qt::SHIFT | Qt::Key_F3);
+    case Orthography::HafsPlain: return QKeySequence(Qt::SHIFT | Qt::Key_F4);
+    case Orthography::ModernPlain: return QKeySequence(Qt::SHIFT | Qt::Key_F5);
+    default: return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X);
+    }
+}
+
+inline QString orthographyName(Orthography o)
+{
+    switch (o) {
+    case Orthography::First: return QStringLiteral("first script");
+    case Orthography::Hafs: return QStringLiteral("Hafs");
+    case Orthography::Modern: return QStringLiteral("modern");
+    case Orthography::HafsPlain: return QStringLiteral("Hafs without diacritics");
+    case Orthography::ModernPlain: return QStringLiteral("modern without diacritics");
+    default: return QStringLiteral("dotless");
+    }
+}
+
+// Each face item in turn (the dotless Kufi one too, hidden outside the dotless orthography):
+// the display box should show row 1's item whole, its letters and marks clear of the
+// viewport's top and bottom rows, and at a readable size, its ink at least two fifths of the
+// viewport's height. Returns the faces that fail, with what their ink covered.
+inline QStringList facesNotShowingTheItemWhole(ResultWindow *w, const QString &orthography)
+{
+    QStringList failed;
+    for (QAction *face : {w->N52, w->N60, w->N61}) {
+        face->trigger();
+        w->StringGrid1->setRow(1);
+        const InkRows ink = inkRows(w->RichEdit1);
+        const bool whole = ink.first > 0 && ink.last < ink.height - 1;
+        const bool readable = ink.size() * 5 >= ink.height * 2;
+        if (!whole || !readable)
+            failed << QStringLiteral("%1, %2, %3: ink rows %4..%5 of %6")
+                          .arg(w->objectName(), orthography, face->text())
+                          .arg(ink.first).arg(ink.last).arg(ink.height);
+    }
+    return failed;
 }

@@ -1,7 +1,7 @@
 // The shared display box and letters box on their own, without the main window: the
 // colouring routines follow the match options and colours they are given, the k-th
-// occurrence returns the letters and words up to it, and the letters box lists the
-// letters of a text in each order.
+// occurrence returns the letters and words up to it, a box that fits its height draws its
+// text whole, and the letters box lists the letters of a text in each order.
 #include "Colouring.h"
 #include "DisplayBox.h"
 #include "LettersBox.h"
@@ -255,6 +255,54 @@ private slots:
         // beh yeh teh: dotless beh, dotless yeh, dotless beh; jeem zain meem: hah reh meem.
         QCOMPARE(DisplayBox::displayText(QStringLiteral("بيت جزم"), true), QStringLiteral("\u066E\u0649\u066E حرم"));
         QCOMPARE(DisplayBox::displayText(QStringLiteral("بيت جزم"), false), QStringLiteral("بيت جزم"));
+    }
+
+    void aBoxFittingItsHeightDrawsTheWholeTextAsLargeAsFits_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("fits at the font's size") << 30 << QStringLiteral("بسم") << false;
+        QTest::newRow("marks above and below") << 60 << QStringLiteral("بِسْمِ اللَّهِ") << true;
+        QTest::newRow("letters taller than the box") << 90 << QStringLiteral("بسم") << true;
+    }
+
+    // A face whose line is far taller than its letters, as the stand-in faces are: the box of
+    // a result window's height shows the text whole and centred, at the font's size when its
+    // ink fits and otherwise filling the box; the font keeps its size.
+    void aBoxFittingItsHeightDrawsTheWholeTextAsLargeAsFits()
+    {
+        QFETCH(int, pixels);
+        QFETCH(QString, text);
+        QFETCH(bool, shrinks);
+        QFont f(QStringLiteral("Amiri Quran"));
+        f.setPixelSize(pixels);
+        DisplayBox fitted;
+        fitted.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fitted.setFixedSize(500, 82);
+        fitted.fitTextToHeight();
+        fitted.setPlainText(text);
+        fitted.setFont(f);
+        fitted.show();
+        DisplayBox free;
+        free.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        free.setFixedSize(500, 400);
+        free.setFont(f);
+        free.setPlainText(text);
+        free.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fitted) && QTest::qWaitForWindowExposed(&free));
+        QCOMPARE(fitted.font().pixelSize(), pixels);
+
+        const InkRows ink = inkRows(&fitted), whole = inkRows(&free);
+        const QString seen = QStringLiteral("rows %1..%2 of %3, %4 rows unfitted")
+                                 .arg(ink.first).arg(ink.last).arg(ink.height).arg(whole.size());
+        QVERIFY2(whole.first > 0 && whole.last < whole.height - 1, qPrintable(seen));
+        QVERIFY2(ink.first > 0 && ink.last < ink.height - 1, qPrintable(seen));
+        QVERIFY2(qAbs(ink.first - (ink.height - 1 - ink.last)) <= 2, qPrintable(seen));
+        if (shrinks)
+            QVERIFY2(ink.size() < whole.size() && ink.size() >= ink.height - 10, qPrintable(seen));
+        else
+            QVERIFY2(qAbs(ink.size() - whole.size()) <= 1, qPrintable(seen));
     }
 
     void lettersBoxListsTheLettersInEachOrder_data()

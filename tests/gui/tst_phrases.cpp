@@ -4,6 +4,7 @@
 #include "CodeTableWindow.h"
 #include "Globals.h"
 #include "PhraseSortWindow.h"
+#include "Platform.h"
 #include "QueuedAnswers.h"
 #include "ResultWindow.h"
 #include "SearchCommand.h"
@@ -323,6 +324,30 @@ private slots:
             facesChangeOnlyTheDisplayBox(w, QStringLiteral("بسم الله"), QStringLiteral("\u066Eسم الله"));
         }, [this] { form->N18->trigger(); });
         QVERIFY(opened);
+    }
+
+    // In each orthography, the phrases of "بسم ال": the display box shows the first phrase whole
+    // and readable under each face item.
+    void everyFaceShowsThePhraseWholeInEveryOrthography()
+    {
+        Platform::installFontSubstitutions();  // the faces stand in as at start-up
+        start();
+        QStringList failed;
+        for (const Orthography o : kEveryOrthography) {
+            QApplication::setActiveWindow(form.get());
+            QTest::keySequence(form.get(), orthographyKey(o));
+            QCOMPARE(corpus().orthography, o);
+            form->Edit1->setText(QStringLiteral("بسم ال"));
+            form->N7Click();
+            QVERIFY(form->N18->isEnabled());
+            bool phraseWindow = false;
+            const bool opened = withResultWindow([&](ResultWindow *w) {
+                phraseWindow = qobject_cast<TForm31 *>(w);
+                failed << facesNotShowingTheItemWhole(w, orthographyName(o));
+            }, [this] { form->N18->trigger(); });
+            QVERIFY(opened && phraseWindow);
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 cases:\n").arg(failed.size()) + failed.join(u'\n')));
     }
 
     void phrasesAnchoredAtABlank()

@@ -7,6 +7,7 @@
 #include "Letters.h"
 #include "MessageBox.h"
 #include "NumberInputBox.h"
+#include "Platform.h"
 #include "QueuedAnswers.h"
 #include "ResultWindow.h"
 #include "TRadioGroup.h"
@@ -238,6 +239,26 @@ private slots:
             // beh without its dot: U+066E.
             facesChangeOnlyTheDisplayBox(w, QStringLiteral("بسم"), QStringLiteral("\u066Eسم"));
         });
+    }
+
+    // In each orthography (Shift+F1 .. Shift+F5, Ctrl+Alt+X), then F11: the display box shows
+    // the first word whole and readable under each face item.
+    void everyFaceShowsTheWordWholeInEveryOrthography()
+    {
+        Platform::installFontSubstitutions();  // the faces stand in as at start-up
+        start();
+        QStringList failed;
+        for (const Orthography o : kEveryOrthography) {
+            QApplication::setActiveWindow(form.get());
+            QTest::keySequence(form.get(), orthographyKey(o));
+            QCOMPARE(form->corpusRef().orthography, o);
+            bool opened = false;
+            pressAndLook(QKeySequence(Qt::Key_F11), [&](ResultWindow *w) {
+                failed << facesNotShowingTheItemWhole(w, orthographyName(o));
+            }, &opened);
+            QVERIFY(opened);
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 cases:\n").arg(failed.size()) + failed.join(u'\n')));
     }
 
     void selectedRowsWordByWordThenTallyAfterTheReset()
