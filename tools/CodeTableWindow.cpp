@@ -10,11 +10,13 @@
 #include "TriCodes.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -32,8 +34,13 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor)
-            editor->installEventFilter(m_form);
+        if (!editor)
+            return editor;
+        editor->installEventFilter(m_form);
+        // The cell being typed into is the table's focus: it stands framed as any edit with the
+        // focus does.
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->setFrame(true);
         return editor;
     }
 
@@ -42,6 +49,53 @@ private:
 };
 
 namespace {
+
+// The table of the codes, a table one types into: Tab and Shift+Tab walk the code cells down
+// and up, typing into each in turn, and go on to the next and previous control of the window
+// at the last and the first cell. Entered by Tab it starts at the first cell, by Shift+Tab
+// at the last.
+class CodeGrid : public QTableWidget
+{
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action != MoveNext && action != MovePrevious)
+            return QTableWidget::moveCursor(action, modifiers);
+        // Invalid past either end: the key then moves the focus out of the table.
+        const int row = currentRow() + (action == MoveNext ? 1 : -1);
+        return row >= 0 && row < rowCount() ? model()->index(row, kCodeColumn) : QModelIndex();
+    }
+
+    // The cell editor hands Tab and Shift+Tab over as a move to the next or previous cell.
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        const bool walk = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+        const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+        if (!walk || moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier).isValid()) {
+            QTableWidget::closeEditor(editor, hint);
+            return;
+        }
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        focusNextPrevChild(forward);
+    }
+
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QTableWidget::focusInEvent(e);
+        const bool tab = e->reason() == Qt::TabFocusReason, backtab = e->reason() == Qt::BacktabFocusReason;
+        if (!tab && !backtab)
+            return;
+        setCurrentCell(tab ? 0 : rowCount() - 1, kCodeColumn);
+        if (state() != EditingState)  // the cell was current already
+            edit(currentIndex());
+    }
+
+private:
+    static constexpr int kCodeColumn = 2;
+};
 
 bool digitsOnly(const QString &cell)
 {
@@ -115,7 +169,7 @@ TForm9::TForm9(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
     ListBox1->installEventFilter(this);
 
     // Creation 2: headings, ordinals and letters.
-    StringGrid1 = new QTableWidget(36, 3, this);
+    StringGrid1 = new CodeGrid(36, 3, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("الترتيب"), QStringLiteral("الحرف"), CodeTables::kHeading});

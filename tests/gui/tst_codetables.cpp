@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -610,6 +611,61 @@ private slots:
         QCOMPARE(codes()->StringGrid1->currentRow(), 0);
         QCOMPARE(Tri::shif[2], 77);  // the codes in force stay
         QVERIFY(QFile::exists(shifro()));
+        codes()->hide();
+    }
+
+    // The code cells are a table one types into, from the keyboard alone: clicked into its
+    // fifth cell, the user types a code and Tab, cell after cell down to the last, and Tab there
+    // goes on to the save button, which Space presses. Shift+Tab walks back up, cell by cell,
+    // and at the first cell goes on to the list of tables; Tab from the list comes back in at
+    // the first cell, Shift+Tab from the save button at the last.
+    void theCodeCellsAreTypedAndLeftByTab()
+    {
+        codes()->show();
+        QApplication::setActiveWindow(codes());
+        QVERIFY(QTest::qWaitForWindowExposed(codes()));
+        QTableWidget *grid = codes()->StringGrid1;
+        // The key goes where the keyboard is: the editor of the cell being typed.
+        auto press = [this](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(codes()->focusWidget(), key, mods);
+        };
+        auto typing = [this, grid](int row) {
+            QWidget *focus = codes()->focusWidget();
+            return grid->currentRow() == row - 1 && grid->currentColumn() == 2 && qobject_cast<QLineEdit *>(focus)
+                && grid->isAncestorOf(focus);
+        };
+        const QRect fifth = grid->visualRect(grid->model()->index(4, 2));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, fifth.center());
+        QVERIFY(typing(5));
+        const QStringList table = abjadTable();
+        for (int k = 5; k <= 36; ++k) {
+            QVERIFY2(typing(k), qPrintable(QString::number(k)));
+            QTest::keyClicks(codes()->focusWidget(), table[k]);
+            press(Qt::Key_Tab);
+        }
+        QCOMPARE(codes()->focusWidget(), codes()->BitBtn1);
+        for (int k = 5; k <= 36; ++k)
+            QCOMPARE(codes()->code(k), table[k]);
+
+        // Back up from the save button: the last cell, then one cell up at each press.
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        for (int k = 36; k >= 1; --k) {
+            QVERIFY2(typing(k), qPrintable(QString::number(k)));
+            if (k <= 4)
+                QTest::keyClicks(codes()->focusWidget(), table[k]);
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QCOMPARE(codes()->focusWidget(), codes()->ListBox1);
+        press(Qt::Key_Tab);
+        QVERIFY(typing(1));
+
+        // The whole table came from the keyboard: the save button saves it.
+        codes()->BitBtn1->setFocus(Qt::TabFocusReason);
+        QueuedAnswers::text(QStringLiteral("بالمفاتيح"));
+        press(Qt::Key_Space);
+        QCOMPARE(QueuedAnswers::takeShown(), (QList<Shown>{{Box::Text, QStringLiteral("إختر إسم لهذه الشيفرة")}}));
+        QCOMPARE(fileLines(named(QStringLiteral("بالمفاتيح"))), table);
+        QCOMPARE(Tri::shif[35], abjad().value(QChar(0x0629)));
         codes()->hide();
     }
 
