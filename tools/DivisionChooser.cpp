@@ -477,7 +477,9 @@ bool TIkhtiyar_Souar::eventFilter(QObject *obj, QEvent *e)
         return true;
     const QString text = key->text();
     // Only digits reach the entry of the juz, hizb and page kinds (editing keys still work).
-    if (obj == Edit1 && m_kind != Kind::Surahs && !text.isEmpty() && !isDigitKey(text)
+    // Tab and Shift+Tab are no characters: they move the focus on, as from any control.
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (obj == Edit1 && m_kind != Kind::Surahs && !tab && !text.isEmpty() && !isDigitKey(text)
         && text != QLatin1String("\b") && text != QLatin1String("\x1b"))
         return true;
     return QDialog::eventFilter(obj, e);

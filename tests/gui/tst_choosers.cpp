@@ -445,6 +445,13 @@ private slots:
             QTest::keyClicks(c->Edit1, QStringLiteral("1a2"));
             QCOMPARE(c->Edit1->text(), QStringLiteral("12"));
             QCOMPARE(c->chosen(), QVector<int>{12});
+            // Tab is no character: it moves on to the list, which Shift+Tab leaves back to the entry.
+            c->Edit1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(c->Edit1, Qt::Key_Tab);
+            QCOMPARE(c->focusWidget(), c->ListBox1);
+            QTest::keyClick(c->ListBox1, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(c->focusWidget(), c->Edit1);
+            QCOMPARE(c->Edit1->text(), QStringLiteral("12"));
             c->BitBtn2->click();
         });
         withChooser(form->N91, [](TIkhtiyar_Souar *c) {
