@@ -7,6 +7,7 @@
 #include "Notebook.h"
 #include "NotebookQuestionBox.h"
 #include "SaveDialog.h"
+#include "ShowFocus.h"
 #include "Settings.h"
 #include "TextFile.h"
 #include "TextInputBox.h"
@@ -52,6 +53,7 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
     RichEdit1->setFont(f);
     RichEdit1->setToolTip(QStringLiteral("لخيارات متعددة إضغط على زر الفأرة الأيمن"));
     RichEdit1->setPlainText(QStringLiteral("بسم الله الرحمن الرحيم"));
+    ShowFocus::leaveByCtrlTab(RichEdit1);  // Tab types a tab into the page
     m_kept = RichEdit1->toPlainText();  // an opening line, not a page to keep
 
     ListBox1 = new QListWidget(this);

@@ -5,6 +5,7 @@
 #include "MenuItems.h"
 #include "MessageBox.h"
 #include "TextFile.h"
+#include "ShowFocus.h"
 #include "TextInputBox.h"
 
 #include <QAction>
@@ -32,7 +33,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the focus (and the selection) in the text.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -65,6 +67,7 @@ TForm15::TForm15(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_h
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ShowFocus::leaveByCtrlTab(RichEdit1);  // Tab types a tab into the text
     {
         QTextOption opt = RichEdit1->document()->defaultTextOption();
         opt.setAlignment(Qt::AlignRight);

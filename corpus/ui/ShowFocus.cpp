@@ -1,6 +1,7 @@
 #include "ShowFocus.h"
 
 #include <QAbstractSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -21,6 +22,40 @@ QWidget *firstInTabOrder(QWidget *window)
             return w;
     return nullptr;
 }
+
+// Moves the focus on from a window's focus control as Tab and Shift+Tab do: the window's own
+// step along its focus chain, reached through a class of its own.
+class FocusStep : public QWidget
+{
+public:
+    static void step(QWidget *window, bool forward)
+    {
+        bool (QWidget::*next)(bool) = &FocusStep::focusNextPrevChild;
+        (window->*next)(forward);
+    }
+};
+
+// Turns Ctrl+Tab and Ctrl+Shift+Tab on a text box into a step of the focus.
+class CtrlTabLeaves : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || !obj->isWidgetType())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(e);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!tab || !(mods & Qt::ControlModifier) || (mods & ~(Qt::ControlModifier | Qt::ShiftModifier)))
+            return false;
+        const bool forward = key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+        FocusStep::step(static_cast<QWidget *>(obj)->window(), forward);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -43,6 +78,11 @@ void selectEdit(QWidget *window, QWidget *preferred)
         edit->selectAll();
     else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
         spin->selectAll();
+}
+
+void leaveByCtrlTab(QWidget *text)
+{
+    text->installEventFilter(new CtrlTabLeaves(text));
 }
 
 } // namespace ShowFocus
