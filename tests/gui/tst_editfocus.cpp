@@ -1,23 +1,37 @@
 // Where the keyboard focus is. An edit box that has the focus when its window opens holds its
 // text selected, so that what the user types replaces it: each window is opened as a user does
 // and typed into. In every window, each control that Tab reaches shows that it has the focus,
-// and Tab leaves the tables that select whole rows.
+// Tab and Shift+Tab reach every control from every control, and Tab leaves the tables that
+// select whole rows.
+#include "CodeTableWindow.h"
+#include "DivisionChooser.h"
+#include "NotebookWindow.h"
 #include "GoToVerseDialog.h"
 #include "GroupTableWindow.h"
 #include "ResultWindow.h"
 #include "SingleSurahChooser.h"
 #include "StartSettingsDialog.h"
 #include "Tri.h"
+#include "TypedTextWindow.h"
 #include "WeightPatternWindow.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QColor>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableView>
 #include <QTextEdit>
 #include <QtTest>
@@ -89,17 +103,6 @@ class TestEditFocus : public MainWindowTest
         return nullptr;
     }
 
-    // Whether Tab stays in w by design: a text box the user types into takes it as a character,
-    // a table that selects single cells walks them with it.
-    static bool keepsTab(QWidget *w)
-    {
-        if (auto *edit = qobject_cast<QPlainTextEdit *>(w))
-            return !edit->isReadOnly() && !edit->tabChangesFocus();
-        if (auto *edit = qobject_cast<QTextEdit *>(w))
-            return !edit->isReadOnly() && !edit->tabChangesFocus();
-        return cellTable(w);
-    }
-
     // The widget as it paints itself, without the controls inside it.
     static QImage ownPaint(QWidget *w)
     {
@@ -119,6 +122,134 @@ class TestEditFocus : public MainWindowTest
                 n += qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue()))) >= 96;
             }
         return n;
+    }
+
+    // Whether w is a text the user types into that takes Tab as a character: Ctrl+Tab and
+    // Ctrl+Shift+Tab leave it.
+    static bool textTakesTab(QWidget *w)
+    {
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(w))
+            return !edit->isReadOnly() && !edit->tabChangesFocus();
+        if (auto *edit = qobject_cast<QTextEdit *>(w))
+            return !edit->isReadOnly() && !edit->tabChangesFocus();
+        return false;
+    }
+
+    // What a control counts as on the way round its window: a radio button of a group is one
+    // stop with the others of its group (the arrows move between them); any other control is
+    // a stop of its own.
+    static const QObject *stopKey(QWidget *w)
+    {
+        if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+            if (radio->group() && radio->group()->exclusive())
+                return radio->group();
+            if (radio->autoExclusive())
+                return radio->parentWidget();
+        }
+        return w;
+    }
+
+    // The control of the window that the focus widget is, or is part of (a cell's editor, a
+    // spin box's edit); null when it is none of them.
+    static QWidget *controlOf(QWidget *focus, const QList<QWidget *> &controls)
+    {
+        for (QWidget *w = focus; w; w = w->parentWidget())
+            if (controls.contains(w))
+                return w;
+        return nullptr;
+    }
+
+    // The stops of a window that the keyboard, going one way from start, has not reached
+    // before it has been once round: the Tab key (Shift+Tab going back), with Ctrl from a
+    // text that takes Tab, pressed on whatever has the focus.
+    static QStringList unreachedFrom(QWidget *window, QWidget *start, bool forward, const QList<QWidget *> &controls)
+    {
+        QHash<const QObject *, QString> unreached;
+        for (QWidget *w : controls)
+            unreached.insert(stopKey(w), nameOf(w));
+        start->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        // Room to walk the 36 cells of the code table and every stop twice.
+        const int presses = 2 * int(controls.size()) + 40;
+        for (int i = 0; i < presses && !unreached.isEmpty(); ++i) {
+            QWidget *focus = window->focusWidget();
+            if (!focus)
+                return {QStringLiteral("(the focus left the window)")};
+            const Qt::KeyboardModifiers mods = (forward ? Qt::NoModifier : Qt::ShiftModifier)
+                                               | (textTakesTab(focus) ? Qt::ControlModifier : Qt::NoModifier);
+            QTest::keyClick(focus, forward ? Qt::Key_Tab : Qt::Key_Backtab, mods);
+            if (QWidget *reached = controlOf(window->focusWidget(), controls))
+                unreached.remove(stopKey(reached));
+        }
+        QStringList names = unreached.values();
+        names.sort();
+        return names;
+    }
+
+    // Controls kept from the Tab order on purpose, each reached from the keyboard otherwise: the
+    // main window's buttons beside the search box, each run by the key written on it, and its
+    // reverse and options buttons, speed buttons on the corner of the sort box and of the
+    // search button (whose own menu opens the options too); the weight pattern keypad, whose
+    // marks go into the pattern box that keeps the focus; and the number analysis window,
+    // which takes every key itself.
+    static bool keptFromTabOnPurpose(const QWidget *w)
+    {
+        const QString window = QString::fromLatin1(w->window()->metaObject()->className());
+        if (window == QLatin1String("TForm6"))
+            return true;
+        if (window == QLatin1String("TForm1") && qobject_cast<const QAbstractButton *>(w))
+            return QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("BitBtn3"),
+                               QStringLiteral("BitBtn4"), QStringLiteral("BitBtn5"), QStringLiteral("BitBtn6"),
+                               QStringLiteral("BitBtn1Arrow")}
+                .contains(w->objectName());
+        return window == QLatin1String("TForm20") && w->parentWidget()
+            && w->parentWidget()->objectName() == QLatin1String("Panel1");
+    }
+
+    // The controls of a window that the user works, enabled and shown: buttons, check boxes,
+    // radio buttons, edits, spin boxes, lists and tables, tab bars and sliders. A cell's editor
+    // is part of its table, a spin box's edit of its spin box; a menu bar's own buttons are
+    // the menu bar's.
+    static QList<QWidget *> controlsOf(QWidget *window)
+    {
+        QList<QWidget *> out;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->window() != window || !w->isEnabled() || !w->isVisibleTo(window) || keptFromTabOnPurpose(w))
+                continue;
+            bool inside = false;
+            for (QWidget *p = w->parentWidget(); p && p != window && !inside; p = p->parentWidget())
+                inside = qobject_cast<QAbstractItemView *>(p) || qobject_cast<QMenuBar *>(p)
+                    || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p);
+            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+                || (qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QHeaderView *>(w))
+                || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)
+                || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTabBar *>(w)
+                || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w));
+            if (control && !inside)
+                out << w;
+        }
+        return out;
+    }
+
+    // Every enabled control of the window, wherever the walk starts, is reached going either
+    // way. Returns what was not, start and direction with it.
+    static QStringList tabWalkFaults(QWidget *window)
+    {
+        const QList<QWidget *> controls = controlsOf(window);
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        QStringList faults;
+        for (QWidget *start : controls) {
+            if ((start->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+                continue;   // the walks start where the focus can be
+            for (const bool forward : {true, false}) {
+                const QStringList missed = unreachedFrom(window, start, forward, controls);
+                if (!missed.isEmpty())
+                    faults << QStringLiteral("%1: from %2, %3 misses %4")
+                                  .arg(nameOf(window), nameOf(start),
+                                       forward ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"),
+                                       missed.join(QStringLiteral(", ")));
+            }
+        }
+        return faults;
     }
 
     void showAndActivate(QWidget *w)
@@ -220,10 +351,11 @@ private slots:
         }
     }
 
-    // Tab from the first control of each window around to it again: every control it stops at
-    // is marked while it has the focus, by a line of clear contrast at least as long as the
-    // control's shorter side, painted by the control itself. A control that keeps Tab (a text
-    // box typed into, the code table walking its cells) ends the walk of its window.
+    // Tab from the first control of each window around to it again (Ctrl+Tab from a text that
+    // takes Tab): every control it stops at is marked while it has the focus, by a line of clear
+    // contrast at least as long as the control's shorter side, painted by the control itself.
+    // In the code table Tab stops at each code cell in turn, and the cell being typed into
+    // stands out from an empty cell beside it by such a line.
     void everyTabStopShowsTheFocus()
     {
         for (QWidget *window : windows()) {
@@ -239,26 +371,113 @@ private slots:
             // The first control as Tab gives it the focus; the others reached by Tab itself.
             first->setFocus(Qt::TabFocusReason);
             window->setAttribute(Qt::WA_KeyboardFocusChange);
-            QList<QWidget *> stops;
+            QStringList stops;
             for (QWidget *stop = first; stop != first || stops.isEmpty(); stop = window->focusWidget()) {
                 QVERIFY2(stop, qPrintable(nameOf(window)));
-                const QByteArray where = (nameOf(window) + QStringLiteral(": ") + nameOf(stop)).toUtf8();
-                QVERIFY2(!stops.contains(stop), where.constData());  // Tab goes round the window
-                stops << stop;
-                if (!cellTable(stop)) {  // a cell's own edit box is the mark there
+                QAbstractItemView *cells = cellTable(stop);
+                // A cell's editor stands for its cell: each cell has an editor of its own.
+                const QString name = cells ? nameOf(cells) + QStringLiteral(" row %1").arg(cells->currentIndex().row() + 1)
+                                           : nameOf(stop) + QStringLiteral(" at %1").arg(quintptr(stop), 0, 16);
+                const QByteArray where = (nameOf(window) + QStringLiteral(": ") + name).toUtf8();
+                QVERIFY2(!stops.contains(name), where.constData());  // Tab goes round the window
+                stops << name;
+                if (cells) {
+                    const QModelIndex at = cells->currentIndex();
+                    const QModelIndex beside = cells->model()->index(at.row() > 0 ? at.row() - 1 : at.row() + 1, at.column());
+                    QVERIFY2(at.data().toString().isEmpty() && beside.data().toString().isEmpty(), where.constData());
+                    const QImage marked = cells->viewport()->grab(cells->visualRect(at)).toImage();
+                    const QImage plain = cells->viewport()->grab(cells->visualRect(beside)).toImage();
+                    QVERIFY2(marked.size() == plain.size(), where.constData());
+                    QVERIFY2(clearChanges(marked, plain) >= qMin(marked.width(), marked.height()), where.constData());
+                } else {
                     const QImage marked = ownPaint(stop);
                     stop->clearFocus();
                     const QImage unmarked = ownPaint(stop);
                     stop->setFocus(Qt::TabFocusReason);
                     QVERIFY2(clearChanges(marked, unmarked) >= qMin(stop->width(), stop->height()), where.constData());
                 }
-                if (keepsTab(stop))
-                    break;
-                QTest::keyClick(stop, Qt::Key_Tab);
+                QTest::keyClick(stop, Qt::Key_Tab, textTakesTab(stop) ? Qt::ControlModifier : Qt::NoModifier);
             }
             if (window != form.get())
                 window->hide();
         }
+    }
+
+    // In every window, from every control that takes the focus, Tab reaches every enabled
+    // control of the window, and so does Shift+Tab; from a text that takes Tab as a
+    // character, Ctrl+Tab and Ctrl+Shift+Tab do. The division chooser is walked in each of
+    // its kinds, the typed-text window with its text selected (all its buttons enabled).
+    void tabReachesEveryControlFromEveryControl()
+    {
+        TIkhtiyar_Souar *chooser = form->windows.Ikhtiyar_Souar;
+        TForm15 *typed = form->windows.form15;
+        QStringList faults;
+        for (QWidget *window : windows()) {
+            QList<std::function<void()>> states{[] {}};
+            if (window == chooser) {
+                states.clear();
+                for (const Choosers::Kind kind :
+                     {Choosers::Kind::Surahs, Choosers::Kind::Juz, Choosers::Kind::Hizb, Choosers::Kind::Pages})
+                    states << [chooser, kind] { chooser->prepare(kind); };
+            }
+            for (const auto &state : std::as_const(states)) {
+                state();
+                showAndActivate(window);
+                if (window == typed)
+                    typed->RichEdit1->selectAll();
+                faults << tabWalkFaults(window);
+                if (window != form.get())
+                    window->hide();
+            }
+        }
+        for (const QString &fault : std::as_const(faults))
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), "Tab or Shift+Tab misses controls: see the warnings above");
+    }
+
+    // The notebook's page and the typed text take Tab as a character, as any editor does;
+    // Ctrl+Tab and Ctrl+Shift+Tab leave them for the next and previous control. From there the
+    // typed-text window's buttons work from the keyboard: Space on "select all" selects the
+    // text, and the focus comes back into the text by Shift+Tab.
+    void textsTakeTabAndAreLeftByCtrlTab()
+    {
+        TForm5 *notebook = form->windows.form5;
+        TForm15 *typed = form->windows.form15;
+        const std::pair<QWidget *, QPlainTextEdit *> texts[] = {{notebook, notebook->RichEdit1},
+                                                                 {typed, typed->RichEdit1}};
+        for (const auto &[window, text] : texts) {
+            showAndActivate(window);
+            const QByteArray what = nameOf(window).toUtf8();
+            text->setPlainText(QStringLiteral("بسم"));
+            text->setFocus(Qt::MouseFocusReason);
+            text->moveCursor(QTextCursor::End);
+            QTest::keyClick(text, Qt::Key_Tab);
+            QVERIFY2(text->toPlainText() == QStringLiteral("بسم\t"), what.constData());
+            QVERIFY2(window->focusWidget() == text, what.constData());
+            for (const bool forward : {true, false}) {
+                text->setFocus(Qt::MouseFocusReason);
+                QWidget *expected = tabNeighbour(text, forward);
+                QVERIFY2(expected && expected != text, what.constData());
+                QTest::keyClick(text, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                forward ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+                QVERIFY2(window->focusWidget() == expected, what.constData());
+                QVERIFY2(text->toPlainText() == QStringLiteral("بسم\t"), what.constData());
+            }
+        }
+        // The typed text ends its window's focus chain; its buttons come before it.
+        typed->RichEdit1->setFocus(Qt::MouseFocusReason);
+        QWidget *focus = typed->RichEdit1;
+        while (focus != typed->BitBtn4) {
+            QTest::keyClick(focus, Qt::Key_Backtab,
+                            focus == typed->RichEdit1 ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ShiftModifier);
+            QVERIFY(typed->focusWidget() != focus);
+            focus = typed->focusWidget();
+            QVERIFY(typed->isAncestorOf(focus));
+        }
+        QTest::keyClick(typed->BitBtn4, Qt::Key_Space);
+        QCOMPARE(typed->RichEdit1->textCursor().selectedText(), QStringLiteral("بسم\t"));
+        notebook->hide();
+        typed->hide();
     }
 
     // Every table of the program that selects whole rows: Tab and Shift+Tab go to the next and
