@@ -108,7 +108,10 @@ QString SaveDialog::choose(const QString &extension)
         m_filterIndex = qBound(1, index, int(items.size()));
     const QString completed = given + (extension.isEmpty() ? extensionOf(m_filterIndex) : extension);
     m_fileName = completed;
-    if (QFileInfo(completed).isFile() && !questionBox()->ask(replaceQuestion(completed)))
+    // A file that will not be written over (a link of the data folder) is not asked about:
+    // the write refuses it and says why.
+    if (QFileInfo(completed).isFile() && !TextFile::isLinkInDataFolder(completed)
+        && !questionBox()->ask(replaceQuestion(completed)))
         return QString();
     return completed;
 }

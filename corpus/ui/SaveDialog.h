@@ -7,8 +7,9 @@
 // already ends in one; an export may instead name the extension it always appends. The
 // dialog keeps the completed name and the chosen filter for the next time. When a file of
 // the completed name exists, the question box asks whether to replace it, about that name,
-// before anything is written. Writing is atomic: a failed write keeps the old file and is
-// told in the message box.
+// before anything is written; a link of the data folder, which is never written through, is
+// not asked about but refused at once. Writing is atomic: a failed write keeps the old file
+// and is told in the message box.
 //
 // Tests answer the dialog through QueuedAnswers::save (the file name given and the filter
 // chosen); no dialog is shown then.

@@ -267,26 +267,30 @@ private slots:
         QTest::newRow("write cut short") << "write cut short";
         QTest::newRow("a folder of that name") << "folder";
         QTest::newRow("a link in the data folder") << "link";
+        QTest::newRow("a dangling link in the data folder") << "dangling link";
     }
 
     void aFailedWriteIsToldAndKeepsTheOldFile()
     {
         QFETCH(QString, how);
         const bool folder = how == QLatin1String("folder");
-        const bool link = how == QLatin1String("link");
-        // A file of the data folder that is a link to the user's file is not written through.
+        const bool dangling = how == QLatin1String("dangling link");
+        const bool link = how == QLatin1String("link") || dangling;
+        // A file of the data folder that is a link to the user's file, or to no file, is not
+        // written through; nor is its replacing asked about, since it will not be replaced.
         const QString data = home.filePath(QStringLiteral("ririr_i2.5"));
         if (link) {
             QVERIFY(QDir().mkpath(data));
             dir = std::make_unique<QTemporaryDir>(data + QStringLiteral("/XXXXXX"));
         }
         const QString completed = at(QStringLiteral("a.txt"));
-        const QString target = home.filePath(QStringLiteral("users.txt"));
+        const QString target = home.filePath(dangling ? QStringLiteral("nowhere.txt") : QStringLiteral("users.txt"));
         const QByteArray old("old contents\r\n");
         if (folder) {
             QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("a.txt")));
         } else if (link) {
-            put(target, old);
+            if (!dangling)
+                put(target, old);
             QVERIFY(QFile::link(target, completed));
         } else {
             put(completed, old);
@@ -294,7 +298,8 @@ private slots:
         const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
         QueuedAnswers::save(at(QStringLiteral("a")), 2);
-        if (!folder)
+        const bool asked = !folder && !link;
+        if (asked)
             QueuedAnswers::question(true);
         QueuedAnswers::message();
         const QStringList lines(20, QStringLiteral("سطر طويل بما يكفي لتجاوز الحد"));
@@ -312,7 +317,7 @@ private slots:
         }
         QCOMPARE(r, SaveDialog::Result::Failed);
         QList<QueuedAnswers::Shown> shown{{Box::Save, SaveDialog::shared().filter()}};
-        if (!folder)
+        if (asked)
             shown.append({Box::Question, replaceQuestion(completed)});
         shown.append({Box::Message, failedMessage(completed)
                                         + (link ? QStringLiteral("\nهذا الملف رابط رمزي فتُرك كما هو") : QString())});
@@ -320,6 +325,8 @@ private slots:
         QVERIFY(!QueuedAnswers::pending());
         if (folder)
             QVERIFY(QFileInfo(completed).isDir());
+        else if (dangling)
+            QVERIFY(!QFileInfo::exists(target));
         else
             QCOMPARE(contents(completed), old);
         if (link)
