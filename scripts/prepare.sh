@@ -29,7 +29,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
   else
     echo "Missing packages. Run as root:"
-    echo "  apt-get install -y ${missing[*]}"
+    echo "  apt-get update && apt-get install -y ${missing[*]}"
     exit 1
   fi
 fi
