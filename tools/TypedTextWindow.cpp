@@ -137,6 +137,9 @@ TForm15::TForm15(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_h
 void TForm15::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    // The window opens on its text, ready to type into; its buttons come before it by Tab.
+    if (!e->spontaneous())
+        RichEdit1->setFocus();
     if (QWidget *main = m_host ? m_host->mainWidget() : nullptr)
         move(main->frameGeometry().center() - rect().center());
 }

@@ -435,10 +435,10 @@ private slots:
         QVERIFY2(faults.isEmpty(), "Tab or Shift+Tab misses controls: see the warnings above");
     }
 
-    // The notebook's page and the typed text take Tab as a character, as any editor does;
-    // Ctrl+Tab and Ctrl+Shift+Tab leave them for the next and previous control. From there the
-    // typed-text window's buttons work from the keyboard: Space on "select all" selects the
-    // text, and the focus comes back into the text by Shift+Tab.
+    // The notebook and the typed-text window open on their text, which takes Tab as a
+    // character, as any editor does; Ctrl+Tab and Ctrl+Shift+Tab leave it for the next and
+    // previous control. The typed-text window's buttons, before its text, work from the
+    // keyboard: Space on "select all" selects the text.
     void textsTakeTabAndAreLeftByCtrlTab()
     {
         TForm5 *notebook = form->windows.form5;
@@ -448,6 +448,7 @@ private slots:
         for (const auto &[window, text] : texts) {
             showAndActivate(window);
             const QByteArray what = nameOf(window).toUtf8();
+            QVERIFY2(window->focusWidget() == text, what.constData());  // it opens ready to type into
             text->setPlainText(QStringLiteral("بسم"));
             text->setFocus(Qt::MouseFocusReason);
             text->moveCursor(QTextCursor::End);
