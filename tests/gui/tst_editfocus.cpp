@@ -406,11 +406,13 @@ private slots:
     // In every window, from every control that takes the focus, Tab reaches every enabled
     // control of the window, and so does Shift+Tab; from a text that takes Tab as a
     // character, Ctrl+Tab and Ctrl+Shift+Tab do. The division chooser is walked in each of
-    // its kinds, the typed-text window with its text selected (all its buttons enabled).
+    // its kinds, the notebook also with its list of pages shown, the typed-text window with
+    // its text selected (all its buttons enabled).
     void tabReachesEveryControlFromEveryControl()
     {
         TIkhtiyar_Souar *chooser = form->windows.Ikhtiyar_Souar;
         TForm15 *typed = form->windows.form15;
+        TForm5 *notebook = form->windows.form5;
         QStringList faults;
         for (QWidget *window : windows()) {
             QList<std::function<void()>> states{[] {}};
@@ -419,6 +421,12 @@ private slots:
                 for (const Choosers::Kind kind :
                      {Choosers::Kind::Surahs, Choosers::Kind::Juz, Choosers::Kind::Hizb, Choosers::Kind::Pages})
                     states << [chooser, kind] { chooser->prepare(kind); };
+            } else if (window == notebook) {
+                // Without and with its list of saved pages.
+                states << [notebook] {
+                    notebook->N7->setChecked(true);
+                    notebook->N7Click();
+                };
             }
             for (const auto &state : std::as_const(states)) {
                 state();
