@@ -1,8 +1,10 @@
 // The phrase command over the whole Hafs text with diacritics for "؟ ؟" (every pair of
 // neighbour words, tens of thousands of distinct phrases) and a word search (words that begin
-// with "ال"), each beside the plain word tally of the same text in the same run; and the
-// phrase-sort window filled with the phrase rows.
+// with "ال"), each beside the plain word tally of the same text in the same run; the
+// phrase-sort window filled with the phrase rows; and the display box of the result windows
+// given a short phrase and a long one.
 #include "Corpus.h"
+#include "DisplayBox.h"
 #include "Globals.h"
 #include "Options.h"
 #include "PhraseSortWindow.h"
@@ -73,6 +75,29 @@ void BM_PhraseWindowFilled(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PhraseWindowFilled)->Unit(benchmark::kMillisecond);
+
+// A display box of the result windows' size, fitting its text to its height, shown (offscreen)
+// with a phrase: the first 2 words of 2:282, which fit the box, or its first 47, which do not
+// even at half size and show by whole lines with the scroll bar.
+void BM_FittedBoxShowsAPhrase(benchmark::State &state)
+{
+    const QString verse = wholeText().section(QLatin1Char('\n'), 288, 288);
+    const QString phrase = verse.section(QLatin1Char(' '), 0, int(state.range(0)) - 1);
+    DisplayBox box;
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.setFixedSize(796, 82);
+    QFont f = box.font();
+    f.setPixelSize(45);
+    box.setFont(f);
+    box.fitTextToHeight();
+    box.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        box.setPlainText(phrase);
+        box.clear();
+    }
+}
+BENCHMARK(BM_FittedBoxShowsAPhrase)->Arg(2)->Arg(47)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

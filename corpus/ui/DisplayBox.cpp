@@ -5,12 +5,15 @@
 #include "Tri.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QRawFont>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -61,18 +65,19 @@ void colourRange(QTextCursor &cur, const DocPositions &map, int first, int end, 
     cur.mergeCharFormat(fmt);
 }
 
-// The ink of a document as laid out: the bounds of the outlines of all its glyphs, in the
-// document's coordinates. Empty when nothing is drawn.
-QRectF inkOf(QTextDocument *doc)
+// The ink of each line of a document as laid out, top to bottom: the bounds of the outlines
+// of its glyphs, in the document's coordinates. Lines that draw nothing are left out.
+QVector<QRectF> lineInksOf(QTextDocument *doc)
 {
     doc->documentLayout()->documentSize();  // lays the document out
-    QRectF ink;
+    QVector<QRectF> lines;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const QTextLayout *layout = b.layout();
         if (!layout)
             continue;
         const QPointF at = layout->position();
         for (int line = 0; line < layout->lineCount(); ++line) {
+            QRectF ink;
             for (const QGlyphRun &run : layout->lineAt(line).glyphRuns()) {
                 const QRawFont font = run.rawFont();
                 const QList<quint32> glyphs = run.glyphIndexes();
@@ -83,8 +88,19 @@ QRectF inkOf(QTextDocument *doc)
                         ink |= glyph.translated(at + positions[i]);
                 }
             }
+            if (!ink.isEmpty())
+                lines.append(ink);
         }
     }
+    return lines;
+}
+
+// The ink of a whole document as laid out; empty when nothing is drawn.
+QRectF inkOf(QTextDocument *doc)
+{
+    QRectF ink;
+    for (const QRectF &line : lineInksOf(doc))
+        ink |= line;
     return ink;
 }
 
@@ -112,6 +128,14 @@ void DisplayBox::fitTextToHeight()
         return;
     m_fit = true;
     connect(document(), &QTextDocument::contentsChanged, this, &DisplayBox::fit);
+    QScrollBar *bar = verticalScrollBar();
+    connect(bar, &QAbstractSlider::actionTriggered, this, &DisplayBox::scrollBarAction);
+    connect(bar, &QAbstractSlider::valueChanged, this, &DisplayBox::scrolled);
+    // The bar goes from the first view of whole lines to the last, whatever the document's height.
+    connect(bar, &QAbstractSlider::rangeChanged, this, [this, bar] {
+        if (!m_stops.isEmpty())
+            bar->setRange(m_stops.first().scroll, m_stops.last().scroll);
+    });
     fit();
 }
 
@@ -128,11 +152,44 @@ void DisplayBox::resizeEvent(QResizeEvent *e)
     fit();
 }
 
+void DisplayBox::paintEvent(QPaintEvent *e)
+{
+    if (m_stops.isEmpty()) {
+        QTextEdit::paintEvent(e);
+        return;
+    }
+    // Only the band of the view shown is drawn: the lines partly in view stay hidden.
+    const Stop &shown = m_stops.at(m_stop);
+    const qreal at = verticalScrollBar()->value();
+    const qreal height = viewport()->height();
+    const int top = int(std::ceil(std::clamp(shown.top - at, 0.0, height)));
+    const int bottom = int(std::floor(std::clamp(shown.bottom - at, 0.0, height)));
+    const QRegion band = e->region() & QRect(0, top, viewport()->width(), bottom - top);
+    if (band.isEmpty())
+        return;
+    QPaintEvent inBand(band);
+    QTextEdit::paintEvent(&inBand);
+}
+
+void DisplayBox::scrollContentsBy(int dx, int dy)
+{
+    QTextEdit::scrollContentsBy(dx, dy);
+    // The band drawn is the new view's: what was drawn is not moved but drawn again.
+    if (!m_stops.isEmpty())
+        viewport()->update();
+}
+
 void DisplayBox::fit()
 {
     if (!m_fit || m_fitting)
         return;
     const QScopedValueRollback<bool> busy(m_fitting, true);
+    if (!m_stops.isEmpty()) {
+        m_stops.clear();
+        verticalScrollBar()->setRange(0, 0);
+    }
+    m_stop = 0;
+    setScrollBarShown(false);  // a text is fitted to the box's whole width
     QTextDocument *doc = document();
     QTextFrame *root = doc->rootFrame();
     QTextFrameFormat frame = root->frameFormat();
@@ -168,15 +225,154 @@ void DisplayBox::fit()
     if (ink.isEmpty()) {
         frame.setTopMargin(doc->documentMargin());
         frame.setBottomMargin(doc->documentMargin());
-    } else {
+    } else if (fits(ink)) {
         // A text that fits stands centred on its ink in a document no taller than the box,
-        // which leaves nothing to scroll; one too tall even at the least size shows its top.
+        // which leaves nothing to scroll.
         const qreal laidOut = doc->size().height();
-        const qreal top = fits(ink) ? std::round((height - ink.height()) / 2 - ink.top()) : kClearRows - ink.top();
+        const qreal top = std::round((height - ink.height()) / 2 - ink.top());
         frame.setTopMargin(top);
-        frame.setBottomMargin(fits(ink) ? std::floor(height - top - laidOut) : doc->documentMargin());
+        frame.setBottomMargin(std::floor(height - top - laidOut));
+    } else {
+        showByLines();
+        return;
     }
     root->setFrameFormat(frame);
+}
+
+void DisplayBox::setScrollBarShown(bool shown)
+{
+    const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() == policy)
+        return;
+    setVerticalScrollBarPolicy(policy);  // a box in view lays its viewport out anew
+    if (!isVisible()) {
+        QEvent layout(QEvent::LayoutRequest);  // a hidden one when asked
+        QCoreApplication::sendEvent(this, &layout);
+    }
+    // The document takes the viewport's new width here: the viewport's resize may reach the
+    // box only later (as it is shown) or, while it is being shown, not at all.
+    const qreal width = viewport()->width();
+    if (document()->pageSize().width() != width)
+        document()->setPageSize(QSizeF(width, -1));
+}
+
+void DisplayBox::showByLines()
+{
+    // The bar takes its room beside the lines, which wrap again at the width left.
+    setScrollBarShown(true);
+    QTextDocument *doc = document();
+    const QVector<QRectF> lines = lineInksOf(doc);
+    if (lines.isEmpty())
+        return;
+    const int height = viewport()->height();
+    const qreal room = height - 2 * kClearRows;
+
+    // From each line on, as many lines as fit the room; the last view is the first that
+    // reaches the last line.
+    QVector<Stop> stops;
+    for (int first = 0; first < lines.size(); ++first) {
+        QRectF block = lines[first];
+        int last = first;
+        for (; last + 1 < lines.size() && (block | lines[last + 1]).height() <= room; ++last)
+            block |= lines[last + 1];
+        Stop stop;
+        stop.scroll = int(std::round((block.top() + block.bottom() - height) / 2));
+        if (!stops.isEmpty())
+            stop.scroll = std::max(stop.scroll, stops.last().scroll + 1);
+        stop.lastLine = last;
+        stop.top = first > 0 ? std::min(block.top(), (lines[first - 1].bottom() + lines[first].top()) / 2)
+                             : -std::numeric_limits<qreal>::max();
+        stop.bottom = last + 1 < lines.size()
+                          ? std::max(block.bottom(), (lines[last].bottom() + lines[last + 1].top()) / 2)
+                          : std::numeric_limits<qreal>::max();
+        stops.append(stop);
+        if (last + 1 == lines.size())
+            break;
+    }
+
+    // Room above the first line when its view starts above the document (laid out with no
+    // margin above or below).
+    const int above = std::max(0, -stops.first().scroll);
+    if (above > 0) {
+        for (Stop &stop : stops) {
+            stop.scroll += above;
+            stop.top += above;
+            stop.bottom += above;
+        }
+        QTextFrame *root = doc->rootFrame();
+        QTextFrameFormat frame = root->frameFormat();
+        frame.setTopMargin(above);
+        root->setFrameFormat(frame);
+        doc->documentLayout()->documentSize();  // laid out again with the room above
+    }
+
+    m_stops = stops;
+    m_stop = 0;
+    QScrollBar *bar = verticalScrollBar();
+    bar->setSingleStep(1);  // a turn of the wheel goes on by a view
+    bar->setRange(m_stops.first().scroll, m_stops.last().scroll);
+    bar->setValue(m_stops.first().scroll);
+    viewport()->update();
+}
+
+int DisplayBox::stopFor(int scroll) const
+{
+    const int from = m_stops.at(m_stop).scroll;
+    const int step = scroll > from ? 1 : -1;
+    int nearest = m_stop;
+    for (int i = m_stop + step; scroll != from && i >= 0 && i < m_stops.size(); i += step) {
+        const int at = m_stops.at(i).scroll;
+        if (nearest == m_stop || std::abs(at - scroll) < std::abs(m_stops.at(nearest).scroll - scroll))
+            nearest = i;
+        if ((at - scroll) * step >= 0)
+            break;  // at or past the position
+    }
+    return nearest;
+}
+
+void DisplayBox::scrollBarAction(int action)
+{
+    if (m_stops.isEmpty())
+        return;
+    const int last = int(m_stops.size()) - 1;
+    int to = m_stop;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        to = std::min(m_stop + 1, last);
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        to = std::max(m_stop - 1, 0);
+        break;
+    case QAbstractSlider::SliderPageStepAdd:  // the view that starts after the last line shown
+        to = std::min(m_stops.at(m_stop).lastLine + 1, last);
+        break;
+    case QAbstractSlider::SliderPageStepSub:  // the first view that reaches the line before
+        to = 0;
+        while (to < m_stop - 1 && m_stops.at(to).lastLine < m_stop - 1)
+            ++to;
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        to = 0;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        to = last;
+        break;
+    case QAbstractSlider::SliderMove:
+        to = stopFor(verticalScrollBar()->sliderPosition());
+        break;
+    default:
+        return;
+    }
+    verticalScrollBar()->setSliderPosition(m_stops.at(to).scroll);
+}
+
+void DisplayBox::scrolled(int scroll)
+{
+    if (m_stops.isEmpty() || m_fitting)
+        return;
+    m_stop = stopFor(scroll);
+    if (scroll != m_stops.at(m_stop).scroll)
+        verticalScrollBar()->setValue(m_stops.at(m_stop).scroll);
 }
 
 void DisplayBox::showText(const QString &source, bool dotless)

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QString>
 #include <QTextEdit>
+#include <QVector>
 
 #include <functional>
 #include <optional>
@@ -41,6 +42,14 @@ public:
     // from the box's font size down to half of it, at which the ink of its letters and marks
     // fits the box's height with a few rows to spare, and stands centred on its ink. The box's
     // font keeps its size; the fitting follows the text, the font and the box's width.
+    //
+    // A text too tall even at half the size keeps that size and its lines, and the box shows
+    // as many whole lines as fit, centred on their ink, with the vertical scroll bar to the
+    // rest. The bar stops only where such a view starts: a line down (an arrow, a turn of the
+    // wheel) goes to the next view, a page down to the view that starts after the last line
+    // shown. The lines partly in view are not drawn, and each new text or fitting starts at its
+    // first view. From then on the box owns its vertical scroll bar policy: on while the text
+    // is too tall, off while it fits.
     void fitTextToHeight();
 
     // Gives a box the font family and size and the text colour of a display style.
@@ -93,12 +102,35 @@ public:
 protected:
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // A view of a text too tall for the box: the scroll position that centres the ink of its
+    // lines, the last of them (it starts at the line of its own index), and the band of the
+    // document it draws, from between the line before and its first to between its last and
+    // the line after.
+    struct Stop {
+        int scroll = 0;
+        int lastLine = 0;
+        qreal top = 0, bottom = 0;
+    };
+
     void fit();
+    // Turns the vertical scroll bar on or off; the document takes the width left to it.
+    void setScrollBarShown(bool shown);
+    // A text too tall at the least size: the views of whole lines and the bar between them.
+    void showByLines();
+    // The view a move of the bar to a position lands on: the view there, else the nearest in
+    // the direction of the move from the view shown, one view on at least.
+    int stopFor(int scroll) const;
+    void scrollBarAction(int action);
+    void scrolled(int scroll);
 
     bool m_fit = false;
     bool m_fitting = false;
+    QVector<Stop> m_stops;  // empty while the text fits
+    int m_stop = 0;         // the view shown
     QString m_source;   // the text behind the box, line breaks as the document counts them
     QString m_shown;    // the box's text when m_source was given; empty: the box shows its source
 };

@@ -41,7 +41,16 @@ inline Positions range(int first, int length)
 // background. Empty when the box shows nothing.
 struct InkRows {
     int first = -1, last = -1, height = 0;  // height: the viewport's
+    QVector<bool> inked;                    // one for each row of the viewport
     int size() const { return first < 0 ? 0 : last - first + 1; }
+    // Whether any of the rows from..to (clipped to the viewport) holds ink.
+    bool anyIn(int from, int to) const
+    {
+        for (int y = std::max(0, from); y <= std::min(to, height - 1); ++y)
+            if (inked[y])
+                return true;
+        return false;
+    }
 };
 
 inline InkRows inkRows(QTextEdit *box)
@@ -50,6 +59,7 @@ inline InkRows inkRows(QTextEdit *box)
     const QRgb paper = box->viewport()->palette().color(QPalette::Base).rgb();
     InkRows rows;
     rows.height = shot.height();
+    rows.inked.fill(false, shot.height());
     for (int y = 0; y < shot.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
         for (int x = 0; x < shot.width(); ++x) {
@@ -57,6 +67,7 @@ inline InkRows inkRows(QTextEdit *box)
                 if (rows.first < 0)
                     rows.first = y;
                 rows.last = y;
+                rows.inked[y] = true;
                 break;
             }
         }

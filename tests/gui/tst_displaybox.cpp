@@ -5,12 +5,15 @@
 #include "Colouring.h"
 #include "DisplayBox.h"
 #include "LettersBox.h"
+#include "WholeLines.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Tri::MatchOptions)
 Q_DECLARE_METATYPE(Letters::Order)
+Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
 
@@ -26,6 +29,29 @@ Tri::MatchOptions options(bool exact, bool independent)
 }
 
 const Tri::MatchOptions kLoose = options(false, false);
+
+// A box of a result window's size that fits its text to its height, shown with the text in
+// the face at 45 pixels, its scroll bar first set off as the result windows set it.
+std::unique_ptr<DisplayBox> fittedBox(const QString &face, const QString &text)
+{
+    auto fitted = std::make_unique<DisplayBox>();
+    fitted->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitted->setFixedSize(500, 82);
+    QFont f(face);
+    f.setPixelSize(45);
+    fitted->setFont(f);
+    fitted->fitTextToHeight();
+    fitted->setPlainText(text);
+    fitted->show();
+    return fitted;
+}
+
+// Forty words with marks above and below: several lines in the box even at half of 45 pixels.
+QString longText()
+{
+    const QString verse = QStringLiteral("يَا أَيُّهَا الَّذِينَ آمَنُوا إِذَا تَدَايَنْتُمْ بِدَيْنٍ إِلَىٰ أَجَلٍ مُسَمًّى فَاكْتُبُوهُ");
+    return QStringList(4, verse).join(u' ');
+}
 
 } // namespace
 
@@ -303,6 +329,89 @@ private slots:
             QVERIFY2(ink.size() < whole.size() && ink.size() >= ink.height - 10, qPrintable(seen));
         else
             QVERIFY2(qAbs(ink.size() - whole.size()) <= 1, qPrintable(seen));
+    }
+
+    void aTextTooLongForTheBoxReadsWholeLineByLine_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<Qt::Key>("key");
+        for (const char *face : {"Amiri Quran", "KacstOne", "Noto Kufi Arabic"}) {
+            QTest::addRow("%s, by lines", face) << QString::fromLatin1(face) << Qt::Key_Down;
+            QTest::addRow("%s, by pages", face) << QString::fromLatin1(face) << Qt::Key_PageDown;
+        }
+    }
+
+    // A text that does not fit the box's height even at the least size: the scroll bar says
+    // that more follows, and going down the box from its first view by lines or by pages, no
+    // view cuts a line at an edge and every line, the last word's too, shows whole in a view.
+    void aTextTooLongForTheBoxReadsWholeLineByLine()
+    {
+        QFETCH(QString, face);
+        QFETCH(Qt::Key, key);
+        const auto fitted = fittedBox(face, longText());
+        QVERIFY(QTest::qWaitForWindowExposed(fitted.get()));
+        const QVector<LineRows> lines = lineRows(fitted.get());
+        QVERIFY2(lines.size() >= 3 && lines.last().bottom - lines.first().top > fitted->viewport()->height(),
+                 qPrintable(QString::number(lines.size())));
+        QStringList faults = notReadWhole(fitted.get(), viewsGoingDown(fitted.get(), key));
+        if (!fitted->verticalScrollBar()->isVisible())
+            faults.prepend(QStringLiteral("no scroll bar"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The scroll bar of a long text stops only where a view of whole lines starts: a value set
+    // between those places moves on to one of them in the direction of the move, at least to
+    // the next. Shortened, the text fits the box again, centred, with no scroll bar.
+    void aLongTextStopsOnWholeLinesAndFitsAgainOnceShort()
+    {
+        const auto fitted = fittedBox(QStringLiteral("Amiri Quran"), longText());
+        QVERIFY(QTest::qWaitForWindowExposed(fitted.get()));
+        QScrollBar *bar = fitted->verticalScrollBar();
+        QVector<int> stops;
+        for (const View &v : viewsGoingDown(fitted.get(), Qt::Key_Down))
+            stops << v.scroll;
+        QVERIFY2(stops.size() >= 3, qPrintable(QString::number(stops.size())));
+        QVERIFY(bar->maximum() - stops.last() <= 1);  // the bar ends where the text does
+
+        // From the first stop and from the last, set to every value of the bar.
+        auto landsWell = [&](qsizetype from, int v) {
+            bar->setValue(stops[from]);
+            bar->setValue(v);
+            const qsizetype at = stops.indexOf(bar->value());
+            if (at < 0)
+                return false;
+            if (v > stops[from] && from < stops.size() - 1) {
+                qsizetype reach = from + 1;  // the first stop at or past the value
+                while (reach < stops.size() - 1 && stops[reach] < v)
+                    ++reach;
+                return at > from && at <= reach;
+            }
+            if (v < stops[from] && from > 0) {
+                qsizetype reach = from - 1;
+                while (reach > 0 && stops[reach] > v)
+                    --reach;
+                return at < from && at >= reach;
+            }
+            return at == from;
+        };
+        QStringList wrong;
+        for (const qsizetype from : {qsizetype(0), stops.size() - 1})
+            for (int v = bar->minimum(); v <= bar->maximum(); ++v)
+                if (!landsWell(from, v))
+                    wrong << QStringLiteral("from %1 to %2: at %3").arg(stops[from]).arg(v).arg(bar->value());
+        QStringList stopList;
+        for (const int v : stops)
+            stopList << QString::number(v);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("stops %1; ").arg(stopList.join(u' ')) + wrong.mid(0, 10).join(u"; ")));
+
+        fitted->setPlainText(QStringLiteral("بِسْمِ اللَّهِ"));
+        QCoreApplication::processEvents();
+        QVERIFY(!bar->isVisible());
+        const InkRows ink = inkRows(fitted.get());
+        const QString seen = QStringLiteral("rows %1..%2 of %3").arg(ink.first).arg(ink.last).arg(ink.height);
+        QVERIFY2(ink.first > 0 && ink.last < ink.height - 1, qPrintable(seen));
+        QVERIFY2(qAbs(ink.first - (ink.height - 1 - ink.last)) <= 2, qPrintable(seen));
+        QVERIFY2(ink.size() >= ink.height - 10, qPrintable(seen));
     }
 
     void lettersBoxListsTheLettersInEachOrder_data()

@@ -18,11 +18,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QtTest>
 
 #include "MainWindowTest.h"
 #include "ResultWindows.h"
+#include "WholeLines.h"
 
 #include <map>
 
@@ -72,6 +74,17 @@ std::map<QString, qint64> byItem(const Results::Rows &rows)
     for (const Results::Row &r : rows)
         out[r.item] = r.repetition;
     return out;
+}
+
+// The opening of a text up to the end of its n-th word.
+QString openingWords(const QString &text, int n)
+{
+    static const QRegularExpression word(QStringLiteral("[%1]+").arg(kWordChars));
+    qsizetype end = 0;
+    auto it = word.globalMatch(text);
+    for (int i = 0; i < n && it.hasNext(); ++i)
+        end = it.next().capturedEnd();
+    return text.left(end);
 }
 
 QString statusOf(const QString &itemsWord, const Counted &c)
@@ -347,6 +360,72 @@ private slots:
             }, [this] { form->N18->trigger(); });
             QVERIFY(opened && phraseWindow);
         }
+        QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 cases:\n").arg(failed.size()) + failed.join(u'\n')));
+    }
+
+    // The opening of 2:282 up to «ضعيفا» (42 words, 47 with the lone waws), in the first script
+    // and without dots: too long for the phrase-sort window's display box even at its least
+    // size, under every face, at the window's width and at 488 pixels. Going down the box line
+    // by line from its first view, no view cuts a line and every line shows whole in one view,
+    // with the scroll bar shown. A short phrase afterwards fits the box again, centred, with no
+    // scroll bar.
+    void aPhraseTooLongForTheBoxReadsWholeLineByLine()
+    {
+        Platform::installFontSubstitutions();  // the faces stand in as at start-up
+        start();
+        QStringList failed;
+        qsizetype words = 0;
+        for (const Orthography o : {Orthography::First, Orthography::Dotless}) {
+            QApplication::setActiveWindow(form.get());
+            QTest::keySequence(form.get(), orthographyKey(o));
+            QCOMPARE(corpus().orthography, o);
+            const QString verse = corpus().working().at(7 + 281);  // after the seven verses of the first surah
+            if (o == Orthography::First)
+                words = wordsOf(verse).indexOf(QStringLiteral("ضعيفا")) + 1;
+            QCOMPARE(words, 47);
+            const QString phrase = openingWords(verse, int(words));
+            form->Edit1->setText(phrase);
+            form->N7Click();
+            const bool opened = withResultWindow([&](ResultWindow *w) {
+                QVERIFY(qobject_cast<TForm31 *>(w));
+                QCOMPARE(w->rows().value(0).item, phrase);
+                DisplayBox *box = w->RichEdit1;
+                for (const int width : {w->width(), 488}) {
+                    w->resize(width, w->height());
+                    QCoreApplication::processEvents();
+                    QCOMPARE(w->width(), width);
+                    for (QAction *face : {w->N52, w->N60, w->N61}) {
+                        if (!face->isVisible())
+                            continue;
+                        face->trigger();
+                        w->StringGrid1->setRow(1);
+                        const QString what = QStringLiteral("%1, %2 pixels, %3: ")
+                                                 .arg(orthographyName(o)).arg(width).arg(face->text());
+                        if (!box->verticalScrollBar()->isVisible())
+                            failed << what + QStringLiteral("no scroll bar");
+                        for (const QString &fault : notReadWhole(box, viewsGoingDown(box, Qt::Key_Down)))
+                            failed << what + fault;
+                    }
+                }
+            }, [this] { form->N18->trigger(); });
+            QVERIFY(opened);
+        }
+
+        form->Edit1->setText(QStringLiteral("بسم ال"));
+        form->N7Click();
+        const bool opened = withResultWindow([&](ResultWindow *w) {
+            for (QAction *face : {w->N52, w->N60, w->N61}) {
+                face->trigger();
+                w->StringGrid1->setRow(1);
+                const InkRows ink = inkRows(w->RichEdit1);
+                const bool centred = ink.first > 0 && qAbs(ink.first - (ink.height - 1 - ink.last)) <= 2;
+                if (w->RichEdit1->verticalScrollBar()->isVisible() || !centred)
+                    failed << QStringLiteral("the short phrase, %1: ink rows %2..%3 of %4, scroll bar %5")
+                                  .arg(face->text()).arg(ink.first).arg(ink.last).arg(ink.height)
+                                  .arg(w->RichEdit1->verticalScrollBar()->isVisible() ? "shown" : "hidden");
+            }
+        }, [this] { form->N18->trigger(); });
+        QVERIFY(opened);
         QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 cases:\n").arg(failed.size()) + failed.join(u'\n')));
     }
 
