@@ -212,7 +212,6 @@ void ResultWindow::buildUi()
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFixedHeight(82);
     RichEdit1->setToolTip(QStringLiteral("لتغيير الخط إضغط بزر الفأرة الأيمن"));
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {
         QTextOption opt = RichEdit1->document()->defaultTextOption();
         opt.setAlignment(Qt::AlignCenter);

@@ -108,6 +108,16 @@ inline QKeySequence orthographyKey(Orthography o)
     }
 }
 
+// Installs an orthography as the user does, by its key in the main window (made the active
+// window first). True when that orthography is then in force.
+template <class MainWindow>
+bool useOrthography(MainWindow *main, Orthography o)
+{
+    QApplication::setActiveWindow(main);
+    QTest::keySequence(main, orthographyKey(o));
+    return main->corpusRef().orthography == o;
+}
+
 inline QString orthographyName(Orthography o)
 {
     switch (o) {

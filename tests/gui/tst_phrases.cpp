@@ -347,9 +347,7 @@ private slots:
         start();
         QStringList failed;
         for (const Orthography o : kEveryOrthography) {
-            QApplication::setActiveWindow(form.get());
-            QTest::keySequence(form.get(), orthographyKey(o));
-            QCOMPARE(corpus().orthography, o);
+            QVERIFY(useOrthography(form.get(), o));
             form->Edit1->setText(QStringLiteral("بسم ال"));
             form->N7Click();
             QVERIFY(form->N18->isEnabled());
@@ -376,9 +374,7 @@ private slots:
         QStringList failed;
         qsizetype words = 0;
         for (const Orthography o : {Orthography::First, Orthography::Dotless}) {
-            QApplication::setActiveWindow(form.get());
-            QTest::keySequence(form.get(), orthographyKey(o));
-            QCOMPARE(corpus().orthography, o);
+            QVERIFY(useOrthography(form.get(), o));
             const QString verse = corpus().working().at(7 + 281);  // after the seven verses of the first surah
             if (o == Orthography::First)
                 words = wordsOf(verse).indexOf(QStringLiteral("ضعيفا")) + 1;

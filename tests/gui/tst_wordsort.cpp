@@ -249,9 +249,7 @@ private slots:
         start();
         QStringList failed;
         for (const Orthography o : kEveryOrthography) {
-            QApplication::setActiveWindow(form.get());
-            QTest::keySequence(form.get(), orthographyKey(o));
-            QCOMPARE(form->corpusRef().orthography, o);
+            QVERIFY(useOrthography(form.get(), o));
             bool opened = false;
             pressAndLook(QKeySequence(Qt::Key_F11), [&](ResultWindow *w) {
                 failed << facesNotShowingTheItemWhole(w, orthographyName(o));
