@@ -29,7 +29,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,6 +36,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -202,7 +202,7 @@ void TForm1::buildUi()
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     BitBtn6 = new QPushButton(QStringLiteral("عكس الترتيب"), central);
     BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
-    BitBtn6->setFocusPolicy(Qt::NoFocus);
+    BitBtn6->setFocusPolicy(Qt::TabFocus);   // a click leaves the focus where it was
     sortBar->addWidget(RadioGroup1, 1);
     sortBar->addWidget(BitBtn6, 0, Qt::AlignBottom);
     outer->addLayout(sortBar);
@@ -439,6 +439,7 @@ void TForm1::FormCreate()
                            QStringLiteral(" النسبة")});
     RadioGroup1->setColumns(7);
     RadioGroup1->setItemIndexSilently(0);
+    setTabOrder(RadioGroup1->button(RadioGroup1->count() - 1), BitBtn6);   // Tab goes from the sort choice to the reverse
     StringGrid1->beginUpdate();
     StringGrid1->setColCount(8);
     const QStringList heads = {QStringLiteral("التسلسل"), QStringLiteral("التسلسل"), QStringLiteral("اسم السورة"),
@@ -1073,10 +1074,6 @@ void TForm1::closeEvent(QCloseEvent *e)
 
 bool TForm1::eventFilter(QObject *obj, QEvent *e)
 {
-    // The next press is a new key, wherever it goes. The keys of a window that the command
-    // shows (its dialog's Enter, say) are not: the press they follow is still on its way.
-    if ((e->type() == QEvent::KeyRelease || e->type() == QEvent::ShortcutOverride) && !m_functionKeyRunning)
-        m_functionKey = nullptr;
     if (e->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(obj, e);
     // The window previews every key before the control that receives it.
@@ -1084,25 +1081,25 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
     if (!w || w->window() != this)
         return QMainWindow::eventFilter(obj, e);
     auto *k = static_cast<QKeyEvent *>(e);
-    // The function keys run their button's command and still reach the control. A key the
-    // control ignores goes on to its parents, through here again: the command runs once.
+    // The function keys run their button's command, and the key ends here: no control of the
+    // window has a use for it, and the command may have rebuilt or hidden the control it was
+    // sent to.
     if (k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F5) {
-        const bool passedOn = e == m_functionKey && m_functionKeyTarget && w->isAncestorOf(m_functionKeyTarget);
-        if (!passedOn) {
-            m_functionKey = e;
-            m_functionKeyTarget = w;
-            const QScopedValueRollback running(m_functionKeyRunning, true);
-            switch (k->key()) {
-            case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); break;
-            case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); break;
-            case Qt::Key_F4: if (BitBtn2->isEnabled()) BitBtn2Click(); break;
-            default: if (BitBtn4->isEnabled()) BitBtn4Click(); break;
-            }
+        switch (k->key()) {
+        case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); break;
+        case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); break;
+        case Qt::Key_F4: if (BitBtn2->isEnabled()) BitBtn2Click(); break;
+        default: if (BitBtn4->isEnabled()) BitBtn4Click(); break;
         }
-        return QMainWindow::eventFilter(obj, e);
+        return true;
     }
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        // Enter on the reverse button or the search options arrow presses it, as Space does.
+        if (mods == Qt::NoModifier && (w == BitBtn6 || w == BitBtn1Arrow)) {
+            static_cast<QAbstractButton *>(w)->click();
+            return true;
+        }
         if (mods == Qt::ControlModifier)
             bahte_2(Edit1->text());
         else if (mods == Qt::NoModifier || mods == Qt::ShiftModifier)

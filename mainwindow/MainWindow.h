@@ -13,7 +13,6 @@
 #include "WordSort.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QStringList>
 
 class QAction;
@@ -648,10 +647,6 @@ private:
     // Event filters that the window puts on its parts; the destructor removes them first,
     // since the parts outlive it for a moment and must not call back into it.
     QList<QObject *> m_partFilters;
-    // The function key last handled and the control it was sent to.
-    const QEvent *m_functionKey = nullptr;
-    QPointer<QWidget> m_functionKeyTarget;
-    bool m_functionKeyRunning = false;   // its command runs (and may show a modal window)
     QActionGroup *m_orthoGroup = nullptr;
     QActionGroup *m_maGroup = nullptr;
     QActionGroup *m_fontGroup = nullptr;

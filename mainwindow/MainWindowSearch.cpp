@@ -147,11 +147,12 @@ void TForm1::buildSearchMenus()
     BitBtn1Arrow = new QToolButton(BitBtn1->parentWidget());
     BitBtn1Arrow->setObjectName(QStringLiteral("BitBtn1Arrow"));
     BitBtn1Arrow->setArrowType(Qt::DownArrow);
-    BitBtn1Arrow->setFocusPolicy(Qt::NoFocus);
+    BitBtn1Arrow->setFocusPolicy(Qt::TabFocus);   // Tab reaches it from the search box; a click leaves the focus
     BitBtn1Arrow->setFixedWidth(26);
     BitBtn1Arrow->setMinimumHeight(BitBtn1->minimumHeight());
     BitBtn1Arrow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     BitBtn1Arrow->setToolTip(QStringLiteral("خيارات البحث"));
+    setTabOrder(Edit1, BitBtn1Arrow);
     auto openOptions = [this](QWidget *from, const QPoint &at) { PopupMenu3->popup(from->mapToGlobal(at)); };
     connect(BitBtn1Arrow, &QToolButton::clicked, this, [this, openOptions] {
         openOptions(BitBtn1, QPoint(BitBtn1->layoutDirection() == Qt::RightToLeft ? BitBtn1->width() : 0,

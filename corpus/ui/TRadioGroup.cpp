@@ -1,9 +1,12 @@
 #include "TRadioGroup.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
 
 TRadioGroup::TRadioGroup(const QString &title, QWidget *parent)
     : QGroupBox(title, parent), m_group(new QButtonGroup(this)), m_layout(new QGridLayout(this))
@@ -78,18 +81,49 @@ void TRadioGroup::setItemIndex(int i)
 
 void TRadioGroup::rebuild()
 {
-    for (auto *b : m_group->buttons()) {
+    // The buttons are kept and take the new captions: a rebuild may run while an event is on
+    // its way to one of them (the click that changes the items, a key pressed on the focused
+    // button), so none is destroyed here. Buttons left over are freed once the events pending
+    // now are delivered.
+    QList<QAbstractButton *> buttons = m_group->buttons();
+    std::sort(buttons.begin(), buttons.end(),
+              [this](QAbstractButton *a, QAbstractButton *b) { return m_group->id(a) < m_group->id(b); });
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    for (QAbstractButton *b : buttons)
+        m_layout->removeWidget(b);
+    for (qsizetype i = m_items.size(); i < buttons.size(); ++i) {
+        QAbstractButton *b = buttons[i];
         m_group->removeButton(b);
-        delete b;
+        b->hide();
+        b->deleteLater();
     }
+    buttons.resize(std::min(buttons.size(), m_items.size()));
     const int rows = (int(m_items.size()) + m_columns - 1) / m_columns;
     for (int i = 0; i < m_items.size(); ++i) {
-        auto *b = new QRadioButton(m_items[i], this);
-        m_group->addButton(b, i);
+        if (i < buttons.size()) {
+            buttons[i]->setText(m_items[i]);
+        } else {
+            auto *b = new QRadioButton(m_items[i], this);
+            m_group->addButton(b, i);
+            if (!buttons.isEmpty())
+                setTabOrder(buttons.last(), b);   // the new item follows the others from the keyboard
+            if (isVisible())
+                b->show();
+            buttons.append(b);
+        }
         // Items run down each column first.
-        m_layout->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
+        m_layout->addWidget(buttons[i], rows ? i % rows : 0, rows ? i / rows : 0);
     }
     setItemIndexSilently(m_index);
+    // Tab stops at one item of the group, as checking an item arranges it: the checked item,
+    // else the first. The arrows move between the items.
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setFocusPolicy(i == std::max(m_index, 0) ? Qt::StrongFocus : Qt::ClickFocus);
+    // A focused button that left the group hands the focus to the checked item, else the first.
+    if (hadFocus && !isAncestorOf(QApplication::focusWidget()) && !buttons.isEmpty()) {
+        QAbstractButton *to = m_index >= 0 ? buttons[m_index] : buttons.first();
+        to->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TRadioGroup::paintEvent(QPaintEvent *)

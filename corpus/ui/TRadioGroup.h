@@ -14,6 +14,7 @@ public:
 
     int count() const { return int(m_items.size()); }
     QString item(int i) const { return m_items.value(i); }
+    QAbstractButton *button(int i) const { return m_group->button(i); }   // null when out of range
     void setItems(const QStringList &items);
     void setItem(int i, const QString &caption);
     void addItem(const QString &caption);

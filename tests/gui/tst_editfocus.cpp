@@ -186,11 +186,9 @@ class TestEditFocus : public MainWindowTest
     }
 
     // Controls kept from the Tab order on purpose, each reached from the keyboard otherwise: the
-    // main window's buttons beside the search box, each run by the key written on it, and its
-    // reverse and options buttons, speed buttons on the corner of the sort box and of the
-    // search button (whose own menu opens the options too); the weight pattern keypad, whose
-    // marks go into the pattern box that keeps the focus; and the number analysis window,
-    // which takes every key itself.
+    // main window's buttons beside the search box, each run by the key written on it; the
+    // weight pattern keypad, whose marks go into the pattern box that keeps the focus; and the
+    // number analysis window, which takes every key itself.
     static bool keptFromTabOnPurpose(const QWidget *w)
     {
         const QString window = QString::fromLatin1(w->window()->metaObject()->className());
@@ -198,8 +196,7 @@ class TestEditFocus : public MainWindowTest
             return true;
         if (window == QLatin1String("TForm1") && qobject_cast<const QAbstractButton *>(w))
             return QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("BitBtn3"),
-                               QStringLiteral("BitBtn4"), QStringLiteral("BitBtn5"), QStringLiteral("BitBtn6"),
-                               QStringLiteral("BitBtn1Arrow")}
+                               QStringLiteral("BitBtn4"), QStringLiteral("BitBtn5")}
                 .contains(w->objectName());
         return window == QLatin1String("TForm20") && w->parentWidget()
             && w->parentWidget()->objectName() == QLatin1String("Panel1");

@@ -10,6 +10,7 @@
 #include "Tri.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "Keys.h"
 #include "MainWindowTest.h"
 #include "Modal.h"
 
@@ -288,37 +290,47 @@ private slots:
         QCOMPARE(form->StringGrid1->RowCount(), 6237);
     }
 
-    void functionKeysRunTheirCommandOnceAndReachTheControl_data()
+    void functionKeysRunTheirCommandOnceAndEndThere_data()
     {
         QTest::addColumn<QString>("control");
         for (const char *c : {"table", "display box", "search box", "letters box", "sort choice"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
 
-    void functionKeysRunTheirCommandOnceAndReachTheControl()
+    // Each function key runs its command once, whichever control has the focus, and goes no
+    // further: the control never sees it. A search first puts the repetition item in the sort
+    // choice, which F4 and F3 take out again.
+    void functionKeysRunTheirCommandOnceAndEndThere()
     {
         QFETCH(QString, control);
         start();
+        search(QStringLiteral("الله"));
+        QCOMPARE(form->RadioGroup1->count(), 8);
         const QHash<QString, QWidget *> controls = {
             {"table", grid()}, {"display box", form->RichEdit1}, {"search box", form->Edit1},
-            {"letters box", form->ListBox1}, {"sort choice", form->RadioGroup1->findChildren<QRadioButton *>().value(1)}};
+            {"letters box", form->ListBox1}, {"sort choice", form->RadioGroup1->findChildren<QRadioButton *>().value(0)}};
         QPointer<QWidget> target = controls[control];
         QVERIFY(target);
         target->setFocus();
         KeysReaching reaching;
         target->installEventFilter(&reaching);
-        const int separated = grid()->Cells(5, 5).toInt();  // verse 1:5 holds a separated waw
+        const auto press = [&](Qt::Key key) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, key);
+        };
 
-        QTest::keyClick(target, Qt::Key_F2);                // waw merged, once
-        QVERIFY(Unit1::waw);
-        QCOMPARE(grid()->Cells(5, 5).toInt(), separated - 1);
-        QTest::keyClick(target, Qt::Key_F4);                // all surahs
+        press(Qt::Key_F4);                                  // all surahs
         QCOMPARE(grid()->RowCount(), 115);
+        QCOMPARE(form->RadioGroup1->count(), 7);
         QVERIFY(!form->BitBtn2->isEnabled());
-        QTest::keyClick(target, Qt::Key_F4);                // its button is disabled: nothing
+        press(Qt::Key_F4);                                  // its button is disabled: nothing
         QCOMPARE(grid()->RowCount(), 115);
-        QTest::keyClick(target, Qt::Key_F3);                // all verses
+        press(Qt::Key_F3);                                  // all verses
         QCOMPARE(grid()->RowCount(), Corpus::kVerses + 1);
+        const int separated = grid()->Cells(5, 5).toInt();  // verse 1:5 holds a separated waw
+        press(Qt::Key_F2);                                  // waw merged, once
+        QVERIFY(Unit1::waw);
         QCOMPARE(grid()->Cells(5, 5).toInt(), separated - 1);
         // F5 opens the go-to-verse dialog, once: each dialog that opens while this test runs
         // is closed and counted.
@@ -335,10 +347,65 @@ private slots:
             closeAndCount(w);
             onModal(closeAndCount, 20);   // a second dialog would be closed and counted too
         });
-        QTest::keyClick(target, Qt::Key_F5);
+        press(Qt::Key_F5);
         QCOMPARE(*dialogs, 1);
         QVERIFY(target);
-        QCOMPARE(reaching.keys, (QList<int>{Qt::Key_F2, Qt::Key_F4, Qt::Key_F4, Qt::Key_F3, Qt::Key_F5}));
+        QCOMPARE(reaching.keys, QList<int>());
+    }
+
+    void aCommandKeyOnTheSortChoiceAfterASearch_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("F4") << int(Qt::Key_F4) << 115;
+        QTest::newRow("F3") << int(Qt::Key_F3) << Corpus::kVerses + 1;
+        QTest::newRow("F2") << int(Qt::Key_F2) << -1;   // the rows found again, waw merged
+    }
+
+    // As a keyboard user: "+", a word, Enter, Tab to the sort choice, then a function key whose
+    // command takes the repetition item out of the sort choice while its first item has the
+    // focus. The program goes on, and the sort choice still works from the keyboard.
+    void aCommandKeyOnTheSortChoiceAfterASearch()
+    {
+        QFETCH(int, key);
+        QFETCH(int, rows);
+        start();
+        QApplication::setActiveWindow(form.get());
+        grid()->setFocus();
+        const auto press = [](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, Qt::Key(k), mods);
+        };
+        typeText(grid(), QStringLiteral("+"));
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        typeText(form->Edit1, QStringLiteral("الله"));
+        press(Qt::Key_Return);
+        QCOMPARE(form->RadioGroup1->count(), 8);
+        const int found = grid()->RowCount();
+        QVERIFY(found > 1000 && found < Corpus::kVerses + 1);
+        const auto toSortChoice = [&](Qt::KeyboardModifiers mods) {
+            for (int i = 0; i < 20 && !form->RadioGroup1->isAncestorOf(QApplication::focusWidget()); ++i)
+                press(Qt::Key_Tab, mods);
+            QVERIFY(form->RadioGroup1->isAncestorOf(QApplication::focusWidget()));
+        };
+        toSortChoice(Qt::NoModifier);
+        QCOMPARE(static_cast<QRadioButton *>(QApplication::focusWidget())->text(), form->RadioGroup1->item(0));
+
+        press(key);
+        QTest::qWait(0);   // what the sort choice left to free is freed
+        QCOMPARE(form->RadioGroup1->count(), 7);
+        QCOMPARE(form->RadioGroup1->findChildren<QRadioButton *>().size(), 7);
+        if (rows > 0)
+            QCOMPARE(grid()->RowCount(), rows);
+        else
+            QVERIFY(grid()->RowCount() > 1000 && grid()->RowCount() < Corpus::kVerses + 1);
+        // Back to the sort choice by Shift+Tab; an arrow there sorts the table by the next item.
+        toSortChoice(Qt::ShiftModifier);
+        const int before = form->RadioGroup1->ItemIndex();
+        press(form->RadioGroup1->isRightToLeft() ? Qt::Key_Left : Qt::Key_Right);
+        QVERIFY(form->RadioGroup1->ItemIndex() != before);
+        QVERIFY(form->RadioGroup1->isAncestorOf(QApplication::focusWidget()));
     }
 
     void closeStoresTheLastRowsAndTheMarker()

@@ -331,6 +331,57 @@ private slots:
         form->PopupMenu3->close();
     }
 
+    // Without a mouse: Tab from the search box reaches the options arrow, Shift+Tab goes back;
+    // Space or Enter on it opens the options, which the arrows and Enter work (the item's
+    // command then shows the row again, which puts the focus in the table, from which "+"
+    // and Tab come back) and Escape closes, the focus back on the arrow.
+    void optionsAreReachedAndWorkedByKeys()
+    {
+        start();
+        QApplication::setActiveWindow(form.get());
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, mods);
+        };
+        const auto toTheArrow = [&] {
+            typeText(QApplication::focusWidget(), QStringLiteral("+"));
+            QCOMPARE(QApplication::focusWidget(), form->Edit1);
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form->BitBtn1Arrow);
+        };
+        grid()->setFocus();
+        toTheArrow();
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        press(Qt::Key_Tab);
+        QMenu *menu = form->PopupMenu3;
+        for (const Qt::Key opener : {Qt::Key_Space, Qt::Key_Return}) {
+            // Whole words, two items down past exact search (which needs diacritics), toggled
+            // by Enter.
+            const bool whole = form->N104->isChecked();
+            press(opener);
+            QTRY_VERIFY(menu->isVisible());
+            QVERIFY(!form->N156->isEnabled());
+            QTest::keyClick(menu, Qt::Key_Down);
+            QCOMPARE(menu->activeAction(), form->N88);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QCOMPARE(menu->activeAction(), form->N104);
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!menu->isVisible());
+            QCOMPARE(form->N104->isChecked(), !whole);
+            toTheArrow();
+            // Escape closes it with nothing changed.
+            press(opener);
+            QTRY_VERIFY(menu->isVisible());
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+            QCOMPARE(form->N104->isChecked(), !whole);
+            QVERIFY(!form->N88->isChecked());
+            QCOMPARE(QApplication::focusWidget(), form->BitBtn1Arrow);
+        }
+        QCOMPARE(grid()->RowCount(), Corpus::kVerses + 1);   // Enter on the arrow searched nothing
+    }
+
     void crossVerseSearchFillsTheBetweenVersesWindow()
     {
         start();

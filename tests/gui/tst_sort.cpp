@@ -8,6 +8,10 @@
 #include "Tri.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <QRadioButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -192,6 +196,128 @@ private slots:
         QVERIFY(sequenceIntact());
         form->BitBtn6Click();
         QCOMPARE(keys(), surahs);
+    }
+
+    // Without a mouse: Tab from the sort choice reaches the reverse button, Shift+Tab goes back;
+    // Space or Enter on it reverses the rows and, as every display of a row, leaves the focus
+    // in the table, from which Tab comes back through the sort choice to the button.
+    void reverseIsReachedAndPressedByKeys()
+    {
+        start();
+        QApplication::setActiveWindow(form.get());
+        form->RadioGroup1->setItemIndex(4);   // by words
+        const QList<int> sorted = keys();
+        QList<int> reversed = sorted;
+        std::reverse(reversed.begin(), reversed.end());
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, mods);
+        };
+        form->RadioGroup1->button(4)->setFocus();
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->BitBtn6);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->button(4));
+        press(Qt::Key_Tab);
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            const QList<int> &order;
+        } presses[] = {{Qt::Key_Space, Qt::NoModifier, reversed},
+                       {Qt::Key_Return, Qt::NoModifier, sorted},
+                       {Qt::Key_Enter, Qt::KeypadModifier, reversed}};
+        for (const auto &p : presses) {
+            QCOMPARE(QApplication::focusWidget(), form->BitBtn6);
+            press(p.key, p.mods);
+            QCOMPARE(keys(), p.order);
+            QCOMPARE(form->RadioGroup1->ItemIndex(), 4);
+            QCOMPARE(QApplication::focusWidget(), grid());
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->button(4));
+            press(Qt::Key_Tab);
+        }
+        // With the repetition item the reverse button still follows the sort choice's last item.
+        form->addd();
+        form->RadioGroup1->setItemIndexSilently(7);
+        form->RadioGroup1->button(7)->setFocus();
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->BitBtn6);
+    }
+
+    // A sort choice whose items change while a key is on its way to one of its items, as when
+    // a window's key preview runs a command that takes an item out: the key still reaches a
+    // live control, a focused item that left hands the focus to the checked item (else the
+    // first), and the items that stay keep their place from the keyboard.
+    void itemsChangeWhileAKeyIsOnItsWayToThem()
+    {
+        struct Case {
+            const char *what;
+            QStringList before;
+            int checked;      // checked item before the change
+            int focused;      // item that has the focus and is sent the key
+            std::function<void(TRadioGroup &)> change;
+            QStringList after;
+            int checkedAfter;
+            int focusedAfter;
+        };
+        const QStringList seven = {"a", "b", "c", "d", "e", "f", "g"};
+        const QStringList eight = seven + QStringList{"h"};
+        const Case cases[] = {
+            {"the last item goes, another focused", eight, 0, 0, [](TRadioGroup &g) { g.deleteItem(7); }, seven, 0, 0},
+            {"the focused and checked item goes", eight, 7, 7, [](TRadioGroup &g) { g.deleteItem(7); }, seven, -1, 0},
+            {"the focused item goes, another checked", eight, 2, 7, [](TRadioGroup &g) { g.deleteItem(7); }, seven, 2, 2},
+            {"all new, fewer", eight, 1, 5, [](TRadioGroup &g) { g.setItems({"x", "y"}); }, {"x", "y"}, 1, 1},
+            {"one more", seven, 3, 3, [](TRadioGroup &g) { g.addItem("h"); }, eight, 3, 3},
+        };
+        for (const Case &c : cases) {
+            QWidget window;
+            auto *group = new TRadioGroup(QStringLiteral("group"), &window);
+            auto *after = new QPushButton(QStringLiteral("after"), &window);
+            auto *layout = new QVBoxLayout(&window);
+            layout->addWidget(group);
+            layout->addWidget(after);
+            group->setItems(c.before);
+            group->setItemIndexSilently(c.checked);
+            window.show();
+            QApplication::setActiveWindow(&window);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QList<QRadioButton *> buttons = group->findChildren<QRadioButton *>();
+            buttons[c.focused]->setFocus();
+            QCOMPARE(QApplication::focusWidget(), buttons[c.focused]);
+
+            // The preview: F4 changes the items and lets the key go on to the focused item.
+            struct Preview : QObject {
+                TRadioGroup *group;
+                std::function<void(TRadioGroup &)> change;
+                bool eventFilter(QObject *, QEvent *e) override
+                {
+                    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F4 && change) {
+                        change(*group);
+                        change = nullptr;
+                    }
+                    return false;
+                }
+            } preview;
+            preview.group = group;
+            preview.change = c.change;
+            qApp->installEventFilter(&preview);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+            qApp->removeEventFilter(&preview);
+            QTest::qWait(0);
+
+            QVERIFY2(group->count() == c.after.size(), c.what);
+            buttons = group->findChildren<QRadioButton *>();
+            QStringList shown;
+            for (QRadioButton *b : buttons)
+                shown << b->text();
+            QVERIFY2(shown == c.after, c.what);
+            QVERIFY2(group->ItemIndex() == c.checkedAfter, c.what);
+            QVERIFY2(QApplication::focusWidget() == buttons[c.focusedAfter], c.what);
+            // Tab goes on from the group to the next control, Shift+Tab back into it.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() == after, c.what);
+            QTest::keyClick(after, Qt::Key_Backtab);
+            QVERIFY2(group->isAncestorOf(QApplication::focusWidget()), c.what);
+        }
     }
 
     void cleanupTestCase() { form.reset(); }
