@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "Notebook.h"
 #include "NotebookQuestionBox.h"
+#include "PlainTextBox.h"
 #include "SaveDialog.h"
 #include "ShowFocus.h"
 #include "Settings.h"
@@ -44,7 +45,7 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
 
     // A plain-text editor lays out only the lines on screen, so that a long page opens at once.
-    RichEdit1 = new QPlainTextEdit(this);
+    RichEdit1 = new PlainTextBox(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
     RichEdit1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fffbe8; }"));

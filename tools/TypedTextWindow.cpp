@@ -4,6 +4,7 @@
 #include "Host.h"
 #include "MenuItems.h"
 #include "MessageBox.h"
+#include "PlainTextBox.h"
 #include "TextFile.h"
 #include "ShowFocus.h"
 #include "TextInputBox.h"
@@ -63,7 +64,7 @@ TForm15::TForm15(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_h
     Label1->setLayoutDirection(Qt::LeftToRight);
     Label1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    RichEdit1 = new QPlainTextEdit(this);
+    RichEdit1 = new PlainTextBox(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
