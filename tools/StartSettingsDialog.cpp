@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -296,6 +297,16 @@ void TForm11::showEvent(QShowEvent *e)
         move(main->geometry().center() - rect().center());
     QWidget::showEvent(e);
     ShowFocus::selectEdit(this);
+}
+
+void TForm11::keyPressEvent(QKeyEvent *e)
+{
+    // As the window's close box: what was previewed stays for this run, the file is untouched.
+    if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TForm11::FormShow()

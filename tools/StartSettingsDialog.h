@@ -60,6 +60,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;   // Escape closes without saving
 
 private:
     void selectColour(QComboBox *box, const QString &name);

@@ -129,6 +129,26 @@ private slots:
         QCOMPARE(TForm11::colourName(dialog()->ColorBox2), QStringLiteral("clCream"));
     }
 
+    // Escape closes the dialog as its close box does, wherever the focus is in it: what was
+    // previewed stays for this run, the settings file is as it was.
+    void escapeClosesWithoutSaving()
+    {
+        const QList<QWidget *> focused = {dialog()->SpinEdit1, dialog()->ColorBox1, dialog()->CheckBox2,
+                                          dialog()->RadioButton2, dialog()->TrackBar1, dialog()->BitBtn1};
+        for (QWidget *w : focused) {
+            openDialog();
+            QApplication::setActiveWindow(dialog());
+            dialog()->CheckBox1->click();   // previews the waw on the main window
+            const bool waw = dialog()->CheckBox1->isChecked();
+            QCOMPARE(Unit1::waw, waw);
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY2(!dialog()->isVisible(), qPrintable(w->objectName()));
+            QCOMPARE(Unit1::waw, waw);
+            QCOMPARE(fileLines(), kFile);
+        }
+    }
+
     void hintsOfTheChoices()
     {
         const QStringList joined = dialog()->RadioButton7->toolTip().split(QLatin1Char('\n'));
