@@ -4,6 +4,7 @@
 #include "DisplayBox.h"
 #include "Globals.h"
 #include "LettersBox.h"
+#include "LineLabel.h"
 #include "MenuItems.h"
 #include "MenuStates.h"
 #include "NotebookWindow.h"
@@ -175,7 +176,7 @@ void TForm1::buildUi()
     outer->addWidget(RichEdit1);
 
     auto *bar = new QHBoxLayout;
-    Label2 = new QLabel(central);
+    Label2 = new LineLabel(central);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFrameShape(QFrame::StyledPanel);
     Label2->setMinimumHeight(28);

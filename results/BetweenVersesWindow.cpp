@@ -2,6 +2,7 @@
 
 #include "Corpus.h"
 #include "ExcelOpen.h"
+#include "LineLabel.h"
 #include "TableStats.h"
 #include "DisplayBox.h"
 #include "Host.h"
@@ -32,7 +33,7 @@ Tbayna_alayate::Tbayna_alayate(Host *host, QWidget *parent) : QDialog(parent), m
     BitBtn1 = new QPushButton(QStringLiteral("خـروج"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setMinimumHeight(40);
-    Panel1 = new QLabel(this);
+    Panel1 = new LineLabel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(57);
     Panel1->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "ExcelOpen.h"
 #include "Host.h"
+#include "LineLabel.h"
 #include "MenuItems.h"
 #include "Modeless.h"
 #include "TStringGrid.h"
@@ -66,10 +67,9 @@ Tmo9raana::Tmo9raana(Host *host, QWidget *parent) : QDialog(parent), m_host(host
         BitBtn[p]->setObjectName(QStringLiteral("BitBtn%1").arg(p));
         BitBtn[p]->setAutoDefault(false);
         BitBtn[p]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        Label[p] = new QLabel(this);
+        Label[p] = new LineLabel(this);
         Label[p]->setObjectName(QStringLiteral("Label%1").arg(p));
         Label[p]->setAlignment(Qt::AlignCenter);
-        Label[p]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         Label[p]->setMinimumHeight(44);
         Label[p]->setStyleSheet(QStringLiteral("color: maroon;"));
         auto *g = new TStringGrid(this);

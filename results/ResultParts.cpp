@@ -1,7 +1,7 @@
 #include "ResultParts.h"
 
 #include "Host.h"
-
+#include "LineLabel.h"
 #include "MessageBox.h"
 #include "NumberInputBox.h"
 #include "RowFilter.h"
@@ -21,7 +21,7 @@ namespace ResultParts {
 
 QLabel *statusLine(QWidget *parent, int pixelSize, int height)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new LineLabel(parent);
     label->setObjectName(QStringLiteral("Label2"));
     label->setFixedHeight(height);
     label->setAlignment(Qt::AlignCenter);

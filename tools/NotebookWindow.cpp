@@ -1,6 +1,7 @@
 #include "NotebookWindow.h"
 
 #include "Host.h"
+#include "LineLabel.h"
 #include "MenuItems.h"
 #include "MenuStates.h"
 #include "MessageBox.h"
@@ -36,7 +37,7 @@ TForm5::TForm5(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_hos
     setLayoutDirection(Qt::RightToLeft);
     Form12 = new TForm12(this);
 
-    Panel1 = new QLabel(kUnsavedCaption, this);
+    Panel1 = new LineLabel(kUnsavedCaption, this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     SpeedButton1 = new QPushButton(QStringLiteral("عرض الصفحة غير المحفوظة"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));

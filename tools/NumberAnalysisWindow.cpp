@@ -1,5 +1,6 @@
 #include "NumberAnalysisWindow.h"
 
+#include "LineLabel.h"
 #include "MessageBox.h"
 #include "Numbers.h"
 #include "TriCodes.h"
@@ -57,7 +58,9 @@ TForm6::TForm6(QWidget *parent)
     Edit1->setCursor(Qt::ArrowCursor);
     Label4 = label(this, "Label4");
     Label5 = label(this, "Label5");
-    Label2 = label(this, "Label2");
+    Label2 = new LineLabel(this);   // the result line, which may be longer than the window
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
     Label2->setLayoutDirection(Qt::LeftToRight);
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Memo1 = new QPlainTextEdit(this);

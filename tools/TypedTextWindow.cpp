@@ -2,6 +2,7 @@
 
 #include "FileDialog.h"
 #include "Host.h"
+#include "LineLabel.h"
 #include "MenuItems.h"
 #include "MessageBox.h"
 #include "PlainTextBox.h"
@@ -58,7 +59,7 @@ TForm15::TForm15(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_h
         panel->addWidget(b);
     panel->addStretch(1);
 
-    Label1 = new QLabel(this);
+    Label1 = new LineLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setLayoutDirection(Qt::LeftToRight);

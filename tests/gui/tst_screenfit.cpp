@@ -8,14 +8,26 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextCursor>
+#include <QToolTip>
 
+#include "BetweenVersesWindow.h"
+#include "ComparisonWindow.h"
+#include "DisplayBox.h"
+#include "GroupTableWindow.h"
+#include "LineLabel.h"
 #include "MessageBox.h"
+#include "NotebookWindow.h"
+#include "NumberAnalysisWindow.h"
+#include "PhraseSortWindow.h"
 #include "NumberInputBox.h"
 #include "QuestionBox.h"
 #include "ScreenFit.h"
 #include "TableStatisticsWindow.h"
 #include "TextInputBox.h"
+#include "TypedTextWindow.h"
 #include "WeightPatternWindow.h"
+#include "WordSortWindow.h"
 
 #include "MainWindowTest.h"
 #include "OffscreenScreen.h"
@@ -132,6 +144,128 @@ private slots:
         const QRect button(box->BitBtn1->mapTo(scroll->viewport(), QPoint(0, 0)), box->BitBtn1->size());
         QVERIFY(scroll->viewport()->rect().contains(button));
         box->hide();
+    }
+
+    // Whether the widget lies wholly within what its window shows of it: inside the window and
+    // inside the view of every scroll area it sits in (a widened scroll content shows only in
+    // part).
+    static bool wholeInView(const QWidget *w)
+    {
+        const QWidget *window = w->window();
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!window->rect().contains(r))
+            return false;
+        for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (auto *area = qobject_cast<const QAbstractScrollArea *>(p)) {
+                const QWidget *view = area->viewport();
+                if (!QRect(view->mapTo(window, QPoint(0, 0)), view->size()).contains(r))
+                    return false;
+            }
+        return true;
+    }
+
+    // The label shows its line whole when the mouse rests on it.
+    static QString tooltipOf(QLabel *label)
+    {
+        QToolTip::hideText();
+        const QPoint at(label->width() / 2, label->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    // As a user found it: surahs (F4), surah 2 in the display box, the rank of the selected
+    // phrase on, and half a line, then the whole box, selected by the mouse. The read-out
+    // holds the phrase whole; the window keeps its width and stays on the screen.
+    void aLongSelectionReadOutKeepsTheMainWindowOnTheScreen()
+    {
+        form->BitBtn2Click();
+        grid()->setRow(2);
+        QVERIFY(form->RichEdit1->toPlainText().size() > 10000);
+        form->N258->trigger();
+        QVERIFY(form->N258->isChecked());
+        const QRect before = form->frameGeometry();
+        const int asked = form->minimumSizeHint().width();
+        QVERIFY(area().contains(before));
+        for (const int length : {150, int(form->RichEdit1->toPlainText().size())}) {
+            QTest::mousePress(form->RichEdit1->viewport(), Qt::LeftButton, {}, QPoint(40, 20));
+            QTextCursor c(form->RichEdit1->document());
+            c.setPosition(0);
+            c.setPosition(length, QTextCursor::KeepAnchor);
+            form->RichEdit1->setTextCursor(c);
+            QTest::mouseRelease(form->RichEdit1->viewport(), Qt::LeftButton, {}, QPoint(40, 20));
+            QApplication::processEvents();
+            const QString phrase = form->RichEdit1->selectedSource().left(40);
+            QVERIFY2(form->Label2->text().contains(phrase), qPrintable(form->Label2->text().left(200)));
+            QVERIFY2(form->frameGeometry() == before,
+                     qPrintable(describe(form->frameGeometry()) + QStringLiteral(" was ") + describe(before)));
+            QVERIFY2(form->minimumSizeHint().width() <= asked,
+                     qPrintable(QStringLiteral("the window asks for %1, was %2").arg(form->minimumSizeHint().width()).arg(asked)));
+            QVERIFY(wholeInView(form->Label2));
+            auto *line = qobject_cast<LineLabel *>(form->Label2);
+            QVERIFY(line);
+            if (line->isCut())
+                QVERIFY(tooltipOf(form->Label2).contains(form->Label2->text()));
+            else
+                QVERIFY(length < 1000);   // the whole surah is cut
+        }
+    }
+
+    // Every label that shows a line of the user's data, given a line far longer than its
+    // window: a window the user has resized keeps that size, on the screen; the line shows cut,
+    // with its start and end, and whole as the label's tooltip.
+    void aLongLineNeverWidensItsWindow()
+    {
+        const Windows &w = form->windows;
+        struct Case {
+            const char *what;
+            QWidget *window;
+            QLabel *label;
+        };
+        const Case cases[] = {
+            {"information bar", form.get(), form->Label2},
+            {"word-sort result line", w.form3, w.form3->Label2},
+            {"phrase-sort result line", w.form31, w.form31->Label2},
+            {"group table status line", w.formunit, w.formunit->Label2},
+            {"between-verses result line", w.bayna_alayate, w.bayna_alayate->Panel1},
+            {"comparison group caption", w.mo9raana, w.mo9raana->Label[1]},
+            {"typed-text read-out", w.form15, w.form15->Label1},
+            {"notebook page name", w.form5, w.form5->Panel1},
+            {"number analysis factors", w.form6, w.form6->Label2},
+        };
+        const QString start = QStringLiteral("أول السطر ");
+        const QString end = QStringLiteral(" = 2.3.5.7");
+        const QString line = start + QStringLiteral("بسم الله الرحمن الرحيم ").repeated(80) + end;
+        for (const Case &c : cases) {
+            c.window->show();
+            QVERIFY2(QTest::qWaitForWindowExposed(c.window), c.what);
+            // As the user leaves it: narrower than the screen, where the window lets itself be.
+            c.window->resize(std::max(c.window->minimumWidth(), area().width() * 2 / 3), c.window->height());
+            QApplication::processEvents();
+            const QRect before = c.window->frameGeometry();
+            const int asked = c.window->minimumSizeHint().width();
+            c.label->setText(line);
+            QApplication::processEvents();
+            // The window asks for no more room than before, so nothing can widen it.
+            QVERIFY2(c.window->minimumSizeHint().width() <= asked,
+                     qPrintable(QStringLiteral("%1 asks for %2, was %3")
+                                    .arg(QLatin1String(c.what)).arg(c.window->minimumSizeHint().width()).arg(asked)));
+            QVERIFY2(c.window->frameGeometry() == before,
+                     qPrintable(QStringLiteral("%1: %2, was %3").arg(QLatin1String(c.what), describe(c.window->frameGeometry()), describe(before))));
+            QVERIFY2(area().contains(c.window->frameGeometry()), c.what);
+            QVERIFY2(wholeInView(c.label), c.what);
+            auto *cut = qobject_cast<LineLabel *>(c.label);
+            QVERIFY2(cut && cut->isCut(), c.what);
+            const QString shown = cut->shownText();
+            QVERIFY2(shown.startsWith(start) && shown.endsWith(end) && shown.contains(QChar(0x2026)), c.what);
+            QVERIFY2(c.label->fontMetrics().horizontalAdvance(shown) <= c.label->contentsRect().width(), c.what);
+            QVERIFY2(tooltipOf(c.label).contains(line), c.what);
+            // A line that fits shows whole again.
+            c.label->setText(end);
+            QVERIFY2(!cut->isCut() && cut->shownText() == end, c.what);
+            if (c.window != form.get())
+                c.window->hide();
+        }
     }
 
     void theTableStatisticsLastRowScrollsIntoView()

@@ -1,0 +1,100 @@
+#include "LineLabel.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
+
+LineLabel::LineLabel(QWidget *parent) : LineLabel(QString(), parent) {}
+
+LineLabel::LineLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    // The layout's room decides the width; the text never asks for more.
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    setSizePolicy(policy);
+    setTextFormat(Qt::PlainText);
+}
+
+QSize LineLabel::minimumSizeHint() const
+{
+    return QSize(0, QLabel::minimumSizeHint().height());
+}
+
+QRect LineLabel::textRoom() const
+{
+    const int m = margin();
+    QRect r = contentsRect().adjusted(m, m, -m, -m);
+    // An indent of -1 means half the width of an "x" where a frame is drawn, as QLabel has it.
+    int in = indent();
+    if (in < 0 && frameWidth() > 0)
+        in = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (in > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (a & Qt::AlignLeft)
+            r.setLeft(r.left() + in);
+        if (a & Qt::AlignRight)
+            r.setRight(r.right() - in);
+    }
+    return r;
+}
+
+bool LineLabel::elides() const
+{
+    return !wordWrap() && textFormat() == Qt::PlainText && pixmap().isNull();
+}
+
+bool LineLabel::isCut() const
+{
+    if (!elides())
+        return false;
+    const int room = textRoom().width();
+    const QFontMetrics fm = fontMetrics();
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        if (fm.horizontalAdvance(line) > room)
+            return true;
+    return false;
+}
+
+QString LineLabel::shownText() const
+{
+    if (!isCut())
+        return text();
+    const int room = textRoom().width();
+    const QFontMetrics fm = fontMetrics();
+    QStringList lines = text().split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        // The cut line is measured again: shaped as a whole, it may come out a pixel wider
+        // than the cut reckoned.
+        QString cut = fm.elidedText(line, Qt::ElideMiddle, room);
+        for (int w = room - 1; w > 0 && fm.horizontalAdvance(cut) > room; w -= 2)
+            cut = fm.elidedText(line, Qt::ElideMiddle, w);
+        line = cut;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool LineLabel::event(QEvent *e)
+{
+    // A cut line shows whole as the tooltip; a tooltip of the label's own that already holds
+    // the line (a hint before it) is shown as it is.
+    if (e->type() == QEvent::ToolTip && isCut()) {
+        const QString tip = toolTip().contains(text()) ? toolTip() : text();
+        QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(e);
+}
+
+void LineLabel::paintEvent(QPaintEvent *e)
+{
+    if (!isCut()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    style()->drawItemText(&p, textRoom(), int(a), palette(), isEnabled(), shownText(), foregroundRole());
+}
