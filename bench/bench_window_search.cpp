@@ -46,11 +46,12 @@ void BM_InformationBarWrittenAndPainted(benchmark::State &state)
     const QString longLine = QStringLiteral("عبارة ' ") + QStringLiteral("بسم الله الرحمن الرحيم ").repeated(60)
                              + QStringLiteral("' 1 = 1    الكلمة رقم 46 = 2.23");
     const QString &line = state.range(0) ? longLine : fits;
+    // Each text is laid out and painted as the event loop does it after a command.
     for (auto _ : state) {
         g_form->Label2->setText(line);
-        g_form->Label2->repaint();
+        QApplication::processEvents();
         g_form->Label2->clear();
-        g_form->Label2->repaint();
+        QApplication::processEvents();
     }
 }
 BENCHMARK(BM_InformationBarWrittenAndPainted)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

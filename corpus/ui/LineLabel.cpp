@@ -46,15 +46,9 @@ bool LineLabel::elides() const
 
 bool LineLabel::isCut() const
 {
-    if (!elides())
-        return false;
-    const int room = textRoom().width();
-    const QFontMetrics fm = fontMetrics();
-    const QStringList lines = text().split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        if (fm.horizontalAdvance(line) > room)
-            return true;
-    return false;
+    // The label's own size hint, which it keeps until its text or font changes, is the width
+    // the whole text needs, frame, margin and indent included.
+    return elides() && QLabel::sizeHint().width() > width();
 }
 
 QString LineLabel::shownText() const
