@@ -25,9 +25,10 @@ namespace {
 
 const QString kWait = QStringLiteral("...إنتظر من فضلك");
 
+template <class Label = QLabel>
 QLabel *label(QWidget *parent, const char *name)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new Label(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
     return l;
@@ -58,9 +59,7 @@ TForm6::TForm6(QWidget *parent)
     Edit1->setCursor(Qt::ArrowCursor);
     Label4 = label(this, "Label4");
     Label5 = label(this, "Label5");
-    Label2 = new LineLabel(this);   // the result line, which may be longer than the window
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAlignment(Qt::AlignCenter);
+    Label2 = label<LineLabel>(this, "Label2");   // the result line, which may be longer than the window
     Label2->setLayoutDirection(Qt::LeftToRight);
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Memo1 = new QPlainTextEdit(this);

@@ -2,10 +2,15 @@
 
 #include <QMimeData>
 
-bool PlainTextBox::holdsSomething(const QMimeData *source)
+namespace {
+
+// Whether the content holds anything a paste could insert.
+bool holdsSomething(const QMimeData *source)
 {
     return source && !source->formats().isEmpty();
 }
+
+} // namespace
 
 bool PlainTextBox::canInsertFromMimeData(const QMimeData *source) const
 {

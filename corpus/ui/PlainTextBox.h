@@ -11,9 +11,6 @@ class PlainTextBox : public QPlainTextEdit
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
-    // Whether the content holds anything a paste could insert.
-    static bool holdsSomething(const QMimeData *source);
-
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;

@@ -85,9 +85,8 @@ void TRadioGroup::rebuild()
     // its way to one of them (the click that changes the items, a key pressed on the focused
     // button), so none is destroyed here. Buttons left over are freed once the events pending
     // now are delivered.
+    // In the order they were added, which is the order of their items.
     QList<QAbstractButton *> buttons = m_group->buttons();
-    std::sort(buttons.begin(), buttons.end(),
-              [this](QAbstractButton *a, QAbstractButton *b) { return m_group->id(a) < m_group->id(b); });
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     for (QAbstractButton *b : buttons)
         m_layout->removeWidget(b);
