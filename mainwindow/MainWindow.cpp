@@ -591,6 +591,12 @@ void TForm1::dell()
 {
     if (RadioGroup1->count() != 8)
         return;
+    // Rows in the order of their repetition would keep an order the choice no longer shows:
+    // they take the mushaf order, the item checked from now on.
+    if (RadioGroup1->ItemIndex() == 7) {
+        RadioGroup1->setItemIndexSilently(0);
+        sortRowsKeepingCurrent(0);
+    }
     RadioGroup1->deleteItem(7);
     StringGrid1->setColCount(8);
     RadioGroup1->setColumns(7);
@@ -1082,10 +1088,14 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
     if (!w || w->window() != this)
         return QMainWindow::eventFilter(obj, e);
     auto *k = static_cast<QKeyEvent *>(e);
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     // The function keys run their button's command, and the key ends here: no control of the
     // window has a use for it, and the command may have rebuilt or hidden the control it was
-    // sent to.
+    // sent to. With Ctrl, Alt or Shift the key is a menu item's, and comes here only when
+    // that item is greyed out: then it does nothing.
     if (k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F5) {
+        if (mods != Qt::NoModifier)
+            return true;
         switch (k->key()) {
         case Qt::Key_F2: if (BitBtn5->isEnabled()) BitBtn5Click(); break;
         case Qt::Key_F3: if (BitBtn3->isEnabled()) BitBtn3Click(); break;
@@ -1094,7 +1104,6 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
         }
         return true;
     }
-    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
         // Enter on the reverse button or the search options arrow presses it, as Space does.
         if (mods == Qt::NoModifier && (w == BitBtn6 || w == BitBtn1Arrow)) {

@@ -245,6 +245,9 @@ public:
     void buildSortMenus();
     void RadioGroup1Click(int item);
     void BitBtn6Click();                  // reverse the row order
+    // Sorts the rows by the item without the click's other effects; the row that was current
+    // stays current where it went.
+    void sortRowsKeepingCurrent(int item);
     QMenu *PopupMenu8 = nullptr;          // direction menu of the sort choice
     QAction *N179 = nullptr;              // descending (checked at start); the only mark read
     QAction *N180 = nullptr;              // ascending

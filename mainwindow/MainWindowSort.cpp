@@ -79,6 +79,23 @@ void TForm1::RadioGroup1Click(int item)
     StringGrid1->setFocus();
 }
 
+void TForm1::sortRowsKeepingCurrent(int item)
+{
+    const int idColumn = Unit1::ayat ? 0 : 1;
+    const QString current = StringGrid1->Row() > 0 ? StringGrid1->Cells(idColumn, StringGrid1->Row()) : QString();
+    StringGrid1->beginUpdate();
+    const bool sorted = TableSort::sortTable(StringGrid1->store(), corpus(), Unit1::ayat, item, N179->isChecked(),
+                                             Options::counting());
+    StringGrid1->endUpdate();
+    if (!sorted || current.isEmpty())
+        return;
+    for (int r = 1; r < StringGrid1->RowCount(); ++r)
+        if (StringGrid1->Cells(idColumn, r) == current) {
+            StringGrid1->setRow(r);
+            return;
+        }
+}
+
 void TForm1::BitBtn6Click()
 {
     StringGrid1->beginUpdate();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QValidator>
 #include <QVBoxLayout>
 
 using Choosers::Kind;
@@ -37,10 +38,44 @@ QFont timesFont(int pixels)
     return f;
 }
 
-bool isDigitKey(const QString &text)
+bool isDigit(QChar c)
 {
-    return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
+
+// The entry of the juz, hizb and page kinds takes no character but the digits, however it
+// comes: typed, pasted or dropped. An edit that would bring in anything else is refused whole,
+// as a typed letter is; every editing key (select, copy, cut, undo, Backspace) still works, and
+// a surah name left in the box from the surah kind can be deleted or typed over.
+class DigitsOnly : public QValidator
+{
+public:
+    explicit DigitsOnly(QLineEdit *edit) : QValidator(edit)
+    {
+        m_last = edit->text();
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_last = t; });
+    }
+    State validate(QString &input, int &) const override
+    {
+        // The characters other than digits must all have been there already, in that order.
+        qsizetype at = 0;
+        bool others = false;
+        for (const QChar c : std::as_const(input)) {
+            if (isDigit(c))
+                continue;
+            others = true;
+            while (at < m_last.size() && m_last.at(at) != c)
+                ++at;
+            if (at == m_last.size())
+                return Invalid;
+            ++at;
+        }
+        return others ? Intermediate : Acceptable;
+    }
+
+private:
+    QString m_last;   // the entry's text as it stands, before the edit being checked
+};
 
 } // namespace
 
@@ -162,6 +197,7 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(Host *host, QWidget *parent)
         if (!m_quiet)
             ListBox1Click();
     });
+    m_digitsOnly = new DigitsOnly(Edit1);
     connect(Edit1, &QLineEdit::textChanged, this, &TIkhtiyar_Souar::Edit1Change);
     connect(CheckBox1, &QCheckBox::toggled, this, &TIkhtiyar_Souar::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TIkhtiyar_Souar::CheckBox2Click);
@@ -183,6 +219,7 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(Host *host, QWidget *parent)
 void TIkhtiyar_Souar::prepare(Kind kind)
 {
     m_kind = kind;
+    Edit1->setValidator(kind == Kind::Surahs ? nullptr : m_digitsOnly);
     m_quiet = true;
     ListBox1->clear();
     ListBox1->addItems(Choosers::items(kind));
@@ -474,13 +511,6 @@ bool TIkhtiyar_Souar::eventFilter(QObject *obj, QEvent *e)
         return QDialog::eventFilter(obj, e);
     auto *key = static_cast<QKeyEvent *>(e);
     if (ChooserParts::previewKey(key, Edit1, ListBox1, [this] { BitBtn1Click(); }))
-        return true;
-    const QString text = key->text();
-    // Only digits reach the entry of the juz, hizb and page kinds (editing keys still work).
-    // Tab and Shift+Tab are no characters: they move the focus on, as from any control.
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (obj == Edit1 && m_kind != Kind::Surahs && !tab && !text.isEmpty() && !isDigitKey(text)
-        && text != QLatin1String("\b") && text != QLatin1String("\x1b"))
         return true;
     return QDialog::eventFilter(obj, e);
 }

@@ -15,6 +15,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QValidator;
 
 class TIkhtiyar_Souar : public QDialog
 {
@@ -85,4 +86,5 @@ private:
     QButtonGroup *m_origins = nullptr;
     ChooserParts::ApplyModes m_modes;
     bool m_quiet = false;                // the selection is being set by the program
+    QValidator *m_digitsOnly = nullptr;  // the entry's check in the juz, hizb and page kinds
 };

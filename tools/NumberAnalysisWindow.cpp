@@ -65,18 +65,24 @@ TForm6::TForm6(QWidget *parent)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, where the arrows and page keys scroll it and its text can be copied; the
+    // keys it has no use for go on to the window.
+    Memo1->setFocusPolicy(Qt::TabFocus);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Label3 = label(this, "Label3");
     SpeedButton1 = new QPushButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton2 = new QPushButton(QStringLiteral("--->"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setFocusPolicy(Qt::NoFocus);
     PageControl1 = new QTabBar(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the tabs (the arrows switch them) and the buttons (Space or Enter presses
+    // them); a click leaves the focus where it was. The digits, Backspace, '+' and Esc go on
+    // from them to the window.
+    for (QWidget *w : {static_cast<QWidget *>(PageControl1), static_cast<QWidget *>(SpeedButton2),
+                       static_cast<QWidget *>(SpeedButton1)})
+        w->setFocusPolicy(Qt::TabFocus);
     PageControl1->setDocumentMode(true);
     PageControl1->addTab(QStringLiteral("القواسم"));   // TabSheet1
     PageControl1->addTab(QStringLiteral("التحليل"));   // TabSheet2
@@ -156,19 +162,57 @@ void TForm6::closeEvent(QCloseEvent *e)
 
 bool TForm6::eventFilter(QObject *obj, QEvent *e)
 {
-    // The labels and the number box drag the window, as its title bar does.
-    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
-        && windowHandle()) {
-        windowHandle()->startSystemMove();
+    // The labels and the number box drag the window, as its title bar does: once the pointer
+    // has moved with the button held. A click, however short, moves nothing.
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *m = static_cast<QMouseEvent *>(e);
+        if (m->button() != Qt::LeftButton)
+            break;
+        m_dragFrom = m->globalPosition().toPoint();
+        m_dragArmed = true;
         return obj != Label2;   // the factor line stays selectable
+    }
+    case QEvent::MouseMove: {
+        const auto *m = static_cast<QMouseEvent *>(e);
+        if (!m_dragArmed || !(m->buttons() & Qt::LeftButton)) {
+            m_dragArmed = false;
+            break;
+        }
+        if ((m->globalPosition().toPoint() - m_dragFrom).manhattanLength() < QApplication::startDragDistance())
+            break;
+        m_dragArmed = false;
+        beginWindowMove();
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        m_dragArmed = false;
+        break;
+    default:
+        break;
     }
     if (obj == Label2 && e->type() == QEvent::Enter)
         Label2->setToolTip(Label2->text());
     return QWidget::eventFilter(obj, e);
 }
 
+void TForm6::beginWindowMove()
+{
+    if (QWindow *w = windowHandle())
+        w->startSystemMove();
+}
+
 void TForm6::keyPressEvent(QKeyEvent *e)
 {
+    // Enter presses the button that has the focus, as Space does.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget()); b && b->isEnabled()) {
+            b->click();
+            e->accept();
+            return;
+        }
+    }
     QChar c;
     switch (e->key()) {
     case Qt::Key_Backspace: c = QChar(8); break;

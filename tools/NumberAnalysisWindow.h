@@ -2,6 +2,7 @@
 // The number analysis window: factorises a natural number into primes (mode 1) or lists all
 // its divisors (mode 2) while the user types it digit by digit, with its digit count and the
 // time the computation took. Modeless and on top; the keys reach it through its key handler.
+#include <QPoint>
 #include <QWidget>
 
 class QLabel;
@@ -47,6 +48,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;
+    // Hands the window to the desktop to be moved with the pointer, as by its title bar.
+    virtual void beginWindowMove();
 
 private:
     void compute();
@@ -57,4 +60,6 @@ private:
 
     bool nb = false;                   // cancel flag
     quint64 m_run = 0;                 // the latest computation; an older one never shows
+    QPoint m_dragFrom;                 // where the left button went down on a label
+    bool m_dragArmed = false;          // pressed there, not yet moved far enough to drag
 };

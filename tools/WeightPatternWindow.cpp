@@ -23,7 +23,9 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and Space or Enter presses it; a click leaves the focus in the pattern
+    // box, where the caret stays.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -133,7 +135,9 @@ void TForm20::showWindow()
     }
     raise();
     activateWindow();
-    ShowFocus::selectEdit(this);
+    // The focus where the user left it; at the first opening, in the pattern box.
+    const QWidget *kept = focusWidget();
+    ShowFocus::selectEdit(this, kept && kept->isEnabled() && kept->isVisibleTo(this) ? nullptr : Edit1);
 }
 
 void TForm20::insert(const QString &text)
@@ -196,8 +200,16 @@ bool TForm20::eventFilter(QObject *obj, QEvent *e)
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(obj, e);
     auto *k = static_cast<QKeyEvent *>(e);
-    if (k->key() == Qt::Key_Delete) {
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    // Delete clears the pattern; with a modifier it is the pattern box's own key.
+    if (k->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
         BitBtn17Click();
+        return true;
+    }
+    // Enter in the pattern box runs the exact count, as its button does.
+    if (obj == Edit1 && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        if (BitBtn10->isEnabled())
+            BitBtn10Click();
         return true;
     }
     if (k->text() == QLatin1String("+")) {

@@ -1,7 +1,11 @@
 #include "LineLabel.h"
 
+#include "ScreenFit.h"
+
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QToolTip>
 
@@ -72,10 +76,16 @@ QString LineLabel::shownText() const
 bool LineLabel::event(QEvent *e)
 {
     // A cut line shows whole as the tooltip; a tooltip of the label's own that already holds
-    // the line (a hint before it) is shown as it is.
+    // the line (a hint before it) is shown as it is. However long, the tooltip stands within
+    // the screen: wrapped to its width, its middle lines cut where it would be taller.
     if (e->type() == QEvent::ToolTip && isCut()) {
         const QString tip = toolTip().contains(text()) ? toolTip() : text();
-        QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), tip, this);
+        const QPoint at = static_cast<QHelpEvent *>(e)->globalPos();
+        const QScreen *where = QGuiApplication::screenAt(at);
+        if (!where)
+            where = screen();
+        const QString shown = where ? ScreenFit::tipWithin(tip, QToolTip::font(), where->availableGeometry()) : tip;
+        QToolTip::showText(at, shown, this);
         return true;
     }
     return QLabel::event(e);

@@ -3,7 +3,8 @@
 // name. However long the line, the label never widens its window: it takes the room the layout
 // gives it. A line longer than that room is shown cut in its middle with an ellipsis, its start
 // and its end kept, and the label's tooltip then shows the line whole (or the label's own
-// tooltip, when that holds the line). A word-wrapped label wraps within its room.
+// tooltip, when that holds the line), wrapped to the screen's width and, were it taller than
+// the screen, cut in its middle. A word-wrapped label wraps within its room.
 #include <QLabel>
 
 class LineLabel : public QLabel

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QWidget>
 
 namespace {
@@ -37,7 +38,8 @@ public:
         if (element == PE_FrameFocusRect) {
             // Around the label of a button, or the current cell of a list or table: in the
             // highlight colour, or over a highlighted row in its text colour.
-            const bool selected = option->state & State_Selected;
+            // (A tab bar's current tab is "selected" too, but not highlighted.)
+            const bool selected = (option->state & State_Selected) && !qobject_cast<const QTabBar *>(widget);
             outline(painter, option->rect,
                     option->palette.color(selected ? QPalette::HighlightedText : QPalette::Highlight));
             return;
@@ -57,6 +59,15 @@ public:
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(*option);
             focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+            drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+        // The same for the current tab of a tab bar that has the focus: the base style's mark
+        // there is a faint one of its own.
+        if (element == CE_TabBarTabLabel && (option->state & State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*option);
+            const int inset = 1 + pixelMetric(PM_DefaultFrameWidth, option, widget);
+            focus.rect = option->rect.adjusted(inset + 1, inset, -inset - 1, -inset);
             drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
         }
     }

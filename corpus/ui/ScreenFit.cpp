@@ -2,15 +2,20 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+
+#include <vector>
 
 namespace {
 
@@ -97,9 +102,6 @@ bool putInScrollArea(QWidget *window)
     return true;
 }
 
-// How long after a window is shown the desktop's placing and framing of it are checked too.
-constexpr int kSettleMs = 1000;
-
 // Fits the window within its screen's free area, as it is shown and as the desktop places it.
 class Fitter : public QObject
 {
@@ -111,7 +113,7 @@ protected:
     {
         const QEvent::Type type = e->type();
         if (type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::Move
-            && type != QEvent::Resize && type != QEvent::Hide)
+            && type != QEvent::Resize && type != QEvent::Hide && type != QEvent::WindowStateChange)
             return false;
         if (!obj->isWidgetType() || !isFitted(static_cast<QWidget *>(obj)))
             return false;
@@ -129,6 +131,16 @@ protected:
             break;
         case QEvent::Hide:
             window->setProperty(kSettling, false);
+            break;
+        case QEvent::WindowStateChange:
+            // Brought back from maximised or full screen, the window returns to its size and
+            // place from before, which may be the whole screen with the desktop's frame
+            // around it: it is fitted as it is placed again, as at a showing.
+            if (window->isVisible()
+                && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+                settle(window);
+                ScreenFit::fit(window, ScreenFit::availableArea(window));
+            }
             break;
         default:
             // The desktop placed or framed the window it has just shown: the frame it has now
@@ -149,7 +161,7 @@ private:
         window->setProperty(kShowings, showing);
         window->setProperty(kSettling, true);
         QPointer<QWidget> w = window;
-        QTimer::singleShot(kSettleMs, window, [w, showing] {
+        QTimer::singleShot(ScreenFit::kSettleMs, window, [w, showing] {
             if (!w || w->property(kShowings).toInt() != showing)
                 return;
             w->setProperty(kSettling, false);
@@ -222,6 +234,69 @@ void fit(QWidget *window, const QRect &area)
 bool scrolls(const QWidget *window)
 {
     return window->findChild<QScrollArea *>(QLatin1String(kScrollName), Qt::FindDirectChildrenOnly);
+}
+
+QString tipWithin(const QString &text, const QFont &font, const QRect &area)
+{
+    // The tooltip's own frame and margin, and some room to spare around them.
+    const int frame = 1 + QApplication::style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth);
+    const qreal width = area.width() - 2 * frame - 16;
+    const qreal height = area.height() - 2 * frame - 16;
+    if (width <= 0 || height <= 0)
+        return text;
+    // The lines as they are laid out, each with its height: a line in another script may stand
+    // taller than the font's own lines.
+    struct Line {
+        QString text;
+        qreal height;
+    };
+    std::vector<Line> lines;
+    qreal total = 0;
+    bool wrapped = false;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++count) {
+            line.setLineWidth(width);
+            const QString part = paragraph.mid(line.textStart(), line.textLength());
+            lines.push_back({count == 0 && line.textLength() == paragraph.size() ? part : part.trimmed(),
+                             line.height()});
+            total += line.height();
+        }
+        layout.endLayout();
+        if (count == 0) {
+            lines.push_back({QString(), QFontMetricsF(font).lineSpacing()});
+            total += lines.back().height;
+        }
+        wrapped |= count > 1;
+    }
+    const auto joined = [](auto first, auto last) {
+        QStringList out;
+        for (auto it = first; it != last; ++it)
+            out << it->text;
+        return out;
+    };
+    if (total <= height)
+        return wrapped ? joined(lines.begin(), lines.end()).join(QLatin1Char('\n')) : text;
+    // As many lines as stand, taken from both ends in turn; "…" between them.
+    const QString gap = QStringLiteral("…");
+    qreal used = QFontMetricsF(font).lineSpacing();
+    size_t head = 0, tail = 0;
+    for (bool fromHead = true; head + tail < lines.size(); fromHead = !fromHead) {
+        const Line &next = fromHead ? lines[head] : lines[lines.size() - 1 - tail];
+        if (used + next.height > height)
+            break;
+        used += next.height;
+        (fromHead ? head : tail) += 1;
+    }
+    QStringList shown = joined(lines.begin(), lines.begin() + qsizetype(head));
+    shown << gap;
+    shown += joined(lines.end() - qsizetype(tail), lines.end());
+    return shown.join(QLatin1Char('\n'));
 }
 
 } // namespace ScreenFit

@@ -6,10 +6,16 @@
 // cannot shrink that far gets its content in a scroll area first, so all of it can still be
 // reached.
 #include <QRect>
+#include <QString>
 
+class QFont;
 class QWidget;
 
 namespace ScreenFit {
+
+// How long after a window is shown (or brought back from maximised) the desktop's placing and
+// framing of it are checked too.
+inline constexpr int kSettleMs = 1000;
 
 // Fits every top-level window of the application as it is shown (once; later calls do
 // nothing). Menus, hints and other popups are left to Qt, which places them itself.
@@ -29,5 +35,11 @@ void fit(QWidget *window, const QRect &area);
 
 // The window's content has been put into a scroll area (by fit).
 bool scrolls(const QWidget *window);
+
+// A tooltip's text made to stand within `area` when shown in `font`: each line wrapped to the
+// area's width (at a blank where it can, else anywhere), and, when the lines would stand
+// taller than the area, those in the middle given way to one line "…", the first and the last
+// kept. A text that fits comes back as it is.
+QString tipWithin(const QString &text, const QFont &font, const QRect &area);
 
 } // namespace ScreenFit

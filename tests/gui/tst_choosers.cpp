@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -461,6 +462,81 @@ private slots:
             const QString shown = messageOf([c] { c->Edit1->setText(QStringLiteral("xyz")); });
             QCOMPARE(shown, QStringLiteral("لا يوجد سُورة بهذا الاسم"));
             QCOMPARE(c->chosen(), QVector<int>{2});
+            c->BitBtn2->click();
+        });
+    }
+
+    // The number entry of the juz, hizb and page kinds takes no letter, typed or pasted, and
+    // keeps every editing key: Ctrl+A, Ctrl+C, Ctrl+V, Shift+Insert, Ctrl+Z. The surah entry
+    // takes a pasted name. A name left in the entry from the surah kind can still be deleted.
+    void theNumberEntryKeepsItsEditingKeys()
+    {
+        QClipboard *clipboard = QApplication::clipboard();
+        for (QAction *opener : {form->N186, form->N185, form->N187}) {
+            const QByteArray what = opener->objectName().toLatin1();
+            withChooser(opener, [&](TIkhtiyar_Souar *c) {
+                QApplication::setActiveWindow(c);
+                c->Edit1->setFocus();
+                c->Edit1->setText(QStringLiteral("1"));
+                QTest::keyClick(c->Edit1, Qt::Key_A, Qt::ControlModifier);
+                QVERIFY2(c->Edit1->selectedText() == QStringLiteral("1"), what.constData());
+                clipboard->clear();
+                QTest::keyClick(c->Edit1, Qt::Key_C, Qt::ControlModifier);
+                QVERIFY2(clipboard->text() == QStringLiteral("1"), what.constData());
+                clipboard->setText(QStringLiteral("2"));
+                QTest::keyClick(c->Edit1, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(c->Edit1, Qt::Key_V, Qt::ControlModifier);
+                QVERIFY2(c->Edit1->text() == QStringLiteral("2"), what.constData());
+                QVERIFY2(c->chosen() == QVector<int>{2}, what.constData());
+                // A paste holding anything but digits is refused whole, by either key.
+                for (const QString &held : {QStringLiteral("3x"), QStringLiteral("ب"), QStringLiteral(" 3")}) {
+                    clipboard->setText(held);
+                    QTest::keyClick(c->Edit1, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(c->Edit1, Qt::Key_V, Qt::ControlModifier);
+                    QTest::keyClick(c->Edit1, Qt::Key_End);
+                    QTest::keyClick(c->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+                    QVERIFY2(c->Edit1->text() == QStringLiteral("2"), what.constData());
+                }
+                QTest::keyClicks(c->Edit1, QStringLiteral("x"));
+                QVERIFY2(c->Edit1->text() == QStringLiteral("2"), what.constData());
+                clipboard->setText(QStringLiteral("3"));
+                QTest::keyClick(c->Edit1, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(c->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+                QVERIFY2(c->chosen() == QVector<int>{3}, what.constData());
+                QTest::keyClick(c->Edit1, Qt::Key_Z, Qt::ControlModifier);
+                QVERIFY2(c->Edit1->text() == QStringLiteral("2"), what.constData());
+                QVERIFY2(c->chosen() == QVector<int>{2}, what.constData());
+                c->BitBtn2->click();
+            });
+        }
+        // The surah kind takes a pasted name; the name stays in the entry for the next kind.
+        withChooser(form->N91, [clipboard](TIkhtiyar_Souar *c) {
+            QApplication::setActiveWindow(c);
+            c->Edit1->setFocus();
+            clipboard->setText(QStringLiteral("البقرة"));
+            QTest::keyClick(c->Edit1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(c->Edit1, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(c->chosen(), QVector<int>{2});
+            c->BitBtn2->click();
+        });
+        withChooser(form->N186, [](TIkhtiyar_Souar *c) {
+            QApplication::setActiveWindow(c);
+            c->Edit1->setFocus();
+            c->Edit1->deselect();
+            c->Edit1->end(false);
+            QCOMPARE(c->Edit1->text(), QStringLiteral("البقرة"));
+            // Each shorter name is no number: the message, then the entry goes on shrinking.
+            for (int left = 5; left >= 1; --left) {
+                QueuedAnswers::message();
+                QTest::keyClick(c->Edit1, Qt::Key_Backspace);
+                QueuedAnswers::takeShown();
+                c->Edit1->deselect();
+                c->Edit1->end(false);
+                QCOMPARE(c->Edit1->text().size(), left);
+            }
+            QTest::keyClick(c->Edit1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(c->Edit1, QStringLiteral("4"));
+            QCOMPARE(c->chosen(), QVector<int>{4});
             c->BitBtn2->click();
         });
     }

@@ -6,6 +6,7 @@
 #include "CodeTableWindow.h"
 #include "DivisionChooser.h"
 #include "NotebookWindow.h"
+#include "NumberAnalysisWindow.h"
 #include "GoToVerseDialog.h"
 #include "GroupTableWindow.h"
 #include "ResultWindow.h"
@@ -40,6 +41,7 @@
 #include "MainWindowTest.h"
 #include "Modal.h"
 
+#include <algorithm>
 #include <functional>
 
 class TestEditFocus : public MainWindowTest
@@ -186,20 +188,19 @@ class TestEditFocus : public MainWindowTest
     }
 
     // Controls kept from the Tab order on purpose, each reached from the keyboard otherwise: the
-    // main window's buttons beside the search box, each run by the key written on it; the
-    // weight pattern keypad, whose marks go into the pattern box that keeps the focus; and the
-    // number analysis window, which takes every key itself.
+    // main window's buttons beside the search box, each run by the key written on it (Enter
+    // for the search button), and the number analysis window's number, a read-out that the
+    // window's keys write.
     static bool keptFromTabOnPurpose(const QWidget *w)
     {
         const QString window = QString::fromLatin1(w->window()->metaObject()->className());
         if (window == QLatin1String("TForm6"))
-            return true;
+            return w->objectName() == QLatin1String("Edit1");
         if (window == QLatin1String("TForm1") && qobject_cast<const QAbstractButton *>(w))
             return QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("BitBtn3"),
                                QStringLiteral("BitBtn4"), QStringLiteral("BitBtn5")}
                 .contains(w->objectName());
-        return window == QLatin1String("TForm20") && w->parentWidget()
-            && w->parentWidget()->objectName() == QLatin1String("Panel1");
+        return false;
     }
 
     // The controls of a window that the user works, enabled and shown: buttons, check boxes,
@@ -404,12 +405,15 @@ private slots:
     // control of the window, and so does Shift+Tab; from a text that takes Tab as a
     // character, Ctrl+Tab and Ctrl+Shift+Tab do. The division chooser is walked in each of
     // its kinds, the notebook also with its list of pages shown, the typed-text window with
-    // its text selected (all its buttons enabled).
+    // its text selected (all its buttons enabled), the weight pattern window also with a
+    // pattern typed, the number analysis window in both its modes.
     void tabReachesEveryControlFromEveryControl()
     {
         TIkhtiyar_Souar *chooser = form->windows.Ikhtiyar_Souar;
         TForm15 *typed = form->windows.form15;
         TForm5 *notebook = form->windows.form5;
+        TForm20 *weights = form->windows.form20;
+        TForm6 *numbers = form->windows.form6;
         QStringList faults;
         for (QWidget *window : windows()) {
             QList<std::function<void()>> states{[] {}};
@@ -418,6 +422,12 @@ private slots:
                 for (const Choosers::Kind kind :
                      {Choosers::Kind::Surahs, Choosers::Kind::Juz, Choosers::Kind::Hizb, Choosers::Kind::Pages})
                     states << [chooser, kind] { chooser->prepare(kind); };
+            } else if (window == weights) {
+                // Its buttons below the pattern are enabled once a pattern is typed.
+                states << [weights] { weights->Edit1->setText(QStringLiteral("فعل")); };
+            } else if (window == numbers) {
+                // The divisor list is shown in divisors mode.
+                states << [numbers] { numbers->open(2); };
             } else if (window == notebook) {
                 // Without and with its list of saved pages.
                 states << [notebook] {
@@ -438,6 +448,44 @@ private slots:
         for (const QString &fault : std::as_const(faults))
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), "Tab or Shift+Tab misses controls: see the warnings above");
+    }
+
+    // Whatever a mouse can press in any window, enabled or greyed out, shown or hidden for
+    // now, Tab reaches too, or else it has a key of its own (the main window's buttons beside
+    // the search box). The radio buttons of a group are one stop, the arrows moving between
+    // them.
+    void everyControlAMousePressesTakesTheFocusByTab()
+    {
+        QStringList untabbed;
+        for (QWidget *window : windows()) {
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                if (w->window() != window || keptFromTabOnPurpose(w))
+                    continue;
+                bool inside = false;
+                for (QWidget *p = w->parentWidget(); p && p != window && !inside; p = p->parentWidget())
+                    inside = qobject_cast<QAbstractItemView *>(p) || qobject_cast<QMenuBar *>(p)
+                        || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p)
+                        || qobject_cast<QTabBar *>(p) || qobject_cast<QScrollBar *>(p);
+                const bool pressable = qobject_cast<QAbstractButton *>(w) || qobject_cast<QTabBar *>(w)
+                    || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+                    || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w))
+                    || (qobject_cast<QLineEdit *>(w) && !static_cast<QLineEdit *>(w)->isReadOnly())
+                    || (qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QHeaderView *>(w));
+                if (!pressable || inside || (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+                    continue;
+                // A radio button of a group whose checked (else first) button takes Tab.
+                if (auto *radio = qobject_cast<QRadioButton *>(w); radio && radio->focusPolicy() != Qt::NoFocus) {
+                    const QList<QRadioButton *> mates = radio->parentWidget()->findChildren<QRadioButton *>(
+                        QString(), Qt::FindDirectChildrenOnly);
+                    if (std::any_of(mates.begin(), mates.end(), [](const QRadioButton *m) {
+                            return (m->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+                        }))
+                        continue;
+                }
+                untabbed << nameOf(window) + QStringLiteral(": ") + nameOf(w);
+            }
+        }
+        QVERIFY2(untabbed.isEmpty(), qPrintable(untabbed.join(QStringLiteral(", "))));
     }
 
     // The notebook and the typed-text window open on their text, which takes Tab as a

@@ -5,7 +5,11 @@
 #include "NumberAnalysisWindow.h"
 #include "QueuedAnswers.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -35,6 +39,22 @@ QList<quint64> naiveDivisors(quint64 n)
                 high.prepend(n / k);
         }
     return low + high;
+}
+
+// The window, with its hand-over to the desktop's move counted instead of made.
+class CountedMoves : public TForm6
+{
+public:
+    int moves = 0;
+
+protected:
+    void beginWindowMove() override { ++moves; }
+};
+
+void mouse(QWidget *on, QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button = Qt::NoButton)
+{
+    QMouseEvent e(type, QPointF(at), QPointF(on->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(on, &e);
 }
 
 const QString kDigitLimit = QStringLiteral("هذا أقصى عدد من الأرقام يمكن معالجته في هذا البرنامج");
@@ -164,6 +184,111 @@ private slots:
         QTest::keyClick(w(), Qt::Key_Escape);
         QVERIFY(!w()->isVisible());
         QVERIFY(w()->Edit1->text().isEmpty());
+    }
+
+    // Without a mouse: Tab reaches the tabs, the two buttons and, in divisors mode, the divisor
+    // list; the arrows switch the tabs, Space and Enter press the buttons, the list scrolls and
+    // copies, and the digits, Backspace, '+' and Esc still reach the window from each of them.
+    void tabsAndButtonsAreWorkedByKeys()
+    {
+        form->N242->trigger();
+        QVERIFY(w()->isVisible());
+        QApplication::setActiveWindow(w());
+        w()->setAttribute(Qt::WA_KeyboardFocusChange);
+        const auto key = [this](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == w() ? focus : static_cast<QWidget *>(w()), k, mods);
+        };
+        const auto tabTo = [this, &key](QWidget *target) {
+            for (int i = 0; i < 10 && QApplication::focusWidget() != target; ++i)
+                key(Qt::Key_Tab);
+            return QApplication::focusWidget() == target;
+        };
+        for (QWidget *stop : {static_cast<QWidget *>(w()->PageControl1), static_cast<QWidget *>(w()->SpeedButton1),
+                              static_cast<QWidget *>(w()->SpeedButton2)}) {
+            QVERIFY(tabTo(stop));
+            QTest::keyClicks(stop, QStringLiteral("3601"));
+            key(Qt::Key_Backspace);
+            QCOMPARE(w()->Label2->text(), naiveFactorLine(360));
+            key(Qt::Key_Plus);
+            QVERIFY(w()->Edit1->text().isEmpty());
+        }
+        // The tabs: the arrow towards the divisors tab, then back.
+        QVERIFY(tabTo(w()->PageControl1));
+        key(Qt::Key_Right);
+        QCOMPARE(w()->mode, 2);
+        QVERIFY(w()->Memo1->isVisible());
+        QTest::keyClicks(w()->PageControl1, QStringLiteral("12"));
+        QVERIFY(w()->Memo1->toPlainText().contains(QStringLiteral(" هو 6 ")));
+        // The divisor list, reached by Tab, passes the digits on and copies its text.
+        QVERIFY(tabTo(w()->Memo1));
+        QTest::keyClicks(w()->Memo1, QStringLiteral("0"));
+        QCOMPARE(w()->Edit1->text(), QStringLiteral("120"));
+        QVERIFY(w()->Memo1->toPlainText().contains(QStringLiteral(" هو 16 ")));
+        QApplication::clipboard()->clear();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), w()->Memo1->toPlainText());
+        QCOMPARE(w()->Edit1->text(), QStringLiteral("120"));
+        QVERIFY(tabTo(w()->PageControl1));
+        key(Qt::Key_Left);
+        QCOMPARE(w()->mode, 1);
+        QVERIFY(w()->Edit1->text().isEmpty());
+        // Cancel by Space and by Enter.
+        for (const Qt::Key press : {Qt::Key_Space, Qt::Key_Return}) {
+            QTest::keyClicks(w(), QStringLiteral("97"));
+            QCOMPARE(w()->Label2->text(), QStringLiteral("97"));
+            QVERIFY(tabTo(w()->SpeedButton1));
+            key(press);
+            QVERIFY(w()->Edit1->text().isEmpty());
+            QVERIFY(w()->Label2->text().isEmpty());
+        }
+        // The slide button, by Space and back by Enter.
+        QVERIFY(tabTo(w()->SpeedButton2));
+        key(Qt::Key_Space);
+        QCOMPARE(w()->SpeedButton2->text(), QStringLiteral("<---"));
+        key(Qt::Key_Return);
+        QCOMPARE(w()->SpeedButton2->text(), QStringLiteral("--->"));
+        // Esc closes the window from a button too.
+        key(Qt::Key_Escape);
+        QVERIFY(!w()->isVisible());
+    }
+
+    // The title line and the other labels move the window only once the pointer moves with the
+    // button held: a click, or a tap pressed and released at once, moves nothing.
+    void theWindowMovesOnlyWhenDragged()
+    {
+        CountedMoves window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint at(20, 10);
+        const int far = QApplication::startDragDistance() + 4;
+        for (QWidget *on : {static_cast<QWidget *>(window.Label1), static_cast<QWidget *>(window.Label2),
+                            static_cast<QWidget *>(window.Edit1)}) {
+            const QByteArray what = on->objectName().toLatin1();
+            window.moves = 0;
+            // A tap.
+            mouse(on, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            mouse(on, QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::LeftButton);
+            // A hand that shakes a pixel.
+            mouse(on, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            mouse(on, QEvent::MouseMove, at + QPoint(1, 0), Qt::LeftButton);
+            mouse(on, QEvent::MouseButtonRelease, at + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
+            // The pointer passing over with no button held, after a tap.
+            mouse(on, QEvent::MouseMove, at + QPoint(far, far), Qt::NoButton);
+            QVERIFY2(window.moves == 0, what.constData());
+            // The right button.
+            mouse(on, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+            mouse(on, QEvent::MouseMove, at + QPoint(far, 0), Qt::RightButton);
+            mouse(on, QEvent::MouseButtonRelease, at + QPoint(far, 0), Qt::NoButton, Qt::RightButton);
+            QVERIFY2(window.moves == 0, what.constData());
+            // A drag: the move starts once, however far the pointer goes on.
+            mouse(on, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            mouse(on, QEvent::MouseMove, at + QPoint(far, 0), Qt::LeftButton);
+            mouse(on, QEvent::MouseMove, at + QPoint(2 * far, 0), Qt::LeftButton);
+            mouse(on, QEvent::MouseButtonRelease, at + QPoint(2 * far, 0), Qt::NoButton, Qt::LeftButton);
+            QVERIFY2(window.moves == 1, what.constData());
+        }
     }
 
     void tabsSwitchTheModeAndEmptyTheWindow()

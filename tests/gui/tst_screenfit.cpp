@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTextCursor>
@@ -174,6 +175,54 @@ private slots:
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 
+    // The hint window on the screen now, if one is shown.
+    static QWidget *shownTip()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    static QString withoutBlanks(QString text)
+    {
+        text.remove(QRegularExpression(QStringLiteral("\\s")));
+        return text;
+    }
+
+    // The label's tooltip as the mouse shows it stands within the screen, its lines no wider
+    // than the screen. It holds `line`: whole, or, where the tooltip would be taller than the
+    // screen, its start and its end about a line "…" (compared without the blanks, which the
+    // wrapping may take at the ends of lines). Returns a fault, or nothing.
+    QString tipFault(QLabel *label, const QString &line, bool expectCut)
+    {
+        const QString tip = tooltipOf(label);
+        QWidget *shown = shownTip();
+        if (tip.isEmpty() || !shown)
+            return QStringLiteral("no tooltip");
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        if (!screen.contains(shown->frameGeometry()))
+            return QStringLiteral("tooltip at ") + describe(shown->frameGeometry());
+        const QFontMetrics fm(shown->font());
+        for (const QString &l : tip.split(QLatin1Char('\n')))
+            if (fm.horizontalAdvance(l) > screen.width())
+                return QStringLiteral("a line of %1 px").arg(fm.horizontalAdvance(l));
+        const QString whole = withoutBlanks(line);
+        const QStringList parts = tip.split(QStringLiteral("\n…\n"));
+        if (parts.size() == 1) {
+            if (expectCut)
+                return QStringLiteral("not cut");
+            return withoutBlanks(tip).contains(whole) ? QString() : QStringLiteral("the line not whole");
+        }
+        if (parts.size() != 2 || !expectCut)
+            return QStringLiteral("cut %1 times").arg(parts.size() - 1);
+        const QString head = withoutBlanks(parts[0]), tail = withoutBlanks(parts[1]);
+        if (head.size() < 20 || tail.size() < 20 || !whole.startsWith(head.right(qMin(head.size(), whole.size())))
+            || !whole.endsWith(tail))
+            return QStringLiteral("not the start and end of the line");
+        return QString();
+    }
+
     // As a user found it: surahs (F4), surah 2 in the display box, the rank of the selected
     // phrase on, and half a line, then the whole box, selected by the mouse. The read-out
     // holds the phrase whole; the window keeps its width and stays on the screen.
@@ -204,16 +253,18 @@ private slots:
             QVERIFY(wholeInView(form->Label2));
             auto *line = qobject_cast<LineLabel *>(form->Label2);
             QVERIFY(line);
-            if (line->isCut())
-                QVERIFY(tooltipOf(form->Label2).contains(form->Label2->text()));
-            else
+            if (line->isCut()) {
+                const QString fault = tipFault(form->Label2, form->Label2->text(), length > 1000);
+                QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            } else {
                 QVERIFY(length < 1000);   // the whole surah is cut
+            }
         }
     }
 
     // Every label that shows a line of the user's data, given a line far longer than its
     // window: a window the user has resized keeps that size, on the screen; the line shows cut,
-    // with its start and end, and whole as the label's tooltip.
+    // with its start and end, and whole as the label's tooltip, wrapped to the screen.
     void aLongLineNeverWidensItsWindow()
     {
         const Windows &w = form->windows;
@@ -259,13 +310,100 @@ private slots:
             const QString shown = cut->shownText();
             QVERIFY2(shown.startsWith(start) && shown.endsWith(end) && shown.contains(QChar(0x2026)), c.what);
             QVERIFY2(c.label->fontMetrics().horizontalAdvance(shown) <= c.label->contentsRect().width(), c.what);
-            QVERIFY2(tooltipOf(c.label).contains(line), c.what);
+            const QString fault = tipFault(c.label, line, false);
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + fault));
             // A line that fits shows whole again.
             c.label->setText(end);
             QVERIFY2(!cut->isCut() && cut->shownText() == end, c.what);
             if (c.window != form.get())
                 c.window->hide();
         }
+    }
+
+    // A line too long for a tooltip of the screen's height, with blanks (the whole of surah 2)
+    // and without (a code line of 75,000 digits): the tooltip stands within the screen, wrapped
+    // to its width, cut in its middle; the copy item of the bar still copies the whole line.
+    void aTooLongLinesTooltipStandsWithinTheScreen()
+    {
+        const QString surah = corpus().souar.value(2);
+        QVERIFY(surah.size() > 20000);
+        QString digits;
+        for (int i = 0; digits.size() < 75000; ++i)
+            digits += QString::number(1000003LL * i % 99991);
+        for (const QString &line : {surah, digits}) {
+            form->Label2->setText(line);
+            QApplication::processEvents();
+            const QString fault = tipFault(form->Label2, line, true);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QCOMPARE(form->Label2->text(), line);
+        }
+        QToolTip::hideText();
+    }
+
+    // The line fitting, directly: a line that fits comes back as it is; a long one is wrapped
+    // to the width with nothing lost; one too tall keeps its first and last lines about "…".
+    void aTipIsWrappedAndCutToTheArea()
+    {
+        const QFont font = QToolTip::font();
+        const QFontMetrics fm(font);
+        const QRect area(0, 0, 600, 300);
+        const QString word = QStringLiteral("الرحمن ");
+        const QString fits = word.repeated(3).trimmed();
+        QCOMPARE(ScreenFit::tipWithin(fits, font, area), fits);
+        QCOMPARE(ScreenFit::tipWithin(fits + QStringLiteral("\n") + fits, font, area), fits + QStringLiteral("\n") + fits);
+        const int perLine = 600 / fm.horizontalAdvance(word);
+        const int rows = 300 / fm.lineSpacing();
+        QVERIFY(perLine > 2 && rows > 4);
+        // About half the height: wrapped whole.
+        const QString half = word.repeated(perLine * rows / 2).trimmed();
+        const QString wrapped = ScreenFit::tipWithin(half, font, area);
+        QVERIFY(wrapped.count(QLatin1Char('\n')) > 2);
+        QCOMPARE(QString(wrapped).replace(QLatin1Char('\n'), QLatin1Char(' ')), half);
+        // Numbered words, many times the height: the first and the last words stay.
+        QStringList many;
+        for (int i = 0; i < perLine * rows * 4; ++i)
+            many << QString::number(i);
+        const QString cut = ScreenFit::tipWithin(many.join(QLatin1Char(' ')), font, area);
+        const QStringList lines = cut.split(QLatin1Char('\n'));
+        QVERIFY(lines.size() * fm.lineSpacing() <= area.height());
+        QVERIFY(lines.contains(QStringLiteral("…")));
+        QVERIFY(lines.first().startsWith(QStringLiteral("0 1 2 ")));
+        QVERIFY(lines.last().endsWith(many.last()));
+        for (const QString &l : lines)
+            QVERIFY(fm.horizontalAdvance(l) <= area.width());
+        // A word some lines wide is broken anywhere.
+        const int digitsPerLine = 600 / fm.horizontalAdvance(QLatin1Char('0'));
+        const QString longWord = QStringLiteral("1234567890").repeated(digitsPerLine * rows / 30);
+        const QString broken = ScreenFit::tipWithin(longWord, font, area);
+        QCOMPARE(QString(broken).remove(QLatin1Char('\n')), longWord);
+        for (const QString &l : broken.split(QLatin1Char('\n')))
+            QVERIFY(fm.horizontalAdvance(l) <= area.width());
+    }
+
+    // A window opened maximised over the whole free area, as the main window is, then brought
+    // back by the desktop (a double click on its title bar): it comes back within the free
+    // area, its frame too.
+    void aWindowBroughtBackFromMaximisedFitsTheScreen()
+    {
+        form->hide();
+        form->setGeometry(area());
+        form->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(form->isMaximized());
+        QVERIFY(form->frameGeometry() != form->geometry());   // the frame the desktop draws
+        QTest::qWait(ScreenFit::kSettleMs + 200);   // long after it was shown
+        form->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!form->isMaximized());
+        QTRY_VERIFY2(area().contains(form->frameGeometry()),
+                     qPrintable(describe(form->frameGeometry()) + QStringLiteral(" on ") + describe(area())));
+        // And again, now that it has a size of its own within the area.
+        const QRect restored = form->frameGeometry();
+        form->showMaximized();
+        QTRY_VERIFY(form->isMaximized());
+        QTest::qWait(ScreenFit::kSettleMs + 200);
+        form->showNormal();
+        QTRY_VERIFY(!form->isMaximized());
+        QTRY_COMPARE(form->frameGeometry(), restored);
     }
 
     void theTableStatisticsLastRowScrollsIntoView()

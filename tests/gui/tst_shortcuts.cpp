@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -322,8 +323,7 @@ private slots:
             QWidget *focus;
         };
         const Place places[] = {{"table", grid()}, {"search box", form->Edit1}, {"display box", form->RichEdit1}};
-        // A key that runs nothing may still act as a plain function key (Ctrl+Shift+F4 shows the
-        // surah table): what each press should do is read just before it.
+        // What each press should do is read just before it.
         QStringList wrong;
         for (Triggers *t : std::as_const(items)) {
             const QKeySequence key = t->item()->shortcut();
@@ -346,6 +346,63 @@ private slots:
         // Those keys are offered, so they were seen running from the boxes.
         QVERIFY(offered(form->N154) && offered(form->N164));
         QVERIFY(QueuedAnswers::takeShown().isEmpty());
+    }
+
+    // A function key with Ctrl, Alt or Shift belongs to its menu item: while that item is greyed
+    // out the key does nothing at all, and never what the bare key does (F2 joins the waw, F3
+    // shows all verses, F4 all surahs, F5 asks for a verse). Tried from the table and the
+    // search box with the surah table shown, after a search that found nothing, and with all
+    // verses shown.
+    void aGreyedItemsFunctionKeyDoesNothing()
+    {
+        start();
+        const auto snapshot = [this] {
+            QStringList s{QString::number(Unit1::waw), QString::number(int(corpus().orthography)),
+                          QString::number(Unit1::ayat), form->Label2->text(), form->RichEdit1->toPlainText()};
+            for (int r = 0; r < grid()->RowCount(); ++r)
+                for (int c = 0; c <= 8; ++c)
+                    s << grid()->Cells(c, r);
+            return s;
+        };
+        struct State {
+            const char *name;
+            std::function<void()> enter;
+        };
+        const State states[] = {
+            {"surahs shown", [this] { QTest::keyClick(grid(), Qt::Key_F4); }},
+            {"nothing found", [this] { search(QStringLiteral("ققققق")); }},
+            {"verses shown", [this] { QTest::keyClick(grid(), Qt::Key_F3); }},
+        };
+        QStringList wrong;
+        bool ctrlF2InSurahs = false, altF3OnNothing = false;
+        for (const State &st : states) {
+            for (QWidget *focus : {static_cast<QWidget *>(grid()), static_cast<QWidget *>(form->Edit1)}) {
+                form->BitBtn3Click();
+                QApplication::setActiveWindow(form.get());
+                grid()->setFocus();
+                st.enter();
+                for (QAction *a : menuBarItems(form->menuBar())) {
+                    const QKeyCombination key = a->shortcut()[0];
+                    if (key.key() < Qt::Key_F1 || key.key() > Qt::Key_F12 || key.keyboardModifiers() == Qt::NoModifier)
+                        continue;
+                    QApplication::setActiveWindow(form.get());
+                    focus->setFocus();
+                    bringUpToDate(form->menuBar());
+                    if (offered(a))
+                        continue;
+                    ctrlF2InSurahs |= key == QKeyCombination(Qt::CTRL | Qt::Key_F2) && !Unit1::ayat;
+                    altF3OnNothing |= key == QKeyCombination(Qt::ALT | Qt::Key_F3) && grid()->Cells(0, 1).isEmpty();
+                    const QStringList before = snapshot();
+                    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+                    if (snapshot() != before || !QueuedAnswers::takeShown().isEmpty() || QApplication::activeModalWidget())
+                        wrong << QStringLiteral("%1, %2 (%3)").arg(QLatin1String(st.name), a->shortcut().toString(),
+                                                                  focus->objectName());
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+        // The two keys of the report were among those tried.
+        QVERIFY(ctrlF2InSurahs && altF3OnNothing);
     }
 
     // The boxes keep the edit keys their own menus offer, and those the main menus do not

@@ -22,6 +22,7 @@
 
 #include "MainWindowTest.h"
 
+#include <algorithm>
 #include <memory>
 
 class TestSort : public MainWindowTest
@@ -241,6 +242,49 @@ private slots:
         form->RadioGroup1->button(7)->setFocus();
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->BitBtn6);
+    }
+
+    // Rows sorted by their repetition, then a command that takes the repetition item away (the
+    // waw, another orthography): the rows take the mushaf order, which the choice then shows,
+    // and the verse or surah that was current stays current.
+    void theChoiceTellsTheOrderWhenTheCheckedItemLeaves_data()
+    {
+        QTest::addColumn<bool>("surahs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::newRow("verses, F2") << false << int(Qt::Key_F2) << int(Qt::NoModifier);
+        QTest::newRow("verses, another orthography") << false << int(Qt::Key_F4) << int(Qt::ShiftModifier);
+        QTest::newRow("surahs, F2") << true << int(Qt::Key_F2) << int(Qt::NoModifier);
+        QTest::newRow("surahs, another orthography") << true << int(Qt::Key_F4) << int(Qt::ShiftModifier);
+    }
+
+    void theChoiceTellsTheOrderWhenTheCheckedItemLeaves()
+    {
+        QFETCH(bool, surahs);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        start();
+        QApplication::setActiveWindow(form.get());
+        if (surahs)
+            form->BitBtn2Click();
+        search(QStringLiteral("الله"));
+        QCOMPARE(form->RadioGroup1->count(), 8);
+        form->RadioGroup1->setItemIndex(7);   // by repetition
+        const QList<int> byRepetition = keys();
+        QVERIFY(byRepetition.size() > 10);
+        QVERIFY(!std::is_sorted(byRepetition.begin(), byRepetition.end()));
+        grid()->setRow(3);
+        const int current = byRepetition.at(2);
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key(key), Qt::KeyboardModifiers(mods));
+        QCOMPARE(form->RadioGroup1->count(), 7);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+        QVERIFY(form->RadioGroup1->button(0)->isChecked());
+        QList<int> mushaf = byRepetition;
+        std::sort(mushaf.begin(), mushaf.end());
+        QCOMPARE(keys(), mushaf);
+        QVERIFY(sequenceIntact());
+        QCOMPARE(keys().at(grid()->Row() - 1), current);
     }
 
     // A sort choice whose items change while a key is on its way to one of its items, as when

@@ -205,6 +205,98 @@ private slots:
         w->close();
     }
 
+    // A keyboard user opens the window, builds the pattern from the keypad and runs every
+    // command: Tab and Shift+Tab reach each button, Space or Enter presses it, Enter in the
+    // pattern box runs the exact count.
+    void theWindowIsWorkedByKeysAlone()
+    {
+        start();
+        QApplication::setActiveWindow(form.get());
+        grid()->setFocus();
+        QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F2));   // Hafs with diacritics
+        QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10));
+        TForm20 *w = form->windows.form20;
+        QVERIFY(w->isVisible());
+        QApplication::setActiveWindow(w);
+        QCOMPARE(QApplication::focusWidget(), w->Edit1);
+        w->setAttribute(Qt::WA_KeyboardFocusChange);
+        // Moves the focus by Tab or Shift+Tab until it reaches the target.
+        const auto tabTo = [w](QWidget *target, bool forward) {
+            for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+                QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                forward ? Qt::NoModifier : Qt::ShiftModifier);
+            return QApplication::focusWidget() == target && w->isActiveWindow();
+        };
+        // The keypad is reached going back from the pattern box; each mark goes in at the caret
+        // and the focus returns to the box.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(tabTo(w->BitBtn9, false));
+            QTest::keyClick(w->BitBtn9, Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), w->Edit1);
+            QVERIFY(tabTo(w->BitBtn1, false));
+            QTest::keyClick(w->BitBtn1, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->Edit1);
+        }
+        const QString p = QString(kAny) + kFatha + kAny + kFatha + kAny + kFatha;
+        QCOMPARE(w->Edit1->text(), p);
+        const auto fathas = [](const QString &word) {
+            bool fits = word.size() == 6;
+            for (int k = 0; fits && k < 6; k += 2)
+                fits = plainLetter(word.at(k)) && word.at(k + 1) == kFatha;
+            return fits;
+        };
+        const std::map<QString, qint64> exact = wordsWhere(wholeText(), fathas);
+        QVERIFY(exact.size() > 10);
+        Seen s = run([w] { QTest::keyClick(w->Edit1, Qt::Key_Return); });
+        QCOMPARE(s.rows, exact);
+        QCOMPARE(s.title, QStringLiteral("إحصاء الوزن *") + p + QStringLiteral("*  في القرآن الكريم كله"));
+        QApplication::setActiveWindow(w);
+        w->Edit1->setFocus();
+        // The buttons below the box, forward from it: the exact count by Space; the last mark
+        // taken back; the two flexible counts by Space and by Enter; all cleared.
+        QVERIFY(tabTo(w->BitBtn10, true));
+        QCOMPARE(run([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }).rows, exact);
+        QApplication::setActiveWindow(w);
+        QVERIFY(tabTo(w->BitBtn11, false));
+        QTest::keyClick(w->BitBtn11, Qt::Key_Space);
+        QCOMPARE(w->Edit1->text(), p.chopped(1));
+        const QString flexibleTitle =
+            QStringLiteral("إحصاء الوزن *") + p.chopped(1) + QStringLiteral("&*  في القرآن الكريم كله");
+        QVERIFY(tabTo(w->BitBtn12, true));
+        const Seen triple = run([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+        QCOMPARE(triple.title, flexibleTitle);
+        const auto endsInAVowel = [](const QString &word) {
+            return word.size() == 6 && plainLetter(word.at(0)) && word.at(1) == kFatha && plainLetter(word.at(2))
+                && word.at(3) == kFatha && plainLetter(word.at(4))
+                && QStringLiteral("\u064E\u064F\u0650").contains(word.at(5));
+        };
+        QCOMPARE(triple.rows, wordsWhere(wholeText(), endsInAVowel));
+        QApplication::setActiveWindow(w);
+        QVERIFY(tabTo(w->BitBtn15, true));
+        const Seen sevenfold = run([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier); });
+        QCOMPARE(sevenfold.title, flexibleTitle);
+        // Every word of the triple count is found by the sevenfold one, and some more.
+        for (const auto &[word, n] : triple.rows)
+            QVERIFY(sevenfold.rows.count(word) && sevenfold.rows.at(word) == n);
+        QVERIFY(sevenfold.rows.size() > triple.rows.size());
+        QApplication::setActiveWindow(w);
+        QVERIFY(tabTo(w->BitBtn17, true));
+        QTest::keyClick(w->BitBtn17, Qt::Key_Space);
+        QVERIFY(w->Edit1->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w->Edit1);
+        // Enter in an empty box runs nothing; Ctrl+Delete is the box's own key, Delete clears.
+        bool opened = true;
+        run([w] { QTest::keyClick(w->Edit1, Qt::Key_Return); }, &opened);
+        QVERIFY(!opened);
+        w->Edit1->setText(QStringLiteral("فعل فاعل"));
+        w->Edit1->setCursorPosition(4);
+        QTest::keyClick(w->Edit1, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(w->Edit1->text(), QStringLiteral("فعل "));
+        QTest::keyClick(w->Edit1, Qt::Key_Delete);
+        QVERIFY(w->Edit1->text().isEmpty());
+        w->close();
+    }
+
     void flexibleHitsAreColouredWhereThePatternMatched()
     {
         start();
