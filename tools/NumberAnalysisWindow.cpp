@@ -341,13 +341,23 @@ void TForm6::SpeedButton1Click()
 
 void TForm6::SpeedButton2Click()
 {
+    const QScreen *s = screen();
+    const QRect area = s ? s->availableGeometry() : frameGeometry();
+    const QRect frame = frameGeometry();
     if (SpeedButton2->text() == QLatin1String("--->")) {
-        move(SpeedButton2->width() - frameGeometry().width(), y());
+        // The window slides off the screen but for a strip as wide as the button: the strip
+        // that holds the button, which brings it back. The button stands on the window's left
+        // in its right-to-left layout, so the window goes right and that strip stays at the
+        // screen's right edge; a button on the right would leave it at the left edge.
+        const int buttonLeft = SpeedButton2->mapTo(this, QPoint(0, 0)).x() + (geometry().x() - frame.x());
+        const int buttonRight = buttonLeft + SpeedButton2->width();
+        if (buttonLeft + buttonRight < frame.width())
+            move(area.right() + 1 - buttonRight, y());
+        else
+            move(area.left() - buttonLeft, y());
         SpeedButton2->setText(QStringLiteral("<---"));
     } else {
-        const QScreen *s = screen();
-        const int screenWidth = s ? s->availableGeometry().width() : frameGeometry().width();
-        move((screenWidth - frameGeometry().width()) / 2, y());
+        move(area.left() + (area.width() - frame.width()) / 2, y());
         SpeedButton2->setText(QStringLiteral("--->"));
     }
 }

@@ -183,6 +183,11 @@ void TForm20::run(bool flexible, int vowelSet)
         return;
     m_host->weightStatistics(flexible ? Weights::flexible(pattern, N1->isChecked()) : pattern,
                              std::max(0, RadioGroup1->ItemIndex()), vowelSet);
+    // Back from the result window, the keyboard is in this window again, where it was.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void TForm20::BitBtn10Click() { run(false, 0); }

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
+
 LineLabel::LineLabel(QWidget *parent) : LineLabel(QString(), parent) {}
 
 LineLabel::LineLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
@@ -77,15 +79,34 @@ bool LineLabel::event(QEvent *e)
 {
     // A cut line shows whole as the tooltip; a tooltip of the label's own that already holds
     // the line (a hint before it) is shown as it is. However long, the tooltip stands within
-    // the screen: wrapped to its width, its middle lines cut where it would be taller.
+    // the screen beside the pointer: wrapped to the screen's width, its middle lines cut where
+    // it would be taller than the room above or below the label.
     if (e->type() == QEvent::ToolTip && isCut()) {
         const QString tip = toolTip().contains(text()) ? toolTip() : text();
         const QPoint at = static_cast<QHelpEvent *>(e)->globalPos();
         const QScreen *where = QGuiApplication::screenAt(at);
         if (!where)
             where = screen();
-        const QString shown = where ? ScreenFit::tipWithin(tip, QToolTip::font(), where->availableGeometry()) : tip;
-        QToolTip::showText(at, shown, this);
+        QRect area = where ? where->availableGeometry() : QRect();
+        // Above the label or below it, wherever there is more room: the tooltip goes beside the
+        // pointer, and one over the pointer would be taken away at once.
+        if (!area.isEmpty()) {
+            const QRect own(mapToGlobal(QPoint(0, 0)), size());
+            const int gap = 32;   // the pointer's height and the tooltip's distance from it
+            const int below = area.bottom() - own.bottom() - gap;
+            const int above = own.top() - gap - area.top();
+            const int room = std::max(below, above);
+            if (room >= 4 * fontMetrics().height())
+                area.setHeight(room);
+        }
+        // The pointer moving over the label asks again and again: the last fitting is kept.
+        if (tip != m_tipOf || area != m_tipArea || QToolTip::font() != m_tipFont) {
+            m_tipOf = tip;
+            m_tipArea = area;
+            m_tipFont = QToolTip::font();
+            m_tip = area.isEmpty() ? tip : ScreenFit::tipWithin(tip, m_tipFont, area);
+        }
+        QToolTip::showText(at, m_tip, this);
         return true;
     }
     return QLabel::event(e);

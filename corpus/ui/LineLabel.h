@@ -4,7 +4,8 @@
 // gives it. A line longer than that room is shown cut in its middle with an ellipsis, its start
 // and its end kept, and the label's tooltip then shows the line whole (or the label's own
 // tooltip, when that holds the line), wrapped to the screen's width and, were it taller than
-// the screen, cut in its middle. A word-wrapped label wraps within its room.
+// the room above or below the label, cut in its middle: it stands on the screen beside the
+// pointer, never over it. A word-wrapped label wraps within its room.
 #include <QLabel>
 
 class LineLabel : public QLabel
@@ -27,4 +28,9 @@ protected:
 private:
     QRect textRoom() const;
     bool elides() const;
+
+    // The tooltip last shown, fitted to the screen, and what it was made from.
+    QString m_tipOf, m_tip;
+    QRect m_tipArea;
+    QFont m_tipFont;
 };

@@ -171,6 +171,52 @@ private:
     }
 };
 
+// A line of a tooltip as laid out, with its height: a line in another script may stand taller
+// than the font's own lines.
+struct TipLine {
+    QString text;
+    qreal height;
+};
+
+// The lines of `text` wrapped to `width` (at a blank where they can, else anywhere), from its
+// start until they stand taller than `enough` (all of them when it is 0); their height in
+// `total`, and in `wrapped` whether a line of the text was wrapped.
+std::vector<TipLine> tipLines(const QString &text, const QFont &font, qreal width, qreal enough, qreal *total,
+                              bool *wrapped)
+{
+    std::vector<TipLine> lines;
+    *total = 0;
+    if (wrapped)
+        *wrapped = false;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        if (enough > 0 && *total > enough)
+            break;
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++count;
+            const QString part = paragraph.mid(line.textStart(), line.textLength());
+            lines.push_back({line.textLength() == paragraph.size() ? part : part.trimmed(), line.height()});
+            *total += line.height();
+            if (enough > 0 && *total > enough)
+                break;
+        }
+        layout.endLayout();
+        if (count == 0) {
+            lines.push_back({QString(), QFontMetricsF(font).lineSpacing()});
+            *total += lines.back().height;
+        }
+        if (wrapped && count > 1)
+            *wrapped = true;
+    }
+    return lines;
+}
+
 } // namespace
 
 namespace ScreenFit {
@@ -244,58 +290,59 @@ QString tipWithin(const QString &text, const QFont &font, const QRect &area)
     const qreal height = area.height() - 2 * frame - 16;
     if (width <= 0 || height <= 0)
         return text;
-    // The lines as they are laid out, each with its height: a line in another script may stand
-    // taller than the font's own lines.
-    struct Line {
-        QString text;
-        qreal height;
-    };
-    std::vector<Line> lines;
-    qreal total = 0;
-    bool wrapped = false;
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int count = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++count) {
-            line.setLineWidth(width);
-            const QString part = paragraph.mid(line.textStart(), line.textLength());
-            lines.push_back({count == 0 && line.textLength() == paragraph.size() ? part : part.trimmed(),
-                             line.height()});
-            total += line.height();
-        }
-        layout.endLayout();
-        if (count == 0) {
-            lines.push_back({QString(), QFontMetricsF(font).lineSpacing()});
-            total += lines.back().height;
-        }
-        wrapped |= count > 1;
-    }
-    const auto joined = [](auto first, auto last) {
+    const QFontMetricsF fm(font);
+    const auto joined = [](const std::vector<TipLine> &lines, size_t from, size_t to) {
         QStringList out;
-        for (auto it = first; it != last; ++it)
-            out << it->text;
+        for (size_t i = from; i < to; ++i)
+            out << lines[i].text;
         return out;
     };
-    if (total <= height)
-        return wrapped ? joined(lines.begin(), lines.end()).join(QLatin1Char('\n')) : text;
+    // As many characters as the area holds at the font's average width: a text longer than
+    // twice that is laid out from each end only (more of each end while that is not enough),
+    // for a line of tens of thousands of characters takes long to lay out whole.
+    const qsizetype room = std::max<qsizetype>(64, qsizetype(width / std::max(1.0, fm.averageCharWidth()))
+                                                        * qsizetype(height / fm.lineSpacing()));
+    std::vector<TipLine> head, tail;
+    qreal headHeight = 0, tailHeight = 0;
+    bool wrapped = false;
+    const qreal half = (height - fm.lineSpacing()) / 2;
+    for (qsizetype chunk = room;; chunk *= 2) {
+        if (2 * chunk >= text.size()) {
+            // Laid out whole: it stands whole, or as many lines as stand, from both ends.
+            head = tipLines(text, font, width, 0, &headHeight, &wrapped);
+            if (headHeight <= height)
+                return wrapped ? joined(head, 0, head.size()).join(QLatin1Char('\n')) : text;
+            tail = head;
+            break;
+        }
+        head = tipLines(text.left(text.at(chunk - 1).isHighSurrogate() ? chunk - 1 : chunk), font, width, half,
+                        &headHeight, nullptr);
+        // The end from a blank or a line break, so that its first line starts with a word.
+        qsizetype from = text.size() - chunk;
+        for (qsizetype i = from; i < from + chunk / 4; ++i)
+            if (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\n')) {
+                from = i + 1;
+                break;
+            }
+        while (from < text.size() && (text.at(from).isLowSurrogate() || text.at(from).isMark()))
+            ++from;
+        tail = tipLines(text.mid(from), font, width, 0, &tailHeight, nullptr);
+        if (headHeight >= half && tailHeight >= half)
+            break;
+    }
     // As many lines as stand, taken from both ends in turn; "…" between them.
-    const QString gap = QStringLiteral("…");
-    qreal used = QFontMetricsF(font).lineSpacing();
-    size_t head = 0, tail = 0;
-    for (bool fromHead = true; head + tail < lines.size(); fromHead = !fromHead) {
-        const Line &next = fromHead ? lines[head] : lines[lines.size() - 1 - tail];
+    qreal used = fm.lineSpacing();
+    size_t fromHead = 0, fromTail = 0;
+    for (bool front = true; fromHead < head.size() && fromTail < tail.size(); front = !front) {
+        const TipLine &next = front ? head[fromHead] : tail[tail.size() - 1 - fromTail];
         if (used + next.height > height)
             break;
         used += next.height;
-        (fromHead ? head : tail) += 1;
+        (front ? fromHead : fromTail) += 1;
     }
-    QStringList shown = joined(lines.begin(), lines.begin() + qsizetype(head));
-    shown << gap;
-    shown += joined(lines.end() - qsizetype(tail), lines.end());
+    QStringList shown = joined(head, 0, fromHead);
+    shown << QStringLiteral("…");
+    shown += joined(tail, tail.size() - fromTail, tail.size());
     return shown.join(QLatin1Char('\n'));
 }
 

@@ -4,12 +4,14 @@
 #include "MainWindowTest.h"
 #include "NumberAnalysisWindow.h"
 #include "QueuedAnswers.h"
+#include "ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -252,6 +254,30 @@ private slots:
         // Esc closes the window from a button too.
         key(Qt::Key_Escape);
         QVERIFY(!w()->isVisible());
+    }
+
+    // The slide button takes the window off the screen but for a strip that holds the button
+    // itself, so a click brings it back, centred.
+    void theSlideLeavesItsButtonOnTheScreen()
+    {
+        form->N242->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QTest::qWait(ScreenFit::kSettleMs + 200);   // the window placed and framed, as a user finds it
+        const QRect area = w()->screen()->availableGeometry();
+        QVERIFY(area.contains(w()->frameGeometry()));
+        const int y = w()->y();
+        w()->SpeedButton2->click();
+        QTRY_COMPARE(w()->SpeedButton2->text(), QStringLiteral("<---"));
+        const QRect button(w()->SpeedButton2->mapToGlobal(QPoint(0, 0)), w()->SpeedButton2->size());
+        QVERIFY2(area.contains(button), qPrintable(QStringLiteral("button at %1,%2").arg(button.x()).arg(button.y())));
+        const QRect seen = w()->frameGeometry().intersected(area);
+        QVERIFY2(seen.width() <= button.width() + 40,
+                 qPrintable(QStringLiteral("%1 px of the window left on the screen").arg(seen.width())));
+        QCOMPARE(w()->y(), y);
+        QTest::mouseClick(w()->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(w()->SpeedButton2->text(), QStringLiteral("--->"));
+        QTRY_VERIFY(area.contains(w()->frameGeometry()));
+        QVERIFY(qAbs(w()->frameGeometry().center().x() - area.center().x()) <= 1);
     }
 
     // The title line and the other labels move the window only once the pointer moves with the

@@ -166,10 +166,12 @@ private slots:
     }
 
     // The label shows its line whole when the mouse rests on it.
-    static QString tooltipOf(QLabel *label)
+    static QString tooltipOf(QLabel *label, QPoint *pointer = nullptr)
     {
         QToolTip::hideText();
         const QPoint at(label->width() / 2, label->height() / 2);
+        if (pointer)
+            *pointer = label->mapToGlobal(at);
         QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
         QApplication::sendEvent(label, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -190,19 +192,26 @@ private slots:
         return text;
     }
 
-    // The label's tooltip as the mouse shows it stands within the screen, its lines no wider
-    // than the screen. It holds `line`: whole, or, where the tooltip would be taller than the
+    // The label's tooltip as the mouse shows it stands within the screen and leaves the pointer
+    // uncovered, its lines no wider than the screen. It holds `line`: whole, or, where the tooltip would be taller than the
     // screen, its start and its end about a line "…" (compared without the blanks, which the
     // wrapping may take at the ends of lines). Returns a fault, or nothing.
     QString tipFault(QLabel *label, const QString &line, bool expectCut)
     {
-        const QString tip = tooltipOf(label);
+        QPoint pointer;
+        const QString tip = tooltipOf(label, &pointer);
         QWidget *shown = shownTip();
         if (tip.isEmpty() || !shown)
             return QStringLiteral("no tooltip");
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         if (!screen.contains(shown->frameGeometry()))
             return QStringLiteral("tooltip at ") + describe(shown->frameGeometry());
+        // A tooltip over the pointer would be taken away as soon as it shows.
+        if (shown->frameGeometry().contains(pointer))
+            return QStringLiteral("tooltip at %1 over the pointer at %2,%3")
+                .arg(describe(shown->frameGeometry()))
+                .arg(pointer.x())
+                .arg(pointer.y());
         const QFontMetrics fm(shown->font());
         for (const QString &l : tip.split(QLatin1Char('\n')))
             if (fm.horizontalAdvance(l) > screen.width())
@@ -369,11 +378,25 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("…")));
         QVERIFY(lines.first().startsWith(QStringLiteral("0 1 2 ")));
         QVERIFY(lines.last().endsWith(many.last()));
+        // The words shown are those of the text, in order, none twice, each line whole words.
+        int previous = -1;
+        for (const QString &l : lines) {
+            if (l == QStringLiteral("…"))
+                continue;
+            for (const QString &w : l.split(QLatin1Char(' '))) {
+                bool number = false;
+                const int n = w.toInt(&number);
+                QVERIFY2(number && n > previous, qPrintable(w));
+                previous = n;
+            }
+        }
         for (const QString &l : lines)
             QVERIFY(fm.horizontalAdvance(l) <= area.width());
         // A word some lines wide is broken anywhere.
         const int digitsPerLine = 600 / fm.horizontalAdvance(QLatin1Char('0'));
         const QString longWord = QStringLiteral("1234567890").repeated(digitsPerLine * rows / 30);
+        // An area narrower and lower than a line still gives an answer.
+        QVERIFY(!ScreenFit::tipWithin(longWord.repeated(10), font, QRect(0, 0, 30, 30)).isEmpty());
         const QString broken = ScreenFit::tipWithin(longWord, font, area);
         QCOMPARE(QString(broken).remove(QLatin1Char('\n')), longWord);
         for (const QString &l : broken.split(QLatin1Char('\n')))

@@ -250,6 +250,9 @@ private slots:
         Seen s = run([w] { QTest::keyClick(w->Edit1, Qt::Key_Return); });
         QCOMPARE(s.rows, exact);
         QCOMPARE(s.title, QStringLiteral("إحصاء الوزن *") + p + QStringLiteral("*  في القرآن الكريم كله"));
+        // Back from the result window, the keyboard is in this window again, in the box.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+        QCOMPARE(QApplication::focusWidget(), w->Edit1);
         QApplication::setActiveWindow(w);
         w->Edit1->setFocus();
         // The buttons below the box, forward from it: the exact count by Space; the last mark
