@@ -261,19 +261,34 @@ void fit(QWidget *window, const QRect &area)
 {
     if (area.isEmpty() || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
-    const QMargins frame = frameOf(window);
+    // Once the desktop has framed the window, its frame is read from the desktop as it is now
+    // (the widget's own record of it may still be the one from before the framing).
+    const QWindow *handle = window->windowHandle();
+    const bool framed = window->isVisible() && handle && !handle->frameMargins().isNull();
+    const QMargins frame = framed ? handle->frameMargins() : frameOf(window);
     const QSize room = area.size().shrunkBy(frame);
     if (QLayout *l = window->layout())
         l->activate();
     const QSize least = window->minimumSize();
     if ((least.width() > room.width() || least.height() > room.height()) && putInScrollArea(window))
         window->layout()->activate();
-    const QRect now(window->pos(), window->size().grownBy(frame));
+    const QRect now = framed
+        ? QRect(window->geometry().topLeft() - QPoint(frame.left(), frame.top()), window->size().grownBy(frame))
+        : QRect(window->pos(), window->size().grownBy(frame));
     const QRect to = within(now, area);
-    if (to.size() != now.size())
-        window->resize(to.size().shrunkBy(frame));
+    const QSize content = to.size().shrunkBy(frame);
     // A window not yet placed by anyone is placed by the desktop; it is checked again then.
-    if (to.topLeft() != now.topLeft() && (window->isVisible() || window->testAttribute(Qt::WA_Moved)))
+    const bool moves = to.topLeft() != now.topLeft() && (window->isVisible() || window->testAttribute(Qt::WA_Moved));
+    if (moves && window->isVisible()) {
+        // The content goes where the frame's new place leaves it. (A widget's own move of a
+        // shown window the desktop has not framed yet takes the frame's place for that of the
+        // content, which puts the title bar above the screen.)
+        window->setGeometry(QRect(to.topLeft() + QPoint(frame.left(), frame.top()), content));
+        return;
+    }
+    if (to.size() != now.size())
+        window->resize(content);
+    if (moves)
         window->move(to.topLeft());
 }
 
