@@ -261,11 +261,11 @@ void fit(QWidget *window, const QRect &area)
 {
     if (area.isEmpty() || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
-    // Once the desktop has framed the window, its frame is read from the desktop as it is now
-    // (the widget's own record of it may still be the one from before the framing).
+    const QMargins frame = frameOf(window);
+    // Once the desktop has framed the window, the frame is placed about its content as it is
+    // now (the widget's own record of where its frame is may still be from before the framing).
     const QWindow *handle = window->windowHandle();
     const bool framed = window->isVisible() && handle && !handle->frameMargins().isNull();
-    const QMargins frame = framed ? handle->frameMargins() : frameOf(window);
     const QSize room = area.size().shrunkBy(frame);
     if (QLayout *l = window->layout())
         l->activate();

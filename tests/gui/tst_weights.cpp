@@ -76,6 +76,15 @@ bool plainLetter(QChar c)
     return c.isLetter() && c.unicode() != 0x06E6;
 }
 
+// A three-letter word whose every letter carries a fatha and nothing else: what ؟َ؟َ؟َ finds.
+bool threeFathas(const QString &word)
+{
+    bool fits = word.size() == 6;
+    for (int k = 0; fits && k < 6; k += 2)
+        fits = plainLetter(word.at(k)) && word.at(k + 1) == kFatha;
+    return fits;
+}
+
 } // namespace
 
 class TestWeights : public MainWindowTest
@@ -164,13 +173,7 @@ private slots:
         TForm20 *w = form->windows.form20;
         form->N142->trigger();
         const QString p = QString(kAny) + kFatha + kAny + kFatha + kAny + kFatha;
-        const auto fathas = [](const QString &word) {
-            bool fits = word.size() == 6;
-            for (int k = 0; fits && k < 6; k += 2)
-                fits = plainLetter(word.at(k)) && word.at(k + 1) == kFatha;
-            return fits;
-        };
-        const std::map<QString, qint64> expected = wordsWhere(wholeText(), fathas);
+        const std::map<QString, qint64> expected = wordsWhere(wholeText(), threeFathas);
         QVERIFY(expected.size() > 10);
 
         // Exact, border mode 0, the pattern typed with blanks around it.
@@ -239,13 +242,7 @@ private slots:
         }
         const QString p = QString(kAny) + kFatha + kAny + kFatha + kAny + kFatha;
         QCOMPARE(w->Edit1->text(), p);
-        const auto fathas = [](const QString &word) {
-            bool fits = word.size() == 6;
-            for (int k = 0; fits && k < 6; k += 2)
-                fits = plainLetter(word.at(k)) && word.at(k + 1) == kFatha;
-            return fits;
-        };
-        const std::map<QString, qint64> exact = wordsWhere(wholeText(), fathas);
+        const std::map<QString, qint64> exact = wordsWhere(wholeText(), threeFathas);
         QVERIFY(exact.size() > 10);
         Seen s = run([w] { QTest::keyClick(w->Edit1, Qt::Key_Return); });
         QCOMPARE(s.rows, exact);
