@@ -8,7 +8,6 @@
 #include "Windows.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char **argv)
 {
@@ -24,9 +23,6 @@ int main(int argc, char **argv)
     Form10();    // message box
     idkhal();    // numeric input box
     idkhal2();   // text input box
-    // Maximised even where no window manager does it for us.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        form1.setGeometry(screen->availableGeometry());
-    form1.showMaximized();
+    showMainWindow(form1);
     return app.exec();
 }

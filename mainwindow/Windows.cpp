@@ -24,6 +24,9 @@
 #include "WeightPatternWindow.h"
 #include "WordSortWindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 void createWindows(TForm1 &main)
 {
     Windows &w = main.windows;
@@ -51,4 +54,11 @@ void createWindows(TForm1 &main)
     w.ihsaa = new TIhsaa(&main);
     w.tikrar_atikrar = new Ttikrar_atikrar(&main);
     w.form14 = new TForm14(&main, &main);
+}
+
+void showMainWindow(TForm1 &main)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        main.setGeometry(screen->availableGeometry());
+    main.showMaximized();
 }

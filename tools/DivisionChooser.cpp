@@ -23,6 +23,8 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using Choosers::Kind;
 using Choosers::Mode;
 
@@ -45,36 +47,15 @@ bool isDigit(QChar c)
 
 // The entry of the juz, hizb and page kinds takes no character but the digits, however it
 // comes: typed, pasted or dropped. An edit that would bring in anything else is refused whole,
-// as a typed letter is; every editing key (select, copy, cut, undo, Backspace) still works, and
-// a surah name left in the box from the surah kind can be deleted or typed over.
+// as a typed letter is; every editing key (select, copy, cut, undo, Backspace) still works.
 class DigitsOnly : public QValidator
 {
 public:
-    explicit DigitsOnly(QLineEdit *edit) : QValidator(edit)
-    {
-        m_last = edit->text();
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_last = t; });
-    }
+    using QValidator::QValidator;
     State validate(QString &input, int &) const override
     {
-        // The characters other than digits must all have been there already, in that order.
-        qsizetype at = 0;
-        bool others = false;
-        for (const QChar c : std::as_const(input)) {
-            if (isDigit(c))
-                continue;
-            others = true;
-            while (at < m_last.size() && m_last.at(at) != c)
-                ++at;
-            if (at == m_last.size())
-                return Invalid;
-            ++at;
-        }
-        return others ? Intermediate : Acceptable;
+        return std::all_of(input.cbegin(), input.cend(), isDigit) ? Acceptable : Invalid;
     }
-
-private:
-    QString m_last;   // the entry's text as it stands, before the edit being checked
 };
 
 } // namespace
@@ -219,6 +200,12 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(Host *host, QWidget *parent)
 void TIkhtiyar_Souar::prepare(Kind kind)
 {
     m_kind = kind;
+    // Every opening is the first: the entry holds "1" (never a surah name typed in the surah
+    // kind, which the other kinds refuse), no item is chosen.
+    {
+        const QSignalBlocker quiet(Edit1);
+        Edit1->setText(QStringLiteral("1"));
+    }
     Edit1->setValidator(kind == Kind::Surahs ? nullptr : m_digitsOnly);
     m_quiet = true;
     ListBox1->clear();

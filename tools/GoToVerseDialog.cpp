@@ -70,8 +70,30 @@ TForm2::TForm2(Host *host, QWidget *parent)
 
 void TForm2::open()
 {
+    startAsFirst();
     ChooserParts::centreOver(this, m_host->mainWidget());
     exec();
+}
+
+void TForm2::startAsFirst()
+{
+    // Every opening is the first: the surah box holds "1", no surah is chosen and no verse
+    // listed, so the same keys always go to the same verse.
+    {
+        const QSignalBlocker quiet(Edit1);
+        Edit1->setText(QStringLiteral("1"));
+    }
+    {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentItem(nullptr);
+        ListBox1->scrollToTop();
+    }
+    {
+        const QSignalBlocker quiet(ListBox2);
+        ListBox2->clear();
+    }
+    a = 0;
+    b = 0;
 }
 
 void TForm2::showEvent(QShowEvent *e)
@@ -79,7 +101,8 @@ void TForm2::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     ListBox1->clearSelection();
     ListBox2->clearSelection();
-    ShowFocus::selectEdit(this);
+    // The surah box has the focus with its text selected, wherever the last opening left it.
+    ShowFocus::selectEdit(this, Edit1);
 }
 
 void TForm2::chooseSurah(int index)

@@ -36,6 +36,7 @@ protected:
     bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
+    void startAsFirst();                 // the state of the first opening, at every opening
     void chooseSurah(int index);         // selects the surah and lists its verses
     Host *m_host;
 };

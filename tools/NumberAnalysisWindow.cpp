@@ -3,11 +3,13 @@
 #include "LineLabel.h"
 #include "MessageBox.h"
 #include "Numbers.h"
+#include "ScreenFit.h"
 #include "TriCodes.h"
 #include "TriUtils.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -19,7 +21,6 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTime>
-#include <QWindow>
 
 namespace {
 
@@ -149,6 +150,9 @@ void TForm6::open(int analysisMode, const QString &number)
 
 void TForm6::showEvent(QShowEvent *e)
 {
+    // Opened again, the window is placed anew on the screen: it is not slid aside.
+    if (!e->spontaneous())
+        SpeedButton2->setText(QStringLiteral("--->"));
     Label3->setText(QStringLiteral("إذا تجاوز العدد أربعة عشر رقما فممكن أن يطول الوقت اللازم لمعالجة العدد"));
     SpeedButton1->setText(QStringLiteral("إلغاء العملية (+)"));
     QWidget::showEvent(e);
@@ -163,31 +167,41 @@ void TForm6::closeEvent(QCloseEvent *e)
 bool TForm6::eventFilter(QObject *obj, QEvent *e)
 {
     // The labels and the number box drag the window, as its title bar does: once the pointer
-    // has moved with the button held. A click, however short, moves nothing.
+    // has moved the drag distance with the left button held, the window follows it until the
+    // button is released, however soon. A click, however short, moves nothing.
     switch (e->type()) {
     case QEvent::MouseButtonPress: {
         const auto *m = static_cast<QMouseEvent *>(e);
         if (m->button() != Qt::LeftButton)
             break;
         m_dragFrom = m->globalPosition().toPoint();
-        m_dragArmed = true;
+        m_frameFrom = frameGeometry().topLeft();
+        m_drag = Drag::Armed;
         return obj != Label2;   // the factor line stays selectable
     }
     case QEvent::MouseMove: {
         const auto *m = static_cast<QMouseEvent *>(e);
-        if (!m_dragArmed || !(m->buttons() & Qt::LeftButton)) {
-            m_dragArmed = false;
+        if (m_drag == Drag::None)
+            break;
+        if (!(m->buttons() & Qt::LeftButton)) {
+            // The release went elsewhere: the drag is over.
+            m_drag = Drag::None;
             break;
         }
-        if ((m->globalPosition().toPoint() - m_dragFrom).manhattanLength() < QApplication::startDragDistance())
+        const QPoint by = m->globalPosition().toPoint() - m_dragFrom;
+        if (m_drag == Drag::Armed && by.manhattanLength() < QApplication::startDragDistance())
             break;
-        m_dragArmed = false;
-        beginWindowMove();
+        m_drag = Drag::Moving;
+        dragTo(m_frameFrom + by);
         return true;
     }
-    case QEvent::MouseButtonRelease:
-        m_dragArmed = false;
+    case QEvent::MouseButtonRelease: {
+        const bool moved = m_drag == Drag::Moving;
+        m_drag = Drag::None;
+        if (moved)
+            return true;
         break;
+    }
     default:
         break;
     }
@@ -196,10 +210,19 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
     return QWidget::eventFilter(obj, e);
 }
 
-void TForm6::beginWindowMove()
+void TForm6::dragTo(const QPoint &frameTopLeft)
 {
-    if (QWindow *w = windowHandle())
-        w->startSystemMove();
+    // The window goes where the pointer takes it, within the screen's free area: its title bar
+    // never leaves the screen.
+    const QScreen *s = QGuiApplication::screenAt(QCursor::pos());
+    if (!s)
+        s = screen();
+    QRect frame(frameTopLeft, frameGeometry().size());
+    if (s)
+        frame = ScreenFit::within(frame, s->availableGeometry());
+    move(frame.topLeft());
+    // Dragged onto the screen, the window is no longer slid aside.
+    SpeedButton2->setText(QStringLiteral("--->"));
 }
 
 void TForm6::keyPressEvent(QKeyEvent *e)

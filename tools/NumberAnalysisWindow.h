@@ -48,8 +48,6 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;
-    // Hands the window to the desktop to be moved with the pointer, as by its title bar.
-    virtual void beginWindowMove();
 
 private:
     void compute();
@@ -60,6 +58,11 @@ private:
 
     bool nb = false;                   // cancel flag
     quint64 m_run = 0;                 // the latest computation; an older one never shows
+    // Moves the window's frame to the point, kept within the screen's free area.
+    void dragTo(const QPoint &frameTopLeft);
+
+    enum class Drag { None, Armed, Moving };
+    Drag m_drag = Drag::None;          // armed: pressed on a label, not yet moved far enough
     QPoint m_dragFrom;                 // where the left button went down on a label
-    bool m_dragArmed = false;          // pressed there, not yet moved far enough to drag
+    QPoint m_frameFrom;                // where the window's frame was then
 };

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -22,6 +23,12 @@ namespace {
 const char *const kScrollName = "ScreenFitScroll";
 // Shown a moment ago: the desktop's placing and framing are checked too.
 const char *const kSettling = "screenFitSettling";
+// Brought back from maximised a moment ago: fitted once the desktop has placed it again.
+const char *const kRestoring = "screenFitRestoring";
+// The timer that fits a window brought back once the desktop has stopped moving it, and how
+// long it waits.
+const char *const kStillTimer = "screenFitStill";
+constexpr int kStillMs = 150;
 // The window's showings counted, so that an earlier one's end does not end a later one's.
 const char *const kShowings = "screenFitShowings";
 
@@ -49,9 +56,10 @@ QMargins framedMargins(const QWidget *window)
     return h && window->isVisible() ? h->frameMargins() : QMargins();
 }
 
-// The desktop's frame around the window: its own once it has one, else that of another window
-// shown now (the frame of a window is known only after the desktop has framed it).
-QMargins frameOf(const QWidget *window)
+// The desktop's frame around the window as the window reads it: its own once it has one, else
+// that of another window shown now (the frame of a window is known only after the desktop has
+// framed it).
+QMargins readFrame(const QWidget *window)
 {
     if (const QWindow *h = window->windowHandle(); h && !h->frameMargins().isNull())
         return h->frameMargins();
@@ -62,6 +70,19 @@ QMargins frameOf(const QWidget *window)
                 return m;
         }
     return {};
+}
+
+// The frame, reckoned so that it lies within the screen where the frame read does. At a scaling
+// that is not whole (150 %), the window reads the frame's edges rounded to its own units, one of
+// them less than the screen's pixels it takes, and its own place and size are rounded to the
+// screen's pixels too: each edge is taken a unit wider.
+QMargins frameOf(const QWidget *window)
+{
+    QMargins m = readFrame(window);
+    const qreal ratio = window->devicePixelRatio();
+    if (!m.isNull() && ratio != std::floor(ratio))
+        m += QMargins(1, 1, 1, 1);
+    return m;
 }
 
 // Puts the window's content (its layout with the controls in it, or a main window's central
@@ -131,21 +152,30 @@ protected:
             break;
         case QEvent::Hide:
             window->setProperty(kSettling, false);
+            window->setProperty(kRestoring, false);
             break;
         case QEvent::WindowStateChange:
-            // Brought back from maximised or full screen, the window returns to its size and
-            // place from before, which may be the whole screen with the desktop's frame
-            // around it: it is fitted as it is placed again, as at a showing.
+            // Brought back from maximised (or full screen, or minimised), the window is given
+            // back by the desktop the size and place it had before, which may lie past the
+            // screen (a window that was as large as the screen, with the desktop's frame now
+            // about it). The desktop may say so before it gives them back: the window still
+            // has its maximised size then, with the frame of a window that is not maximised
+            // about it. So nothing is fitted until the desktop is done; then the window is
+            // fitted only where it lies past the screen.
             if (window->isVisible()
                 && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
                 settle(window);
-                ScreenFit::fit(window, ScreenFit::availableArea(window));
+                window->setProperty(kRestoring, true);
             }
             break;
         default:
             // The desktop placed or framed the window it has just shown: the frame it has now
             // is known.
-            if (e->spontaneous() && window->isVisible() && window->property(kSettling).toBool())
+            if (!e->spontaneous() || !window->isVisible() || !window->property(kSettling).toBool())
+                break;
+            if (window->property(kRestoring).toBool())
+                fitOnceStill(window);
+            else
                 ScreenFit::fit(window, ScreenFit::availableArea(window));
             break;
         }
@@ -153,6 +183,24 @@ protected:
     }
 
 private:
+    // The desktop moves and sizes a window it gives back in a few steps (its size, then its
+    // place, its frame): the window is fitted once they have stopped coming for a moment.
+    static void fitOnceStill(QWidget *window)
+    {
+        auto *still = window->findChild<QTimer *>(QLatin1String(kStillTimer), Qt::FindDirectChildrenOnly);
+        if (!still) {
+            still = new QTimer(window);
+            still->setObjectName(QLatin1String(kStillTimer));
+            still->setSingleShot(true);
+            still->setInterval(kStillMs);
+            QObject::connect(still, &QTimer::timeout, window, [window] {
+                if (window->isVisible() && window->property(kRestoring).toBool())
+                    ScreenFit::fit(window, ScreenFit::availableArea(window));
+            });
+        }
+        still->start();
+    }
+
     // For a while after the window is shown, where the desktop puts it and the frame it gives
     // it are checked as they come, and once more at the end.
     static void settle(QWidget *window)
@@ -160,11 +208,13 @@ private:
         const int showing = window->property(kShowings).toInt() + 1;
         window->setProperty(kShowings, showing);
         window->setProperty(kSettling, true);
+        window->setProperty(kRestoring, false);
         QPointer<QWidget> w = window;
         QTimer::singleShot(ScreenFit::kSettleMs, window, [w, showing] {
             if (!w || w->property(kShowings).toInt() != showing)
                 return;
             w->setProperty(kSettling, false);
+            w->setProperty(kRestoring, false);
             if (w->isVisible())
                 ScreenFit::fit(w, ScreenFit::availableArea(w));
         });
@@ -178,43 +228,169 @@ struct TipLine {
     qreal height;
 };
 
+// A character that is written in a script of its own (a letter), as opposed to those common to
+// all scripts (digits, blanks, punctuation) and the marks, which are drawn in the script of the
+// letters about them.
+bool hasScript(char32_t c)
+{
+    const QChar::Script script = QChar::script(c);
+    return script != QChar::Script_Common && script != QChar::Script_Inherited && script != QChar::Script_Unknown
+        && !(QChar::category(c) == QChar::Mark_NonSpacing || QChar::category(c) == QChar::Mark_SpacingCombining
+             || QChar::category(c) == QChar::Mark_Enclosing);
+}
+
+// The last letter of `text`, or nothing when it has none.
+QString lastLetter(const QString &text)
+{
+    for (qsizetype i = text.size(); i > 0; --i) {
+        const QChar c = text.at(i - 1);
+        if (c.isLowSurrogate() && i > 1 && text.at(i - 2).isHighSurrogate()) {
+            if (hasScript(QChar::surrogateToUcs4(text.at(i - 2), c)))
+                return text.mid(i - 2, 2);
+            --i;
+        } else if (!c.isSurrogate() && hasScript(c.unicode())) {
+            return QString(c);
+        }
+    }
+    return QString();
+}
+
 // The lines of `text` wrapped to `width` (at a blank where they can, else anywhere), from its
 // start until they stand taller than `enough` (all of them when it is 0); their height in
 // `total`, and in `wrapped` whether a line of the text was wrapped.
-std::vector<TipLine> tipLines(const QString &text, const QFont &font, qreal width, qreal enough, qreal *total,
-                              bool *wrapped)
+// They are laid out as the tooltip lays out its text: as one text whose line breaks are forced
+// breaks, after `before`, the letter the tooltip shows last ahead of the text. A digit (or a
+// blank, or a sign) is drawn in the script of the letters before it: after an Arabic letter,
+// even lines before, with the digits of the Arabic font, which are wider than the others.
+std::vector<TipLine> tipLines(const QString &before, const QString &text, const QFont &font, qreal width,
+                              qreal enough, qreal *total, bool *wrapped)
 {
     std::vector<TipLine> lines;
     *total = 0;
     if (wrapped)
         *wrapped = false;
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        if (enough > 0 && *total > enough)
-            break;
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int count = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            ++count;
-            const QString part = paragraph.mid(line.textStart(), line.textLength());
-            lines.push_back({line.textLength() == paragraph.size() ? part : part.trimmed(), line.height()});
+    const QChar breakChar(QChar::LineSeparator);
+    const qsizetype from = before.isEmpty() ? 0 : before.size() + 1;
+    QString all = from ? before + breakChar + text : text;
+    all.replace(QLatin1Char('\n'), breakChar);
+    QTextLayout layout(all, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    bool paragraphStart = true;   // the line starts a line of the text (it follows a break)
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const qsizetype start = line.textStart();
+        qsizetype length = line.textLength();
+        const bool breaks = length > 0 && all.at(start + length - 1) == breakChar;
+        if (breaks)
+            --length;
+        const bool whole = paragraphStart && (breaks || start + length == all.size());
+        if (start >= from) {
+            // A line that holds a line of the text whole keeps its blanks; a wrapped one gives
+            // up those where it was broken.
+            const QString part = all.mid(start, length);
+            lines.push_back({whole ? part : part.trimmed(), line.height()});
             *total += line.height();
+            if (wrapped && !whole)
+                *wrapped = true;
             if (enough > 0 && *total > enough)
                 break;
         }
-        layout.endLayout();
-        if (count == 0) {
-            lines.push_back({QString(), QFontMetricsF(font).lineSpacing()});
-            *total += lines.back().height;
-        }
-        if (wrapped && count > 1)
-            *wrapped = true;
+        paragraphStart = breaks;
+    }
+    layout.endLayout();
+    // A text that ends with a line break shows an empty line after it.
+    if (paragraphStart && !(enough > 0 && *total > enough) && text.endsWith(QLatin1Char('\n'))) {
+        lines.push_back({QString(), QFontMetricsF(font).lineSpacing()});
+        *total += lines.back().height;
     }
     return lines;
+}
+
+// The width of the widest line of `text` as a tooltip shows it.
+int shownWidth(const QString &text, const QFont &font)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text).width();
+}
+
+// `text` wrapped to `width` and, were it taller than `height`, cut in its middle: as many of its
+// first and last lines as stand, with a line "…" between them. A text that fits comes back as
+// it is.
+QString tipWrappedAndCut(const QString &text, const QFont &font, qreal width, qreal height)
+{
+    const QFontMetricsF fm(font);
+    const auto joined = [](const std::vector<TipLine> &lines, size_t from, size_t to) {
+        QStringList out;
+        for (size_t i = from; i < to; ++i)
+            out << lines[i].text;
+        return out;
+    };
+    const QString ellipsis = QStringLiteral("…");
+    // As many characters as the area holds at the font's average width: a text longer than
+    // twice that is laid out from each end only (more of each end while that is not enough),
+    // for a line of tens of thousands of characters takes long to lay out whole.
+    const qsizetype room = std::max<qsizetype>(64, qsizetype(width / std::max(1.0, fm.averageCharWidth()))
+                                                        * qsizetype(height / fm.lineSpacing()));
+    std::vector<TipLine> head, tail;
+    qreal headHeight = 0, tailHeight = 0;
+    bool wrapped = false;
+    const qreal half = (height - fm.lineSpacing()) / 2;
+    // The end is laid out after the letter the tooltip shows last before it (in the lines of
+    // the start shown), as the tooltip draws it.
+    QString tailText, before;
+    for (qsizetype chunk = room;; chunk *= 2) {
+        if (2 * chunk >= text.size()) {
+            // Laid out whole: it stands whole, or as many lines as stand, from both ends.
+            head = tipLines(QString(), text, font, width, 0, &headHeight, &wrapped);
+            if (headHeight <= height)
+                return wrapped ? joined(head, 0, head.size()).join(QLatin1Char('\n')) : text;
+            tail = head;
+            break;
+        }
+        head = tipLines(QString(), text.left(text.at(chunk - 1).isHighSurrogate() ? chunk - 1 : chunk), font, width,
+                        half, &headHeight, nullptr);
+        // The end from a blank or a line break, so that its first line starts with a word.
+        qsizetype from = text.size() - chunk;
+        for (qsizetype i = from; i < from + chunk / 4; ++i)
+            if (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\n')) {
+                from = i + 1;
+                break;
+            }
+        while (from < text.size() && (text.at(from).isLowSurrogate() || text.at(from).isMark()))
+            ++from;
+        tailText = text.mid(from);
+        before = lastLetter(joined(head, 0, head.size()).join(QLatin1Char('\n')));
+        tail = tipLines(before, tailText, font, width, 0, &tailHeight, nullptr);
+        if (headHeight >= half && tailHeight >= half)
+            break;
+    }
+    // As many lines as stand, taken from both ends in turn. The end laid out after another
+    // letter than the start shown ends with is laid out again after that one.
+    size_t fromHead = 0, fromTail = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        qreal used = fm.lineSpacing();
+        fromHead = fromTail = 0;
+        for (bool front = true; fromHead < head.size() && fromTail < tail.size(); front = !front) {
+            const TipLine &next = front ? head[fromHead] : tail[tail.size() - 1 - fromTail];
+            if (used + next.height > height)
+                break;
+            used += next.height;
+            (front ? fromHead : fromTail) += 1;
+        }
+        if (tailText.isEmpty())
+            break;   // laid out whole: the end is the text's own
+        const QString shownBefore = lastLetter(joined(head, 0, fromHead).join(QLatin1Char('\n')));
+        if (shownBefore == before)
+            break;
+        before = shownBefore;
+        tail = tipLines(before, tailText, font, width, 0, &tailHeight, nullptr);
+    }
+    QStringList shown = joined(head, 0, fromHead);
+    shown << ellipsis;
+    shown += joined(tail, tail.size() - fromTail, tail.size());
+    return shown.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -259,7 +435,8 @@ QRect availableArea(const QWidget *window)
 
 void fit(QWidget *window, const QRect &area)
 {
-    if (area.isEmpty() || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    const Qt::WindowStates state = window->windowState();
+    if (area.isEmpty() || (state & Qt::WindowMinimized))
         return;
     const QMargins frame = frameOf(window);
     // Once the desktop has framed the window, the frame is placed about its content as it is
@@ -272,6 +449,10 @@ void fit(QWidget *window, const QRect &area)
     const QSize least = window->minimumSize();
     if ((least.width() > room.width() || least.height() > room.height()) && putInScrollArea(window))
         window->layout()->activate();
+    // A maximised or full-screen window is the desktop's to place and size; it needed only to
+    // be able to become as small as the screen.
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     const QRect now = framed
         ? QRect(window->geometry().topLeft() - QPoint(frame.left(), frame.top()), window->size().grownBy(frame))
         : QRect(window->pos(), window->size().grownBy(frame));
@@ -301,64 +482,21 @@ QString tipWithin(const QString &text, const QFont &font, const QRect &area)
 {
     // The tooltip's own frame and margin, and some room to spare around them.
     const int frame = 1 + QApplication::style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth);
-    const qreal width = area.width() - 2 * frame - 16;
+    const qreal room = area.width() - 2 * frame - 16;
     const qreal height = area.height() - 2 * frame - 16;
-    if (width <= 0 || height <= 0)
+    if (room <= 0 || height <= 0)
         return text;
-    const QFontMetricsF fm(font);
-    const auto joined = [](const std::vector<TipLine> &lines, size_t from, size_t to) {
-        QStringList out;
-        for (size_t i = from; i < to; ++i)
-            out << lines[i].text;
-        return out;
-    };
-    // As many characters as the area holds at the font's average width: a text longer than
-    // twice that is laid out from each end only (more of each end while that is not enough),
-    // for a line of tens of thousands of characters takes long to lay out whole.
-    const qsizetype room = std::max<qsizetype>(64, qsizetype(width / std::max(1.0, fm.averageCharWidth()))
-                                                        * qsizetype(height / fm.lineSpacing()));
-    std::vector<TipLine> head, tail;
-    qreal headHeight = 0, tailHeight = 0;
-    bool wrapped = false;
-    const qreal half = (height - fm.lineSpacing()) / 2;
-    for (qsizetype chunk = room;; chunk *= 2) {
-        if (2 * chunk >= text.size()) {
-            // Laid out whole: it stands whole, or as many lines as stand, from both ends.
-            head = tipLines(text, font, width, 0, &headHeight, &wrapped);
-            if (headHeight <= height)
-                return wrapped ? joined(head, 0, head.size()).join(QLatin1Char('\n')) : text;
-            tail = head;
-            break;
-        }
-        head = tipLines(text.left(text.at(chunk - 1).isHighSurrogate() ? chunk - 1 : chunk), font, width, half,
-                        &headHeight, nullptr);
-        // The end from a blank or a line break, so that its first line starts with a word.
-        qsizetype from = text.size() - chunk;
-        for (qsizetype i = from; i < from + chunk / 4; ++i)
-            if (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\n')) {
-                from = i + 1;
-                break;
-            }
-        while (from < text.size() && (text.at(from).isLowSurrogate() || text.at(from).isMark()))
-            ++from;
-        tail = tipLines(text.mid(from), font, width, 0, &tailHeight, nullptr);
-        if (headHeight >= half && tailHeight >= half)
-            break;
+    // The lines are laid out as the tooltip lays them out; should the tooltip as it is shown
+    // still come out wider than the room (a line drawn in another font than it was wrapped in),
+    // it is wrapped again that much narrower.
+    qreal width = room;
+    for (int attempt = 0;; ++attempt) {
+        const QString tip = tipWrappedAndCut(text, font, width, height);
+        const int shown = shownWidth(tip, font);
+        if (shown <= room || attempt == 3 || width <= 1)
+            return tip;
+        width = std::max<qreal>(1, width - (shown - room) - 1);
     }
-    // As many lines as stand, taken from both ends in turn; "…" between them.
-    qreal used = fm.lineSpacing();
-    size_t fromHead = 0, fromTail = 0;
-    for (bool front = true; fromHead < head.size() && fromTail < tail.size(); front = !front) {
-        const TipLine &next = front ? head[fromHead] : tail[tail.size() - 1 - fromTail];
-        if (used + next.height > height)
-            break;
-        used += next.height;
-        (front ? fromHead : fromTail) += 1;
-    }
-    QStringList shown = joined(head, 0, fromHead);
-    shown << QStringLiteral("…");
-    shown += joined(tail, tail.size() - fromTail, tail.size());
-    return shown.join(QLatin1Char('\n'));
 }
 
 } // namespace ScreenFit

@@ -4,7 +4,8 @@
 // on: as a window is shown (and again once it has placed itself and once the desktop has
 // framed it) it is made no larger than the area and moved onto it. A window whose controls
 // cannot shrink that far gets its content in a scroll area first, so all of it can still be
-// reached.
+// reached. A window the desktop gives back from maximised returns to its own size and place,
+// and is fitted only where that lies past the screen, once the desktop has placed it.
 #include <QRect>
 #include <QString>
 
@@ -29,8 +30,9 @@ QRect within(const QRect &frame, const QRect &area);
 QRect availableArea(const QWidget *window);
 
 // Brings the window's frame within `area`: its content goes into a scroll area when its
-// controls cannot be made small enough, then the window is resized and moved. A maximized,
-// full-screen or minimized window is the desktop's to place and is left as it is.
+// controls cannot be made small enough, then the window is resized and moved. A maximized or
+// full-screen window is the desktop's to size and place: it only gets the scroll area, so that
+// the desktop can make it as small as the screen. A minimized window is left as it is.
 void fit(QWidget *window, const QRect &area);
 
 // The window's content has been put into a scroll area (by fit).

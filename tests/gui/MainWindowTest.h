@@ -27,6 +27,9 @@ protected:
 
     // Called after the home folder is set and before the window is made.
     virtual void beforeWindow() {}
+    // The main window is shown as the program's start shows it (maximised over the screen's
+    // free area), not at the tests' own size.
+    bool showAsAtStart = false;
 
     void start(const QStringList &settings = {})
     {
@@ -41,8 +44,12 @@ protected:
         beforeWindow();
         form = std::make_unique<TForm1>();
         createWindows(*form);  // as the program's start does
-        form->resize(1400, 900);
-        form->show();
+        if (showAsAtStart) {
+            showMainWindow(*form);
+        } else {
+            form->resize(1400, 900);
+            form->show();
+        }
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 

@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include "Keys.h"
 #include "Modal.h"
 
 #include "MainWindowTest.h"
@@ -509,7 +510,7 @@ private slots:
                 c->BitBtn2->click();
             });
         }
-        // The surah kind takes a pasted name; the name stays in the entry for the next kind.
+        // The surah kind takes a pasted name.
         withChooser(form->N91, [clipboard](TIkhtiyar_Souar *c) {
             QApplication::setActiveWindow(c);
             c->Edit1->setFocus();
@@ -519,26 +520,37 @@ private slots:
             QCOMPARE(c->chosen(), QVector<int>{2});
             c->BitBtn2->click();
         });
-        withChooser(form->N186, [](TIkhtiyar_Souar *c) {
-            QApplication::setActiveWindow(c);
-            c->Edit1->setFocus();
-            c->Edit1->deselect();
-            c->Edit1->end(false);
-            QCOMPARE(c->Edit1->text(), QStringLiteral("البقرة"));
-            // Each shorter name is no number: the message, then the entry goes on shrinking.
-            for (int left = 5; left >= 1; --left) {
-                QueuedAnswers::message();
-                QTest::keyClick(c->Edit1, Qt::Key_Backspace);
-                QueuedAnswers::takeShown();
-                c->Edit1->deselect();
+    }
+
+    // Each opening of the division chooser, of whatever kind, starts as the first: its entry
+    // holds "1" and nothing is chosen, whatever was typed, pasted or chosen at the last.
+    void everyOpeningOfTheChooserStartsAsTheFirst()
+    {
+        const QString name = QStringLiteral("البقرة");
+        for (QAction *next : {form->N186, form->N185, form->N187, form->N91}) {
+            withChooser(form->N91, [&](TIkhtiyar_Souar *c) {
+                QApplication::setActiveWindow(c);
+                c->Edit1->setFocus();
+                c->Edit1->selectAll();
+                typeText(c->Edit1, name);
+                QCOMPARE(c->chosen(), QVector<int>{2});
+                c->BitBtn2->click();
+            });
+            withChooser(next, [&](TIkhtiyar_Souar *c) {
+                const QByteArray what = next->objectName().toLatin1();
+                QVERIFY2(c->Edit1->text() == QStringLiteral("1"), qPrintable(c->Edit1->text()));
+                QVERIFY2(c->chosen().isEmpty(), what.constData());
+                // The entry is one its kind takes: a digit typed after its "1" chooses item 12.
+                QApplication::setActiveWindow(c);
+                c->Edit1->setFocus();
                 c->Edit1->end(false);
-                QCOMPARE(c->Edit1->text().size(), left);
-            }
-            QTest::keyClick(c->Edit1, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(c->Edit1, QStringLiteral("4"));
-            QCOMPARE(c->chosen(), QVector<int>{4});
-            c->BitBtn2->click();
-        });
+                QTest::keyClicks(c->Edit1, QStringLiteral("2"));
+                QVERIFY2(c->Edit1->text() == QStringLiteral("12"), what.constData());
+                QVERIFY2(c->chosen() == QVector<int>{12}, what.constData());
+                QVERIFY2(QueuedAnswers::takeShownTexts().isEmpty(), what.constData());
+                c->BitBtn2->click();
+            });
+        }
     }
 
     void pageNumberingSwitch()
@@ -689,6 +701,73 @@ private slots:
             QCOMPARE(*opened, 1);
             QVERIFY2(!goTo()->isVisible(), what);
             QCOMPARE(grid()->Cells(0, grid()->Row()).toInt(), target);
+        }
+    }
+
+    // The keys the README gives to go to a verse — F5, the surah's number, Tab three times, the
+    // verse's number, Enter — reach that verse at every opening of the dialog, however the one
+    // before was left: by Enter on a verse, by Escape in the verse list or in the surah list.
+    void goToVerseByTheSameKeysEveryTime()
+    {
+        struct Step {
+            int surah, verse;
+            QList<int> leftBy;   // keys pressed after the verse instead of Enter, which close the dialog
+        };
+        const Step steps[] = {
+            {2, 255, {}},
+            {3, 7, {}},
+            {36, 12, {Qt::Key_Escape}},                                   // the focus left in the verse list
+            {18, 10, {}},
+            {2, 3, {Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Escape}},   // in the surah list
+            {114, 6, {}},
+            {1, 1, {}},
+        };
+        const auto press = [](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QWidget *at = QApplication::focusWidget();
+            QVERIFY(at);
+            QTest::keyClick(at, Qt::Key(key), mods);
+        };
+        for (const Step &step : steps) {
+            const QByteArray what = QStringLiteral("%1:%2").arg(step.surah).arg(step.verse).toLatin1();
+            form->BitBtn3Click();
+            grid()->setRow(1);
+            QApplication::setActiveWindow(form.get());
+            grid()->setFocus();
+            bool ran = false;
+            onModalWindow(goTo(), [&] {
+                ran = true;
+                const auto close = qScopeGuard([this] {
+                    if (goTo()->isVisible())
+                        goTo()->reject();
+                });
+                QApplication::setActiveWindow(goTo());
+                QCOMPARE(QApplication::focusWidget(), goTo()->Edit1);
+                QCOMPARE(goTo()->Edit1->selectedText(), goTo()->Edit1->text());
+                for (const QChar c : QString::number(step.surah))
+                    press(Qt::Key_0 + c.digitValue());
+                for (int i = 0; i < 3; ++i)
+                    press(Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), goTo()->ListBox2);
+                QTest::keyClicks(goTo()->ListBox2, QString::number(step.verse));
+                if (step.leftBy.isEmpty()) {
+                    press(Qt::Key_Return);
+                    return;
+                }
+                for (int key : step.leftBy)
+                    press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            });
+            // At a user's pace: a verse number typed into the list at the last opening is not
+            // taken as the start of this one's.
+            QTest::qWait(QApplication::keyboardInputInterval() + 50);
+            QTest::keyClick(grid(), Qt::Key_F5);
+            QVERIFY2(ran, what.constData());
+            QVERIFY2(!goTo()->isVisible(), what.constData());
+            const int expected = step.leftBy.isEmpty() ? Tri::kSurahFirstVerses[step.surah - 1] + step.verse - 1 : 1;
+            QVERIFY2(grid()->Cells(0, grid()->Row()).toInt() == expected,
+                     qPrintable(QString::fromLatin1(what) + QStringLiteral(": went to %1, not %2")
+                                                           .arg(grid()->Cells(0, grid()->Row()))
+                                                           .arg(expected)));
+            QCOMPARE(QueuedAnswers::takeShownTexts(), QStringList());
         }
     }
 

@@ -3,6 +3,7 @@
 #include "GroupTableWindow.h"
 #include "MainWindowTest.h"
 #include "NumberAnalysisWindow.h"
+#include "OffscreenScreen.h"
 #include "QueuedAnswers.h"
 #include "ScreenFit.h"
 
@@ -43,19 +44,11 @@ QList<quint64> naiveDivisors(quint64 n)
     return low + high;
 }
 
-// The window, with its hand-over to the desktop's move counted instead of made.
-class CountedMoves : public TForm6
+// A mouse event at a point of the screen, sent to the control that has the pointer (or, while
+// a button is held, that had it when the button went down).
+void mouse(QWidget *on, QEvent::Type type, QPoint global, Qt::MouseButtons held, Qt::MouseButton button = Qt::NoButton)
 {
-public:
-    int moves = 0;
-
-protected:
-    void beginWindowMove() override { ++moves; }
-};
-
-void mouse(QWidget *on, QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button = Qt::NoButton)
-{
-    QMouseEvent e(type, QPointF(at), QPointF(on->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QMouseEvent e(type, QPointF(on->mapFromGlobal(global)), QPointF(global), button, held, Qt::NoModifier);
     QApplication::sendEvent(on, &e);
 }
 
@@ -280,41 +273,111 @@ private slots:
         QVERIFY(qAbs(w()->frameGeometry().center().x() - area.center().x()) <= 1);
     }
 
-    // The title line and the other labels move the window only once the pointer moves with the
-    // button held: a click, or a tap pressed and released at once, moves nothing.
-    void theWindowMovesOnlyWhenDragged()
+    // The title line, the other labels and the number box drag the window: once the pointer has
+    // moved the drag distance with the left button held, the window follows it, and stops where
+    // the button is released, however soon that comes (a flick). A click, a tap, a shake of a
+    // pixel, the pointer passing over and the right button move nothing. The window is dragged
+    // no farther than the screen's free area.
+    void theWindowMovesOnlyWhileDragged()
     {
-        CountedMoves window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QPoint at(20, 10);
+        form->N242->trigger();
+        TForm6 *window = w();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(ScreenFit::kSettleMs + 200);   // the window placed and framed, as a user finds it
+        const QRect area = window->screen()->availableGeometry();
         const int far = QApplication::startDragDistance() + 4;
-        for (QWidget *on : {static_cast<QWidget *>(window.Label1), static_cast<QWidget *>(window.Label2),
-                            static_cast<QWidget *>(window.Edit1)}) {
+        for (QWidget *on : {static_cast<QWidget *>(window->Label1), static_cast<QWidget *>(window->Label2),
+                            static_cast<QWidget *>(window->Edit1)}) {
             const QByteArray what = on->objectName().toLatin1();
-            window.moves = 0;
+            const auto at = [on] { return on->mapToGlobal(QPoint(20, 10)); };
+            window->move(area.center() - window->rect().center());
+            QPoint start = window->frameGeometry().topLeft();
             // A tap.
-            mouse(on, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-            mouse(on, QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::LeftButton);
+            QPoint p = at();
+            mouse(on, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+            mouse(on, QEvent::MouseButtonRelease, p, Qt::NoButton, Qt::LeftButton);
             // A hand that shakes a pixel.
-            mouse(on, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-            mouse(on, QEvent::MouseMove, at + QPoint(1, 0), Qt::LeftButton);
-            mouse(on, QEvent::MouseButtonRelease, at + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
+            mouse(on, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+            mouse(on, QEvent::MouseMove, p + QPoint(1, 0), Qt::LeftButton);
+            mouse(on, QEvent::MouseButtonRelease, p + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
             // The pointer passing over with no button held, after a tap.
-            mouse(on, QEvent::MouseMove, at + QPoint(far, far), Qt::NoButton);
-            QVERIFY2(window.moves == 0, what.constData());
+            mouse(on, QEvent::MouseMove, p + QPoint(far, far), Qt::NoButton);
             // The right button.
-            mouse(on, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-            mouse(on, QEvent::MouseMove, at + QPoint(far, 0), Qt::RightButton);
-            mouse(on, QEvent::MouseButtonRelease, at + QPoint(far, 0), Qt::NoButton, Qt::RightButton);
-            QVERIFY2(window.moves == 0, what.constData());
-            // A drag: the move starts once, however far the pointer goes on.
-            mouse(on, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-            mouse(on, QEvent::MouseMove, at + QPoint(far, 0), Qt::LeftButton);
-            mouse(on, QEvent::MouseMove, at + QPoint(2 * far, 0), Qt::LeftButton);
-            mouse(on, QEvent::MouseButtonRelease, at + QPoint(2 * far, 0), Qt::NoButton, Qt::LeftButton);
-            QVERIFY2(window.moves == 1, what.constData());
+            mouse(on, QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
+            mouse(on, QEvent::MouseMove, p + QPoint(far, 0), Qt::RightButton);
+            mouse(on, QEvent::MouseButtonRelease, p + QPoint(far, 0), Qt::NoButton, Qt::RightButton);
+            QVERIFY2(window->frameGeometry().topLeft() == start, what.constData());
+
+            // A drag, step by step: the window keeps the pointer where it took it.
+            mouse(on, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+            for (const QPoint by : {QPoint(far, 0), QPoint(40, -30), QPoint(-60, 25)}) {
+                mouse(on, QEvent::MouseMove, p + by, Qt::LeftButton);
+                QVERIFY2(window->frameGeometry().topLeft() == start + by, qPrintable(QStringLiteral("%1: %2,%3 not %4,%5").arg(QLatin1String(what)).arg(window->frameGeometry().x()).arg(window->frameGeometry().y()).arg((start + by).x()).arg((start + by).y())));
+                QVERIFY2(at() == p + by, what.constData());
+            }
+            mouse(on, QEvent::MouseButtonRelease, p + QPoint(-60, 25), Qt::NoButton, Qt::LeftButton);
+            start = window->frameGeometry().topLeft();
+
+            // A flick: 126 px, then 252 px, then the release, with nothing between. The window
+            // stops there; the pointer going on with no button held leaves it where it is, and
+            // so does the next click.
+            p = at();
+            mouse(on, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+            mouse(on, QEvent::MouseMove, p + QPoint(126, 0), Qt::LeftButton);
+            mouse(on, QEvent::MouseMove, p + QPoint(252, 0), Qt::LeftButton);
+            mouse(on, QEvent::MouseButtonRelease, p + QPoint(252, 0), Qt::NoButton, Qt::LeftButton);
+            QVERIFY2(window->frameGeometry().topLeft() == start + QPoint(252, 0), what.constData());
+            for (const QPoint by : {QPoint(300, 40), QPoint(-320, -200), QPoint(100, 100)})
+                mouse(on, QEvent::MouseMove, p + by, Qt::NoButton);
+            mouse(on, QEvent::MouseButtonPress, p + QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+            mouse(on, QEvent::MouseButtonRelease, p + QPoint(100, 100), Qt::NoButton, Qt::LeftButton);
+            QVERIFY2(window->frameGeometry().topLeft() == start + QPoint(252, 0), what.constData());
+
+            // A release that never came (it went to another window): the next move with no
+            // button held ends the drag.
+            p = at();
+            start = window->frameGeometry().topLeft();
+            mouse(on, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+            mouse(on, QEvent::MouseMove, p + QPoint(far, far), Qt::LeftButton);
+            mouse(on, QEvent::MouseMove, p + QPoint(2 * far, 2 * far), Qt::NoButton);
+            mouse(on, QEvent::MouseMove, p + QPoint(3 * far, 3 * far), Qt::NoButton);
+            QVERIFY2(window->frameGeometry().topLeft() == start + QPoint(far, far), what.constData());
+
+            // Dragged far above and past the screen's corner, the window stops at its edges.
+            p = at();
+            mouse(on, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+            mouse(on, QEvent::MouseMove, p - QPoint(area.width(), area.height()), Qt::LeftButton);
+            mouse(on, QEvent::MouseButtonRelease, p - QPoint(area.width(), area.height()), Qt::NoButton, Qt::LeftButton);
+            QVERIFY2(window->frameGeometry().topLeft() == area.topLeft(), what.constData());
         }
+    }
+
+    // Slid aside, closed and opened again, the window opens on the screen with its button as at
+    // any opening: the first press slides it.
+    void aWindowOpenedAgainIsNotSlidAside()
+    {
+        form->N242->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        const QRect area = w()->screen()->availableGeometry();
+        w()->SpeedButton2->click();
+        QCOMPARE(w()->SpeedButton2->text(), QStringLiteral("<---"));
+        QVERIFY(!area.contains(w()->frameGeometry()));
+        w()->close();
+        form->N243->trigger();   // opened again, by the other opener
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QTRY_VERIFY(area.contains(w()->frameGeometry()));
+        QCOMPARE(w()->SpeedButton2->text(), QStringLiteral("--->"));
+        w()->SpeedButton2->click();
+        QCOMPARE(w()->SpeedButton2->text(), QStringLiteral("<---"));
+        QVERIFY(!area.contains(w()->frameGeometry()));
+        // Dragged back onto the screen by a label, it is no longer slid aside either.
+        const QPoint p = w()->Label1->mapToGlobal(QPoint(5, 5));
+        const int far = QApplication::startDragDistance() + 4;
+        mouse(w()->Label1, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        mouse(w()->Label1, QEvent::MouseMove, p - QPoint(area.width(), -far), Qt::LeftButton);
+        mouse(w()->Label1, QEvent::MouseButtonRelease, p - QPoint(area.width(), -far), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(area.contains(w()->frameGeometry()));
+        QCOMPARE(w()->SpeedButton2->text(), QStringLiteral("--->"));
     }
 
     void tabsSwitchTheModeAndEmptyTheWindow()
@@ -416,5 +479,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNumbers)
+// A screen wider than the window, so that it can be dragged along it.
+int main(int argc, char **argv)
+{
+    return runOnScreen<TestNumbers>(argc, argv, QSize(1366, 768));
+}
 #include "tst_numbers.moc"

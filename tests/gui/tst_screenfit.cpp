@@ -1,6 +1,7 @@
 // Every window of the program opens within the free area of a small screen, and what does not
 // fit it can still be reached by scrolling. The screen is 1366x768, or the one named by
-// ZILMORA_TEST_SCREEN ("1920x1080@1.5": 1920x1080 pixels at 150 %, 1280x720 for the windows).
+// ZILMORA_TEST_SCREEN ("800x600"; "1920x1080@1.5": 1920x1080 pixels at 150 %, 1280x720 for
+// the windows).
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include "ComparisonWindow.h"
 #include "DisplayBox.h"
 #include "GroupTableWindow.h"
+#include "ItemListWindow.h"
 #include "LineLabel.h"
 #include "MessageBox.h"
 #include "NotebookWindow.h"
@@ -34,6 +36,25 @@
 #include "OffscreenScreen.h"
 
 namespace {
+
+// The screen the test runs on: ZILMORA_TEST_SCREEN as "WxH" or "WxH@scale", else 1366x768.
+struct TestScreen {
+    QSize pixels{1366, 768};
+    double scale = 1.0;
+};
+
+TestScreen testScreen()
+{
+    TestScreen screen;
+    const QString asked = QString::fromLocal8Bit(qgetenv("ZILMORA_TEST_SCREEN"));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(^(\d+)x(\d+)(?:@([\d.]+))?$)")).match(asked);
+    if (m.hasMatch()) {
+        screen.pixels = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        if (m.hasCaptured(3))
+            screen.scale = m.captured(3).toDouble();
+    }
+    return screen;
+}
 
 // The windows of the program as opposed to its menus, hints and drop-down lists.
 bool isProgramWindow(const QWidget *w)
@@ -76,6 +97,8 @@ class TestScreenFit : public MainWindowTest
     Q_OBJECT
 
     QRect area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // The screen's size in its own pixels.
+    static QSize screenPixels() { return testScreen().pixels; }
 
     // The window is shown; its frame lies within the screen's free area and none of its
     // controls is cut off by its edges.
@@ -89,6 +112,27 @@ class TestScreenFit : public MainWindowTest
                             + describe(area())));
         const QStringList cut = cutOff(w);
         QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+        checkWithinInPixels(w);
+    }
+
+    // At a scaling that is not whole, the window's place and size are rounded to whole pixels of
+    // the screen and its frame is as many pixels as the desktop draws (two on each side here),
+    // which the window reads rounded to its own units: the frame as the screen shows it lies
+    // within the screen's free area all the same.
+    void checkWithinInPixels(QWidget *w)
+    {
+        const qreal scale = screenPixels().width() / qreal(QGuiApplication::primaryScreen()->geometry().width());
+        if (scale == std::floor(scale))
+            return;
+        const QRect g = w->geometry();
+        const int framePixels = 2;
+        const QRect pixels(QPoint(qRound(g.x() * scale), qRound(g.y() * scale)) - QPoint(framePixels, framePixels),
+                           QSize(qRound(g.width() * scale), qRound(g.height() * scale)) + 2 * QSize(framePixels, framePixels));
+        const QRect a = area();
+        const QRect areaPixels(qRound(a.x() * scale), qRound(a.y() * scale), qRound(a.width() * scale), qRound(a.height() * scale));
+        QVERIFY2(areaPixels.contains(pixels),
+                 qPrintable(QLatin1String(w->metaObject()->className()) + QStringLiteral(": frame ") + describe(pixels)
+                            + QStringLiteral(" px on ") + describe(areaPixels)));
     }
 
 private slots:
@@ -101,8 +145,8 @@ private slots:
 
     void theScreenIsTheOneAskedFor()
     {
-        const QByteArray asked = qgetenv("ZILMORA_TEST_SCREEN");
-        QCOMPARE(area().size(), asked == "1920x1080@1.5" ? QSize(1280, 720) : QSize(1366, 768));
+        const TestScreen asked = testScreen();
+        QCOMPARE(area().size(), asked.pixels / asked.scale);
     }
 
     void everyWindowOpensWithinTheScreen()
@@ -126,6 +170,24 @@ private slots:
             checkOpensWithin(w);
             w->hide();
         }
+    }
+
+    // The main window as the program starts it, maximised, on any screen (on a small one its
+    // controls need more room than the screen has): the window is whole on the free area, no
+    // control of it cut off, what does not fit scrolls. The menu bar stays whole too.
+    void theMainWindowIsWholeOnTheScreenAtStart()
+    {
+        showAsAtStart = true;
+        startQueued();
+        showAsAtStart = false;
+        QTRY_VERIFY(form->isMaximized());
+        QTest::qWait(ScreenFit::kSettleMs + 200);
+        checkOpensWithin(form.get());
+        QVERIFY2(form->width() <= area().width(), qPrintable(describe(form->geometry())));
+        // The rows start at the window's right, in its right-to-left layout: the search box's
+        // end is on the screen.
+        const QRect search(form->Edit1->mapToGlobal(QPoint(0, 0)), form->Edit1->size());
+        QVERIFY2(area().contains(QPoint(search.right(), search.center().y())), qPrintable(describe(search)));
     }
 
     void aBoxWithALongMessageScrolls()
@@ -349,6 +411,63 @@ private slots:
         QToolTip::hideText();
     }
 
+    // A line of digits after Arabic words (a numeric ordering in the information bar, after the
+    // bar's own hint; the typed-text read-out): after an Arabic letter, even lines before,
+    // digits are drawn with the Arabic font's figures, wider than the others, and so they are
+    // on every line of the tooltip, after "…" too. The tooltip as it is shown lies within the
+    // screen, and its lines of digits are as long after "…" as before it.
+    void aTooltipOfDigitsStandsWithinTheScreen()
+    {
+        QString digits;
+        for (int i = 0; digits.size() < 30000; ++i)
+            digits += QString::number(1000003LL * i % 99991);
+        const QString line = QStringLiteral("الكلمات 6141    الحروف 25000    الترتيب ") + digits;
+        TForm15 *typed = form->windows.form15;
+        struct Case {
+            const char *what;
+            QWidget *window;
+            QLabel *label;
+        };
+        for (const Case &c : {Case{"information bar", form.get(), form->Label2},
+                              Case{"typed-text read-out", typed, typed->Label1}}) {
+            c.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(c.window));
+            c.label->setText(line);
+            if (c.label == form->Label2)
+                form->Label2MouseEnter();   // the bar's hint before the line
+            QApplication::processEvents();
+            const QString whole = c.label->toolTip().contains(line) ? c.label->toolTip() : line;
+            const QString fault = tipFault(c.label, whole, true);
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + fault));
+            QWidget *shown = shownTip();
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            QVERIFY2(shown->width() <= screen.width(), c.what);
+            // The lines of digits alone, but the text's last, before "…" and after it.
+            const QStringList lines = QToolTip::text().split(QLatin1Char('\n'));
+            const qsizetype cut = lines.indexOf(QStringLiteral("…"));
+            QVERIFY2(cut > 1 && cut < lines.size() - 2, c.what);
+            const auto digitLines = [](const QStringList &part) {
+                QList<qsizetype> sizes;
+                for (const QString &l : part)
+                    if (!l.isEmpty() && std::all_of(l.cbegin(), l.cend(), [](QChar ch) { return ch.isDigit(); }))
+                        sizes << l.size();
+                return sizes;
+            };
+            const QList<qsizetype> before = digitLines(lines.mid(0, cut));
+            const QList<qsizetype> after = digitLines(lines.mid(cut + 1, lines.size() - cut - 2));
+            QVERIFY2(!before.isEmpty() && !after.isEmpty(), c.what);
+            const auto [shortest, longest] = std::minmax_element(before.cbegin(), before.cend());
+            const auto [shortestAfter, longestAfter] = std::minmax_element(after.cbegin(), after.cend());
+            QVERIFY2(*longestAfter <= *longest + 1 && *shortestAfter + 1 >= *shortest,
+                     qPrintable(QStringLiteral("%1: lines of %2 to %3 digits before «…», %4 to %5 after")
+                                    .arg(QLatin1String(c.what)).arg(*shortest).arg(*longest)
+                                    .arg(*shortestAfter).arg(*longestAfter)));
+            QToolTip::hideText();
+            if (c.window != form.get())
+                c.window->hide();
+        }
+    }
+
     // The line fitting, directly: a line that fits comes back as it is; a long one is wrapped
     // to the width with nothing lost; one too tall keeps its first and last lines about "…".
     void aTipIsWrappedAndCutToTheArea()
@@ -427,6 +546,49 @@ private slots:
         form->showNormal();
         QTRY_VERIFY(!form->isMaximized());
         QTRY_COMPARE(form->frameGeometry(), restored);
+    }
+
+    // A desktop may bring a window back from maximised in steps and say so first: the window,
+    // no longer maximised, still has its maximised size then (the whole free area, where the
+    // desktop draws a maximised window without side borders), with the frame of a window that
+    // is not maximised about it. The program asks for no size or place of its own meanwhile;
+    // the window comes back at the size and place it had, and keeps them when it is closed and
+    // opened again.
+    void aWindowBroughtBackFromMaximisedKeepsItsOwnSize()
+    {
+        const Windows &ws = form->windows;
+        for (QWidget *w : {static_cast<QWidget *>(ws.form4), static_cast<QWidget *>(ws.form3),
+                           static_cast<QWidget *>(ws.mo9raana)}) {
+            const QByteArray what = w->metaObject()->className();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::qWait(ScreenFit::kSettleMs + 200);
+            const QRect own = w->geometry();
+            QVERIFY2(own.size() != area().size(), what.constData());
+            // The desktop maximises the window: its content over the whole free area.
+            w->setGeometry(area());
+            QTRY_COMPARE(w->size(), area().size());
+            QTest::qWait(50);
+            const QRect maximised = w->geometry();
+            w->overrideWindowState(Qt::WindowMaximized);
+            // Then it says "no longer maximised", the size still the maximised one...
+            w->overrideWindowState(Qt::WindowNoState);
+            QApplication::processEvents();
+            QVERIFY2(w->geometry() == maximised,
+                     qPrintable(QLatin1String(what) + QStringLiteral(": asked for ") + describe(w->geometry())));
+            // ... and gives back the window's own size and place.
+            w->setGeometry(own);
+            QTest::qWait(ScreenFit::kSettleMs + 200);
+            QVERIFY2(w->geometry() == own,
+                     qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(w->geometry())
+                                + QStringLiteral(", was ") + describe(own)));
+            w->hide();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::qWait(ScreenFit::kSettleMs + 200);
+            QVERIFY2(w->size() == own.size(), what.constData());
+            w->hide();
+        }
     }
 
     void theTableStatisticsLastRowScrollsIntoView()
@@ -528,9 +690,8 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    if (qgetenv("ZILMORA_TEST_SCREEN") == "1920x1080@1.5")
-        return runOnScreen<TestScreenFit>(argc, argv, QSize(1920, 1080), 1.5);
-    return runOnScreen<TestScreenFit>(argc, argv, QSize(1366, 768));
+    const TestScreen screen = testScreen();
+    return runOnScreen<TestScreenFit>(argc, argv, screen.pixels, screen.scale);
 }
 
 #include "tst_screenfit.moc"
