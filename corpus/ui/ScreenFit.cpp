@@ -23,10 +23,8 @@ namespace {
 const char *const kScrollName = "ScreenFitScroll";
 // Shown a moment ago: the desktop's placing and framing are checked too.
 const char *const kSettling = "screenFitSettling";
-// Brought back from maximised a moment ago: fitted once the desktop has placed it again.
-const char *const kRestoring = "screenFitRestoring";
-// The timer that fits a window brought back once the desktop has stopped moving it, and how
-// long it waits.
+// The timer that fits a window once the desktop has stopped moving and framing it, and how
+// long it waits for that.
 const char *const kStillTimer = "screenFitStill";
 constexpr int kStillMs = 150;
 // The window's showings counted, so that an earlier one's end does not end a later one's.
@@ -152,39 +150,38 @@ protected:
             break;
         case QEvent::Hide:
             window->setProperty(kSettling, false);
-            window->setProperty(kRestoring, false);
             break;
         case QEvent::WindowStateChange:
-            // Brought back from maximised (or full screen, or minimised), the window is given
-            // back by the desktop the size and place it had before, which may lie past the
-            // screen (a window that was as large as the screen, with the desktop's frame now
-            // about it). The desktop may say so before it gives them back: the window still
-            // has its maximised size then, with the frame of a window that is not maximised
-            // about it. So nothing is fitted until the desktop is done; then the window is
-            // fitted only where it lies past the screen.
+            // Brought back from maximised or full screen, the window is given back by the
+            // desktop the size and place it had before, which may lie past the screen (a
+            // window that was as large as the screen, with the desktop's frame now about it).
+            // The desktop may say so before it gives them back: the window still has its
+            // maximised size then, with the frame of a window that is not maximised about it.
+            // So nothing is fitted until the desktop is done; then the window is fitted only
+            // where it lies past the screen. Any other change to a normal window (brought back
+            // from minimised) is fitted as at a showing.
             if (window->isVisible()
                 && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
                 settle(window);
-                window->setProperty(kRestoring, true);
+                if (!(static_cast<QWindowStateChangeEvent *>(e)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    ScreenFit::fit(window, ScreenFit::availableArea(window));
             }
             break;
         default:
-            // The desktop placed or framed the window it has just shown: the frame it has now
-            // is known.
-            if (!e->spontaneous() || !window->isVisible() || !window->property(kSettling).toBool())
-                break;
-            if (window->property(kRestoring).toBool())
+            // The desktop places and frames the window it has just shown (or given back) in a
+            // few steps, the first of which may still say the window is at the screen's corner
+            // or has its maximised size: once they have stopped coming, where it has put the
+            // window and the frame it has given it are known.
+            if (e->spontaneous() && window->isVisible() && window->property(kSettling).toBool())
                 fitOnceStill(window);
-            else
-                ScreenFit::fit(window, ScreenFit::availableArea(window));
             break;
         }
         return false;
     }
 
 private:
-    // The desktop moves and sizes a window it gives back in a few steps (its size, then its
-    // place, its frame): the window is fitted once they have stopped coming for a moment.
+    // The window is fitted once the desktop's moves and resizes of it have stopped coming for
+    // a moment.
     static void fitOnceStill(QWidget *window)
     {
         auto *still = window->findChild<QTimer *>(QLatin1String(kStillTimer), Qt::FindDirectChildrenOnly);
@@ -194,7 +191,7 @@ private:
             still->setSingleShot(true);
             still->setInterval(kStillMs);
             QObject::connect(still, &QTimer::timeout, window, [window] {
-                if (window->isVisible() && window->property(kRestoring).toBool())
+                if (window->isVisible())
                     ScreenFit::fit(window, ScreenFit::availableArea(window));
             });
         }
@@ -202,19 +199,17 @@ private:
     }
 
     // For a while after the window is shown, where the desktop puts it and the frame it gives
-    // it are checked as they come, and once more at the end.
+    // it are checked each time the desktop is done with it, and once more at the end.
     static void settle(QWidget *window)
     {
         const int showing = window->property(kShowings).toInt() + 1;
         window->setProperty(kShowings, showing);
         window->setProperty(kSettling, true);
-        window->setProperty(kRestoring, false);
         QPointer<QWidget> w = window;
         QTimer::singleShot(ScreenFit::kSettleMs, window, [w, showing] {
             if (!w || w->property(kShowings).toInt() != showing)
                 return;
             w->setProperty(kSettling, false);
-            w->setProperty(kRestoring, false);
             if (w->isVisible())
                 ScreenFit::fit(w, ScreenFit::availableArea(w));
         });

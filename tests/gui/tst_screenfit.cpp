@@ -591,6 +591,41 @@ private slots:
         }
     }
 
+    // As it shows a window, the desktop may first report it at a corner of the screen (its frame
+    // past the screen there) and only then where it places it. The program asks nothing of the
+    // window until the desktop is done: it stays where the desktop places it, at every opening.
+    // Left past the screen, it is brought onto it.
+    void aWindowStaysWhereTheDesktopPlacesIt()
+    {
+        QWidget *w = form->windows.form4;
+        for (int opening = 0; opening < 3; ++opening) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QWindow *handle = w->windowHandle();
+            const QPoint placed = area().center() - w->rect().center() + QPoint(opening * 10, 0);
+            const QPoint corner = area().bottomRight() - QPoint(w->width(), w->height()) + QPoint(5, 5);
+            // Where the window's content goes for a place asked of the desktop (its frame's place or
+            // its content's): seen on the way to the place the desktop chooses.
+            const QPoint probe = placed + QPoint(7, 7);
+            handle->setPosition(probe);
+            QApplication::processEvents();
+            const QPoint content = w->geometry().topLeft() - probe;
+            handle->setPosition(corner);
+            QApplication::processEvents();
+            QVERIFY2(w->geometry().topLeft() == corner + content, qPrintable(describe(w->geometry())));
+            handle->setPosition(placed);
+            QTest::qWait(ScreenFit::kSettleMs + 200);
+            QVERIFY2(w->geometry().topLeft() == placed + content, qPrintable(describe(w->geometry())));
+            w->hide();
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->windowHandle()->setPosition(area().bottomRight() - QPoint(w->width(), w->height()) + QPoint(5, 5));
+        QTest::qWait(ScreenFit::kSettleMs + 200);
+        QVERIFY2(area().contains(w->frameGeometry()), qPrintable(describe(w->frameGeometry())));
+        w->hide();
+    }
+
     void theTableStatisticsLastRowScrollsIntoView()
     {
         QAction *item = form->N272;
