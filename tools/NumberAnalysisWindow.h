@@ -55,12 +55,11 @@ private:
     void zubrani3(quint64 run);        // divisors
     void showDigitCount();
     int digitLimit() const { return mode == 1 ? 19 : 12; }
-
-    bool nb = false;                   // cancel flag
-    quint64 m_run = 0;                 // the latest computation; an older one never shows
     // Moves the window's frame to the point, kept within the screen's free area.
     void dragTo(const QPoint &frameTopLeft);
 
+    bool nb = false;                   // cancel flag
+    quint64 m_run = 0;                 // the latest computation; an older one never shows
     enum class Drag { None, Armed, Moving };
     Drag m_drag = Drag::None;          // armed: pressed on a label, not yet moved far enough
     QPoint m_dragFrom;                 // where the left button went down on a label

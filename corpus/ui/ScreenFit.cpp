@@ -250,6 +250,16 @@ QString lastLetter(const QString &text)
     return QString();
 }
 
+// Whether the digits and signs after either letter are drawn alike: the letters are of one
+// script, or both are missing.
+bool sameScript(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return a.isEmpty() == b.isEmpty();
+    return QChar::script(a.at(0).isHighSurrogate() ? QChar::surrogateToUcs4(a.at(0), a.at(1)) : a.at(0).unicode())
+        == QChar::script(b.at(0).isHighSurrogate() ? QChar::surrogateToUcs4(b.at(0), b.at(1)) : b.at(0).unicode());
+}
+
 // The lines of `text` wrapped to `width` (at a blank where they can, else anywhere), from its
 // start until they stand taller than `enough` (all of them when it is 0); their height in
 // `total`, and in `wrapped` whether a line of the text was wrapped.
@@ -311,10 +321,11 @@ int shownWidth(const QString &text, const QFont &font)
 }
 
 // `text` wrapped to `width` and, were it taller than `height`, cut in its middle: as many of its
-// first and last lines as stand, with a line "…" between them. A text that fits comes back as
-// it is.
-QString tipWrappedAndCut(const QString &text, const QFont &font, qreal width, qreal height)
+// first and last lines as stand, with a line "…" between them (`cut` tells). A text that fits
+// comes back as it is.
+QString tipWrappedAndCut(const QString &text, const QFont &font, qreal width, qreal height, bool *cut)
 {
+    *cut = false;
     const QFontMetricsF fm(font);
     const auto joined = [](const std::vector<TipLine> &lines, size_t from, size_t to) {
         QStringList out;
@@ -377,11 +388,12 @@ QString tipWrappedAndCut(const QString &text, const QFont &font, qreal width, qr
         if (tailText.isEmpty())
             break;   // laid out whole: the end is the text's own
         const QString shownBefore = lastLetter(joined(head, 0, fromHead).join(QLatin1Char('\n')));
-        if (shownBefore == before)
+        if (sameScript(shownBefore, before))
             break;
         before = shownBefore;
         tail = tipLines(before, tailText, font, width, 0, &tailHeight, nullptr);
     }
+    *cut = true;
     QStringList shown = joined(head, 0, fromHead);
     shown << ellipsis;
     shown += joined(tail, tail.size() - fromTail, tail.size());
@@ -481,14 +493,19 @@ QString tipWithin(const QString &text, const QFont &font, const QRect &area)
     const qreal height = area.height() - 2 * frame - 16;
     if (room <= 0 || height <= 0)
         return text;
-    // The lines are laid out as the tooltip lays them out; should the tooltip as it is shown
-    // still come out wider than the room (a line drawn in another font than it was wrapped in),
-    // it is wrapped again that much narrower.
+    // The lines are laid out as the tooltip lays them out: a text laid out whole is the
+    // tooltip's own. Should one cut in its middle still come out wider than the area as it is
+    // shown (a line drawn in another font than it was wrapped in), it is wrapped again that much
+    // narrower.
+    const int most = area.width() - 2 * frame;
     qreal width = room;
     for (int attempt = 0;; ++attempt) {
-        const QString tip = tipWrappedAndCut(text, font, width, height);
+        bool cut = false;
+        const QString tip = tipWrappedAndCut(text, font, width, height, &cut);
+        if (!cut)
+            return tip;
         const int shown = shownWidth(tip, font);
-        if (shown <= room || attempt == 3 || width <= 1)
+        if (shown <= most || attempt == 3 || width <= 1)
             return tip;
         width = std::max<qreal>(1, width - (shown - room) - 1);
     }
