@@ -372,8 +372,9 @@ QString tipWrappedAndCut(const QString &text, const QFont &font, qreal width, qr
         if (headHeight >= half && tailHeight >= half)
             break;
     }
-    // As many lines as stand, taken from both ends in turn. The end laid out after another
-    // letter than the start shown ends with is laid out again after that one.
+    // As many lines as stand, taken from both ends in turn. Where the start shown ends with a
+    // letter of another script than the end was laid out after, the end is laid out again
+    // after that letter.
     size_t fromHead = 0, fromTail = 0;
     for (int pass = 0; pass < 3; ++pass) {
         qreal used = fm.lineSpacing();
