@@ -163,7 +163,8 @@ protected:
             if (window->isVisible()
                 && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
                 settle(window);
-                if (!(static_cast<QWindowStateChangeEvent *>(e)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                const Qt::WindowStates was = static_cast<QWindowStateChangeEvent *>(e)->oldState();
+                if (!(was & (Qt::WindowMaximized | Qt::WindowFullScreen)))
                     ScreenFit::fit(window, ScreenFit::availableArea(window));
             }
             break;
@@ -234,40 +235,35 @@ bool hasScript(char32_t c)
              || QChar::category(c) == QChar::Mark_Enclosing);
 }
 
-// The last letter of `text`, or nothing when it has none.
-QString lastLetter(const QString &text)
+// The last letter of the first `count` lines, or nothing (0) when they have none.
+char32_t lastLetter(const std::vector<TipLine> &lines, size_t count)
 {
-    for (qsizetype i = text.size(); i > 0; --i) {
-        const QChar c = text.at(i - 1);
-        if (c.isLowSurrogate() && i > 1 && text.at(i - 2).isHighSurrogate()) {
-            if (hasScript(QChar::surrogateToUcs4(text.at(i - 2), c)))
-                return text.mid(i - 2, 2);
-            --i;
-        } else if (!c.isSurrogate() && hasScript(c.unicode())) {
-            return QString(c);
+    for (size_t l = count; l > 0; --l) {
+        const QString &text = lines[l - 1].text;
+        for (qsizetype i = text.size(); i > 0; --i) {
+            const QChar c = text.at(i - 1);
+            char32_t code = c.unicode();
+            if (c.isLowSurrogate() && i > 1 && text.at(i - 2).isHighSurrogate()) {
+                code = QChar::surrogateToUcs4(text.at(i - 2), c);
+                --i;
+            } else if (c.isSurrogate()) {
+                continue;
+            }
+            if (hasScript(code))
+                return code;
         }
     }
-    return QString();
-}
-
-// Whether the digits and signs after either letter are drawn alike: the letters are of one
-// script, or both are missing.
-bool sameScript(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return a.isEmpty() == b.isEmpty();
-    return QChar::script(a.at(0).isHighSurrogate() ? QChar::surrogateToUcs4(a.at(0), a.at(1)) : a.at(0).unicode())
-        == QChar::script(b.at(0).isHighSurrogate() ? QChar::surrogateToUcs4(b.at(0), b.at(1)) : b.at(0).unicode());
+    return 0;
 }
 
 // The lines of `text` wrapped to `width` (at a blank where they can, else anywhere), from its
 // start until they stand taller than `enough` (all of them when it is 0); their height in
 // `total`, and in `wrapped` whether a line of the text was wrapped.
 // They are laid out as the tooltip lays out its text: as one text whose line breaks are forced
-// breaks, after `before`, the letter the tooltip shows last ahead of the text. A digit (or a
-// blank, or a sign) is drawn in the script of the letters before it: after an Arabic letter,
-// even lines before, with the digits of the Arabic font, which are wider than the others.
-std::vector<TipLine> tipLines(const QString &before, const QString &text, const QFont &font, qreal width,
+// breaks, after `before`, the letter the tooltip shows last ahead of the text (0: none). A digit
+// (or a blank, or a sign) is drawn in the script of the letters before it: after an Arabic
+// letter, even lines before, with the digits of the Arabic font, which are wider than the others.
+std::vector<TipLine> tipLines(char32_t before, const QString &text, const QFont &font, qreal width,
                               qreal enough, qreal *total, bool *wrapped)
 {
     std::vector<TipLine> lines;
@@ -275,8 +271,9 @@ std::vector<TipLine> tipLines(const QString &before, const QString &text, const 
     if (wrapped)
         *wrapped = false;
     const QChar breakChar(QChar::LineSeparator);
-    const qsizetype from = before.isEmpty() ? 0 : before.size() + 1;
-    QString all = from ? before + breakChar + text : text;
+    const QString context = before ? QString::fromUcs4(&before, 1) + breakChar : QString();
+    const qsizetype from = context.size();
+    QString all = context + text;
     all.replace(QLatin1Char('\n'), breakChar);
     QTextLayout layout(all, font);
     QTextOption option;
@@ -345,17 +342,18 @@ QString tipWrappedAndCut(const QString &text, const QFont &font, qreal width, qr
     const qreal half = (height - fm.lineSpacing()) / 2;
     // The end is laid out after the letter the tooltip shows last before it (in the lines of
     // the start shown), as the tooltip draws it.
-    QString tailText, before;
+    QString tailText;
+    char32_t before = 0;
     for (qsizetype chunk = room;; chunk *= 2) {
         if (2 * chunk >= text.size()) {
             // Laid out whole: it stands whole, or as many lines as stand, from both ends.
-            head = tipLines(QString(), text, font, width, 0, &headHeight, &wrapped);
+            head = tipLines(0, text, font, width, 0, &headHeight, &wrapped);
             if (headHeight <= height)
                 return wrapped ? joined(head, 0, head.size()).join(QLatin1Char('\n')) : text;
             tail = head;
             break;
         }
-        head = tipLines(QString(), text.left(text.at(chunk - 1).isHighSurrogate() ? chunk - 1 : chunk), font, width,
+        head = tipLines(0, text.left(text.at(chunk - 1).isHighSurrogate() ? chunk - 1 : chunk), font, width,
                         half, &headHeight, nullptr);
         // The end from a blank or a line break, so that its first line starts with a word.
         qsizetype from = text.size() - chunk;
@@ -367,7 +365,7 @@ QString tipWrappedAndCut(const QString &text, const QFont &font, qreal width, qr
         while (from < text.size() && (text.at(from).isLowSurrogate() || text.at(from).isMark()))
             ++from;
         tailText = text.mid(from);
-        before = lastLetter(joined(head, 0, head.size()).join(QLatin1Char('\n')));
+        before = lastLetter(head, head.size());
         tail = tipLines(before, tailText, font, width, 0, &tailHeight, nullptr);
         if (headHeight >= half && tailHeight >= half)
             break;
@@ -388,8 +386,8 @@ QString tipWrappedAndCut(const QString &text, const QFont &font, qreal width, qr
         }
         if (tailText.isEmpty())
             break;   // laid out whole: the end is the text's own
-        const QString shownBefore = lastLetter(joined(head, 0, fromHead).join(QLatin1Char('\n')));
-        if (sameScript(shownBefore, before))
+        const char32_t shownBefore = lastLetter(head, fromHead);
+        if (QChar::script(shownBefore) == QChar::script(before))
             break;
         before = shownBefore;
         tail = tipLines(before, tailText, font, width, 0, &tailHeight, nullptr);
