@@ -7,7 +7,7 @@
 // verse fill (F3) alone.
 #include "Corpus.h"
 #include "MainWindow.h"
-#include "ScreenFit.h"
+#include "TooltipFit.h"
 #include "TRadioGroup.h"
 #include "Windows.h"
 
@@ -111,7 +111,7 @@ void BM_TooltipFittedToTheScreen(benchmark::State &state)
     const QFont font = QToolTip::font();
     const QRect area(0, 0, 1366, 740);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ScreenFit::tipWithin(line, font, area));
+        benchmark::DoNotOptimize(TooltipFit::within(line, font, area));
 }
 BENCHMARK(BM_TooltipFittedToTheScreen)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,7 @@
 #include "NotebookWindow.h"
 #include "Options.h"
 #include "Platform.h"
-#include "ScreenFit.h"
+#include "WindowPlacement.h"
 #include "Settings.h"
 #include "TRadioGroup.h"
 #include "TStringGrid.h"
@@ -121,7 +121,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     FormCreate();
     qApp->installEventFilter(this);
     // Every window of the program opens within the free area of its screen.
-    ScreenFit::install();
+    WindowPlacement::install();
 }
 
 TForm1::~TForm1()

@@ -22,10 +22,8 @@
 #include "TypedTextWindow.h"
 #include "VerseChooser.h"
 #include "WeightPatternWindow.h"
+#include "WindowPlacement.h"
 #include "WordSortWindow.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 void createWindows(TForm1 &main)
 {
@@ -58,7 +56,5 @@ void createWindows(TForm1 &main)
 
 void showMainWindow(TForm1 &main)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        main.setGeometry(screen->availableGeometry());
-    main.showMaximized();
+    WindowPlacement::showMaximised(&main);
 }

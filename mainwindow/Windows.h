@@ -54,6 +54,7 @@ struct Windows {
 // Creates every secondary window, owned by the main window, into main.windows.
 void createWindows(TForm1 &main);
 
-// Shows the main window as the program starts: maximised over the free area of its screen,
-// even where no window manager maximises it.
+// Shows the main window as the program starts: maximised, with a size and place of its own
+// within the free area of its screen, where it comes back to when it is restored and where it
+// stands when no window manager maximises it.
 void showMainWindow(TForm1 &main);

@@ -114,7 +114,9 @@ void Tbayna_alayate::BitBtn2Click()
 void Tbayna_alayate::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    refresh();
+    // Given back from minimised, the window is as it was.
+    if (!e->spontaneous())
+        refresh();
 }
 
 void Tbayna_alayate::refresh()

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 using Comparison::Kind;
@@ -230,7 +231,9 @@ void Tmo9raana::enableButtons()
 void Tmo9raana::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    FormShow();
+    // Given back from minimised, the window is as it was.
+    if (!e->spontaneous())
+        FormShow();
 }
 
 void Tmo9raana::FormShow()

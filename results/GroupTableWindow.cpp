@@ -169,6 +169,7 @@ void TFormunit::buildUi()
     StringGrid1->installEventFilter(this);
 
     resize(800, 640);
+    ResultParts::placeOver(this, m_host);
 }
 
 QMenu *TFormunit::filterMenu(const QString &caption, const char *menuName, const char *const names[6],
@@ -307,7 +308,9 @@ void TFormunit::fill(Groups::Kind kind, Groups::Rows rows, bool withRepetition)
 void TFormunit::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    ResultParts::placeOver(this, m_host ? m_host->mainWidget() : nullptr);
+    // Given back from minimised, the window is as it was.
+    if (e->spontaneous())
+        return;
     const Kind k = kind();
     QStringList heads = Groups::headers(k, codeMode());
     model->setHeaders(heads);

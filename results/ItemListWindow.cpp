@@ -11,6 +11,7 @@
 #include "TextFile.h"
 #include "TextInputBox.h"
 #include "Tri.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,6 +56,7 @@ TForm4::TForm4(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
     const QScreen *screen = parent ? parent->screen() : nullptr;
     const int height = screen ? screen->availableGeometry().height() - 30 : 700;
     resize(414, qMax(400, height));
+    WindowPlacement::opensOver(this, [this] { return parentWidget(); });
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
@@ -346,10 +348,10 @@ void TForm4::RadioButton2Click(bool on)
 
 void TForm4::showEvent(QShowEvent *e)
 {
-    if (QWidget *main = parentWidget())
-        move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(e);
-    FormShow();
+    // Given back from minimised, the window is as it was.
+    if (!e->spontaneous())
+        FormShow();
 }
 
 void TForm4::FormShow()

@@ -35,7 +35,7 @@ TForm31::TForm31(Host *host, QWidget *parent) : ResultWindow(host, words(), pare
     for (int i = 0; i < notDivisible.size() && i < 3; ++i)
         notDivisible[i]->setObjectName(QLatin1String(subNames[i]));
     exports = new ResultExports(this, host, ResultExports::Kind::Phrases);
-    resize(844, 640);
+    resize(844, height());   // as high as every result window
 }
 
 ResultWording TForm31::words()

@@ -6,6 +6,7 @@
 #include "NumberInputBox.h"
 #include "RowFilter.h"
 #include "TRadioGroup.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -69,13 +70,12 @@ TRadioGroup *sortChoice(QWidget *parent, QBoxLayout *row, int width)
     return r;
 }
 
-void placeOver(QWidget *window, QWidget *main)
+void placeOver(QWidget *window, Host *host)
 {
-    if (!main)
-        return;
-    const QRect avail = main->screen() ? main->screen()->availableGeometry() : QRect(0, 0, window->width(), 670);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, window->width(), 670);
     window->resize(window->width(), std::max(400, avail.height() - 30));
-    window->move(main->geometry().center() - window->rect().center());
+    WindowPlacement::opensOver(window, [host] { return host ? host->mainWidget() : nullptr; });
 }
 
 bool askNumber(const QString &prompt, qint64 &value, const QString &invalidMessage, RowFilter::Width width)

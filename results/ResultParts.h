@@ -34,9 +34,9 @@ QProgressBar *gauge(QWidget *parent);
 // added to the row.
 TRadioGroup *sortChoice(QWidget *parent, QBoxLayout *row, int width);
 
-// A result window as it is shown: as high as the screen of the main window less 30 pixels
-// (at least 400), centred on the main window. Nothing without a main window.
-void placeOver(QWidget *window, QWidget *main);
+// A result window as it is made: as high as the screen less 30 pixels (at least 400); it opens
+// centred on the main window (when there is one), and opened again where it was closed.
+void placeOver(QWidget *window, Host *host);
 
 // Asks a number in the numeric input box. False when the answer was cancelled, or was no
 // whole number or outside width, which invalidMessage then tells in the message box.

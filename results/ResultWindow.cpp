@@ -289,6 +289,7 @@ void ResultWindow::buildUi()
         w->installEventFilter(this);
 
     resize(819, 640);
+    ResultParts::placeOver(this, m_host);
 }
 
 QMenu *ResultWindow::filterMenu(const char *const names[4], const QString &caption,
@@ -561,7 +562,9 @@ QString ResultWindow::itemOnShow() const
 void ResultWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    ResultParts::placeOver(this, m_host ? m_host->mainWidget() : nullptr);
+    // Given back from minimised, the window is as it was.
+    if (e->spontaneous())
+        return;
     m_awal = true;
     const QString ah = codeMode() ? QStringLiteral("الشيفرة") : QStringLiteral("عدد الحروف");
     model->setHeader(ResultModel::Letters, ah);

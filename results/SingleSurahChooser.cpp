@@ -79,7 +79,8 @@ TIkhtiayr_soar_2::TIkhtiayr_soar_2(Host *host, TForm3 *wordSort, QWidget *parent
 void TIkhtiayr_soar_2::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    ShowFocus::selectEdit(this);
+    if (!e->spontaneous())
+        ShowFocus::selectEdit(this);
 }
 
 void TIkhtiayr_soar_2::retry(const QString &message)

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TIhsaa::TIhsaa(QWidget *parent) : QDialog(parent)
@@ -95,7 +96,9 @@ void TIhsaa::fill(const QStringList &items)
 void TIhsaa::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    BitBtn6Click();
+    // Given back from minimised, the window keeps its table.
+    if (!e->spontaneous())
+        BitBtn6Click();
 }
 
 QStringList TIhsaa::checkedItems() const

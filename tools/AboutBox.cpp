@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -65,6 +66,8 @@ QString Tpropose::acknowledgement()
 void Tpropose::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
     // The selection hidden, the caret at character 26.
     QTextCursor cursor = RichEdit1->textCursor();
     cursor.setPosition(qMin(26, RichEdit1->document()->characterCount() - 1));

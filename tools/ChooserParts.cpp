@@ -78,14 +78,6 @@ int tallHeight(const QWidget *w)
     return screen ? screen->availableGeometry().height() - 30 : 700;
 }
 
-void centreOver(QWidget *w, const QWidget *owner)
-{
-    if (!owner)
-        return;
-    const QPoint c = owner->geometry().center();
-    w->move(c.x() - w->width() / 2, std::max(0, c.y() - w->height() / 2));
-}
-
 bool previewKey(const QKeyEvent *key, QLineEdit *entry, QWidget *list, const std::function<void()> &enter)
 {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

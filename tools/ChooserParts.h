@@ -34,9 +34,6 @@ void fillVerseNumbers(QListWidget *list, int surahIndex);
 // The height of the tall dialogs: the screen's height less 30 pixels.
 int tallHeight(const QWidget *w);
 
-// Places the window centred over its owner, its top edge on the screen.
-void centreOver(QWidget *w, const QWidget *owner);
-
 // The keys a chooser sees before its controls: "+" selects the typed entry, "-" focuses the
 // list, Enter runs `enter`. True when the key was one of them (it is then consumed).
 bool previewKey(const QKeyEvent *key, QLineEdit *entry, QWidget *list, const std::function<void()> &enter);

@@ -296,6 +296,9 @@ void TForm9::setListHint()
 void TForm9::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // Given back from minimised, the window is as it was.
+    if (e->spontaneous())
+        return;
     listNames();
     setListHint();
     StringGrid1->setFocus();

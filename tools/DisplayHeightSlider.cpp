@@ -5,11 +5,13 @@
 #include "Settings.h"
 #include "TextFile.h"
 #include "TriUtils.h"
+#include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSlider>
 
 namespace Tawsi3a {
@@ -46,6 +48,8 @@ QString saveFailedMessage()
 Ttawsi3a::Ttawsi3a(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("tawsi3a"));
+    // Opens centred over the main window, and opened again where it was closed.
+    WindowPlacement::opensOver(this, [this] { return parentWidget(); });
     setWindowTitle(QStringLiteral("ضبط مساحة مربع العرض"));
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
@@ -67,9 +71,8 @@ Ttawsi3a::Ttawsi3a(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
 
 void Ttawsi3a::showEvent(QShowEvent *e)
 {
-    TrackBar1->setValue(m_host->displayHeight());
-    if (QWidget *main = parentWidget())
-        move(main->geometry().center() - rect().center());
+    if (!e->spontaneous())
+        TrackBar1->setValue(m_host->displayHeight());
     QDialog::showEvent(e);
 }
 

@@ -7,6 +7,7 @@
 #include "NumberInputBox.h"
 #include "Settings.h"
 #include "TriTables.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -65,6 +66,8 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(Host *host, QWidget *parent)
       m_host(host)
 {
     setObjectName(QStringLiteral("Ikhtiyar_Souar"));
+    // Opens centred over the main window, and opened again where it was closed.
+    WindowPlacement::opensOver(this, [this] { return m_host ? m_host->mainWidget() : nullptr; });
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
 
@@ -220,7 +223,6 @@ void TIkhtiyar_Souar::prepare(Kind kind)
 void TIkhtiyar_Souar::open(Kind kind)
 {
     prepare(kind);
-    ChooserParts::centreOver(this, m_host->mainWidget());
     exec();
 }
 
@@ -259,6 +261,9 @@ void TIkhtiyar_Souar::resizeEvent(QResizeEvent *e)
 void TIkhtiyar_Souar::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // Given back from minimised, the window is as it was.
+    if (e->spontaneous())
+        return;
     tahia();
     tahia_2();
     layoutColumns();

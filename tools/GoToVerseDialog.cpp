@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "ShowFocus.h"
 #include "TriTables.h"
+#include "WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ TForm2::TForm2(Host *host, QWidget *parent)
       m_host(host)
 {
     setObjectName(QStringLiteral("Form2"));
+    // Opens centred over the main window, and opened again where it was closed.
+    WindowPlacement::opensOver(this, [this] { return m_host ? m_host->mainWidget() : nullptr; });
     setWindowTitle(QStringLiteral("اختيار آية كريمة"));
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
@@ -71,7 +74,6 @@ TForm2::TForm2(Host *host, QWidget *parent)
 void TForm2::open()
 {
     startAsFirst();
-    ChooserParts::centreOver(this, m_host->mainWidget());
     exec();
 }
 
@@ -99,6 +101,9 @@ void TForm2::startAsFirst()
 void TForm2::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // Given back from minimised, the window is as it was.
+    if (e->spontaneous())
+        return;
     ListBox1->clearSelection();
     ListBox2->clearSelection();
     // The surah box has the focus with its text selected, wherever the last opening left it.

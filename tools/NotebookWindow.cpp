@@ -413,11 +413,14 @@ void TForm5::N7Click()
 void TForm5::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    // Given back from minimised, the window is as it was.
+    if (e->spontaneous())
+        return;
     RichEdit1->setFocus();
     RichEdit1->moveCursor(QTextCursor::Start);
     listPages();
     // Said once the window is on screen and active, over it.
-    if (!e->spontaneous() && m_scratchRefused && scratchShown()) {
+    if (m_scratchRefused && scratchShown()) {
         m_sayRefusal = true;
         activateWindow();
     }

@@ -3,7 +3,7 @@
 #include "LineLabel.h"
 #include "MessageBox.h"
 #include "Numbers.h"
-#include "ScreenFit.h"
+#include "WindowPlacement.h"
 #include "TriCodes.h"
 #include "TriUtils.h"
 
@@ -44,6 +44,12 @@ TForm6::TForm6(QWidget *parent)
     setObjectName(QStringLiteral("Form6"));
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(877, 214);
+    // Opens centred over the window in use, and opened again where it was closed.
+    WindowPlacement::opensOver(this, [this]() -> const QWidget * {
+        if (const QWidget *over = QApplication::activeWindow(); over && over != this)
+            return over;
+        return parentWidget() ? parentWidget()->window() : nullptr;
+    });
 
     Label1 = label(this, "Label1");
     QFont bold = Label1->font();
@@ -132,10 +138,6 @@ void TForm6::open(int analysisMode, const QString &number)
 {
     mode = analysisMode;
     ta7wil();
-    if (QWidget *over = QApplication::activeWindow(); over && over != this)
-        move(over->frameGeometry().center() - rect().center());
-    else if (parentWidget())
-        move(parentWidget()->window()->frameGeometry().center() - rect().center());
     for (const QChar c : number) {
         if (c.isDigit() && c.unicode() < 128 && Edit1->text().size() < digitLimit()) {
             Edit1->setText(Edit1->text() + c);
@@ -164,6 +166,16 @@ void TForm6::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
 }
 
+void TForm6::hideEvent(QHideEvent *e)
+{
+    // A drag ends with its window, whatever the button does after.
+    m_drag = Drag::None;
+    // Slid aside, the window is placed anew at its next opening.
+    if (!e->spontaneous() && SpeedButton2->text() != QLatin1String("--->"))
+        WindowPlacement::forget(this);
+    QWidget::hideEvent(e);
+}
+
 bool TForm6::eventFilter(QObject *obj, QEvent *e)
 {
     // The labels and the number box drag the window, as its title bar does: once the pointer
@@ -172,7 +184,8 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
     switch (e->type()) {
     case QEvent::MouseButtonPress: {
         const auto *m = static_cast<QMouseEvent *>(e);
-        if (m->button() != Qt::LeftButton)
+        // A maximised window is not dragged: the desktop does not move one by its title bar either.
+        if (m->button() != Qt::LeftButton || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             break;
         m_dragFrom = m->globalPosition().toPoint();
         m_frameFrom = frameGeometry().topLeft();
@@ -183,8 +196,8 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
         const auto *m = static_cast<QMouseEvent *>(e);
         if (m_drag == Drag::None)
             break;
-        if (!(m->buttons() & Qt::LeftButton)) {
-            // The release went elsewhere: the drag is over.
+        if (!(m->buttons() & Qt::LeftButton) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            // The release went elsewhere (or the window was maximised meanwhile): the drag is over.
             m_drag = Drag::None;
             break;
         }
@@ -219,7 +232,7 @@ void TForm6::dragTo(const QPoint &frameTopLeft)
         s = screen();
     QRect frame(frameTopLeft, frameGeometry().size());
     if (s)
-        frame = ScreenFit::within(frame, s->availableGeometry());
+        frame = WindowPlacement::within(frame, s->availableGeometry());
     move(frame.topLeft());
     // Dragged onto the screen, the window is no longer slid aside.
     SpeedButton2->setText(QStringLiteral("--->"));

@@ -3,6 +3,7 @@
 #include "Host.h"
 #include "Modeless.h"
 #include "TriCodes.h"
+#include "WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -19,6 +20,8 @@ const QString kRestoreDots = QStringLiteral("إستعادة النقط");
 TForm14::TForm14(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_host(host)
 {
     setObjectName(QStringLiteral("Form14"));
+    // Opens centred over the main window, and opened again where it was closed.
+    WindowPlacement::opensOver(this, [this] { return m_host ? m_host->mainWidget() : nullptr; });
     setWindowTitle(QStringLiteral("الترتيب الرقمي للآيات باستخدام الشيفرة"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -66,10 +69,6 @@ TForm14::TForm14(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_h
 
 void TForm14::open()
 {
-    if (!isVisible() && m_host && m_host->mainWidget()) {
-        const QRect main = m_host->mainWidget()->frameGeometry();
-        move(main.center() - rect().center());
-    }
     showModeless(this);
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 #include "Host.h"
 #include "MessageBox.h"
 #include "SavedLists.h"
+#include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +18,8 @@ const QString kHint = QStringLiteral("نقر مزدوج للعرض والضغط 
 TForm13::TForm13(Host *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("Form13"));
+    // Opens centred over the main window, and opened again where it was closed.
+    WindowPlacement::opensOver(this, [this] { return parentWidget(); });
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
@@ -95,9 +98,8 @@ void TForm13::deleteSelected()
 
 void TForm13::showEvent(QShowEvent *e)
 {
-    fill(m_host->snapshot().verseMode);
-    if (QWidget *main = parentWidget())
-        move(main->geometry().center() - rect().center());
+    if (!e->spontaneous())
+        fill(m_host->snapshot().verseMode);
     QDialog::showEvent(e);
 }
 

@@ -7,6 +7,7 @@
 #include "Platform.h"
 #include "Settings.h"
 #include "ShowFocus.h"
+#include "WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -115,6 +116,8 @@ TForm11::TForm11(Host *host, Ttawsi3a *slider, QWidget *parent)
     : QWidget(parent, Qt::Tool), m_host(host), m_slider(slider)
 {
     setObjectName(QStringLiteral("Form11"));
+    // Opens centred over the main window, and opened again where it was closed.
+    WindowPlacement::opensOver(this, [this] { return parentWidget(); });
     setWindowTitle(QStringLiteral("إعدادات بداية التشغيل"));
     setLayoutDirection(Qt::RightToLeft);
     QFont f(QStringLiteral("Traditional Arabic"));
@@ -292,11 +295,12 @@ void TForm11::selectColour(QComboBox *box, const QString &name)
 
 void TForm11::showEvent(QShowEvent *e)
 {
-    FormShow();
-    if (QWidget *main = parentWidget())
-        move(main->geometry().center() - rect().center());
+    // Given back from minimised, the window is as it was.
+    if (!e->spontaneous())
+        FormShow();
     QWidget::showEvent(e);
-    ShowFocus::selectEdit(this);
+    if (!e->spontaneous())
+        ShowFocus::selectEdit(this);
 }
 
 void TForm11::keyPressEvent(QKeyEvent *e)

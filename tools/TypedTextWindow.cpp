@@ -9,6 +9,7 @@
 #include "TextFile.h"
 #include "ShowFocus.h"
 #include "TextInputBox.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -45,6 +46,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 TForm15::TForm15(Host *host, QWidget *parent) : QWidget(parent, Qt::Window), m_host(host)
 {
     setObjectName(QStringLiteral("Form15"));
+    // Opens centred over the main window, and opened again where it was closed.
+    WindowPlacement::opensOver(this, [this] { return m_host ? m_host->mainWidget() : nullptr; });
     setWindowTitle(kCaption);
     setLayoutDirection(Qt::RightToLeft);
 
@@ -142,8 +145,6 @@ void TForm15::showEvent(QShowEvent *e)
     // The window opens on its text, ready to type into; its buttons come before it by Tab.
     if (!e->spontaneous())
         RichEdit1->setFocus();
-    if (QWidget *main = m_host ? m_host->mainWidget() : nullptr)
-        move(main->frameGeometry().center() - rect().center());
 }
 
 // ------------------------------------------------------------------ buttons

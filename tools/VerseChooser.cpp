@@ -5,6 +5,7 @@
 #include "Host.h"
 #include "MessageBox.h"
 #include "TriTables.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,8 @@ TForm8::TForm8(Host *host, QWidget *parent)
       m_host(host)
 {
     setObjectName(QStringLiteral("Form8"));
+    // Opens centred over the main window, and opened again where it was closed.
+    WindowPlacement::opensOver(this, [this] { return m_host ? m_host->mainWidget() : nullptr; });
     setWindowTitle(QStringLiteral("اختيار الآيات"));
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
@@ -111,7 +114,6 @@ TForm8::TForm8(Host *host, QWidget *parent)
 
 void TForm8::open()
 {
-    ChooserParts::centreOver(this, m_host->mainWidget());
     exec();
 }
 
@@ -119,7 +121,8 @@ void TForm8::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     // With nothing in the display box (no row in the table) only display can be chosen.
-    m_modes.offerFor(m_host->tableRows().isEmpty());
+    if (!e->spontaneous())
+        m_modes.offerFor(m_host->tableRows().isEmpty());
 }
 
 void TForm8::hideEvent(QHideEvent *e)

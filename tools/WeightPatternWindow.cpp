@@ -7,6 +7,7 @@
 #include "TRadioGroup.h"
 #include "TriLetters.h"
 #include "Weights.h"
+#include "WindowPlacement.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -36,6 +37,8 @@ TForm20::TForm20(Host *host, QWidget *parent)
       m_host(host)
 {
     setObjectName(QStringLiteral("Form20"));
+    // Opens centred over the main window, and opened again where it was closed.
+    WindowPlacement::opensOver(this, [this] { return m_host ? m_host->mainWidget() : nullptr; });
     setWindowTitle(QStringLiteral("أدخل الوزن المطلوب"));
     setLayoutDirection(Qt::RightToLeft);
     setModal(false);
@@ -129,10 +132,6 @@ TForm20::TForm20(Host *host, QWidget *parent)
 void TForm20::showWindow()
 {
     showModeless(this);
-    if (QWidget *main = m_host ? m_host->mainWidget() : nullptr) {
-        const QRect g = main->frameGeometry();
-        move(g.center() - QPoint(width() / 2, height() / 2));
-    }
     raise();
     activateWindow();
     // The focus where the user left it; at the first opening, in the pattern box.

@@ -1,6 +1,6 @@
 #include "LineLabel.h"
 
-#include "ScreenFit.h"
+#include "TooltipFit.h"
 
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -104,7 +104,7 @@ bool LineLabel::event(QEvent *e)
             m_tipOf = tip;
             m_tipArea = area;
             m_tipFont = QToolTip::font();
-            m_tip = area.isEmpty() ? tip : ScreenFit::tipWithin(tip, m_tipFont, area);
+            m_tip = area.isEmpty() ? tip : TooltipFit::within(tip, m_tipFont, area);
         }
         QToolTip::showText(at, m_tip, this);
         return true;

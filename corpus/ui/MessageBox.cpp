@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include "QueuedAnswers.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -88,8 +89,10 @@ int Unit10::execBox(QDialog *box)
         // does not become its owner: the two would own each other.
         if (own && over && !own->isAncestorOf(over, QWindow::IncludeTransients))
             own->setTransientParent(over);
-        box->move(owner->geometry().center() - QPoint(box->width() / 2, box->height() / 2));
     }
+    // Centred over the window in use at every opening.
+    WindowPlacement::opensOver(box, [over = QPointer<QWidget>(owner)] { return over.data(); },
+                               WindowPlacement::Reopen::Centred);
     return box->exec();
 }
 

@@ -1,5 +1,7 @@
 #include "Modeless.h"
 
+#include "WindowPlacement.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -21,7 +23,7 @@ void showModeless(QWidget *window, bool maximized)
         own->setTransientParent(window->parentWidget() ? window->parentWidget()->window()->windowHandle()
                                                        : nullptr);
     if (maximized)
-        window->showMaximized();
+        WindowPlacement::showMaximised(window);
     else
         window->show();
     window->raise();

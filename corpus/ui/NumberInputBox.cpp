@@ -116,7 +116,8 @@ void Tidkhal::reject()
 void Tidkhal::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    ShowFocus::selectEdit(this, Edit1);
+    if (!event->spontaneous())
+        ShowFocus::selectEdit(this, Edit1);
 }
 
 bool Tidkhal::eventFilter(QObject *watched, QEvent *event)

@@ -5,7 +5,7 @@
 #include "NumberAnalysisWindow.h"
 #include "OffscreenScreen.h"
 #include "QueuedAnswers.h"
-#include "ScreenFit.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -255,7 +255,7 @@ private slots:
     {
         form->N242->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
-        QTest::qWait(ScreenFit::kSettleMs + 200);   // the window placed and framed, as a user finds it
+        QTest::qWait(WindowPlacement::kSettleMs + 200);   // the window placed and framed, as a user finds it
         const QRect area = w()->screen()->availableGeometry();
         QVERIFY(area.contains(w()->frameGeometry()));
         const int y = w()->y();
@@ -283,7 +283,7 @@ private slots:
         form->N242->trigger();
         TForm6 *window = w();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(ScreenFit::kSettleMs + 200);   // the window placed and framed, as a user finds it
+        QTest::qWait(WindowPlacement::kSettleMs + 200);   // the window placed and framed, as a user finds it
         const QRect area = window->screen()->availableGeometry();
         const int far = QApplication::startDragDistance() + 4;
         for (QWidget *on : {static_cast<QWidget *>(window->Label1), static_cast<QWidget *>(window->Label2),

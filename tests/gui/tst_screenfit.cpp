@@ -25,7 +25,9 @@
 #include "PhraseSortWindow.h"
 #include "NumberInputBox.h"
 #include "QuestionBox.h"
-#include "ScreenFit.h"
+#include "ContentScroll.h"
+#include "TooltipFit.h"
+#include "WindowPlacement.h"
 #include "TableStatisticsWindow.h"
 #include "TextInputBox.h"
 #include "TypedTextWindow.h"
@@ -181,7 +183,7 @@ private slots:
         startQueued();
         showAsAtStart = false;
         QTRY_VERIFY(form->isMaximized());
-        QTest::qWait(ScreenFit::kSettleMs + 200);
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
         checkOpensWithin(form.get());
         QVERIFY2(form->width() <= area().width(), qPrintable(describe(form->geometry())));
         // The rows start at the window's right, in its right-to-left layout: the search box's
@@ -199,7 +201,7 @@ private slots:
         box->setMessage(message);
         box->show();
         checkOpensWithin(box);
-        QVERIFY(ScreenFit::scrolls(box));
+        QVERIFY(ContentScroll::scrolls(box));
         // The button under the message scrolls into view.
         auto *scroll = box->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(scroll);
@@ -304,6 +306,7 @@ private slots:
         QVERIFY(form->RichEdit1->toPlainText().size() > 10000);
         form->N258->trigger();
         QVERIFY(form->N258->isChecked());
+        QTest::qWait(WindowPlacement::kSettleMs + 200);   // the window as the desktop has placed it
         const QRect before = form->frameGeometry();
         const int asked = form->minimumSizeHint().width();
         QVERIFY(area().contains(before));
@@ -477,21 +480,21 @@ private slots:
         const QRect area(0, 0, 600, 300);
         const QString word = QStringLiteral("الرحمن ");
         const QString fits = word.repeated(3).trimmed();
-        QCOMPARE(ScreenFit::tipWithin(fits, font, area), fits);
-        QCOMPARE(ScreenFit::tipWithin(fits + QStringLiteral("\n") + fits, font, area), fits + QStringLiteral("\n") + fits);
+        QCOMPARE(TooltipFit::within(fits, font, area), fits);
+        QCOMPARE(TooltipFit::within(fits + QStringLiteral("\n") + fits, font, area), fits + QStringLiteral("\n") + fits);
         const int perLine = 600 / fm.horizontalAdvance(word);
         const int rows = 300 / fm.lineSpacing();
         QVERIFY(perLine > 2 && rows > 4);
         // About half the height: wrapped whole.
         const QString half = word.repeated(perLine * rows / 2).trimmed();
-        const QString wrapped = ScreenFit::tipWithin(half, font, area);
+        const QString wrapped = TooltipFit::within(half, font, area);
         QVERIFY(wrapped.count(QLatin1Char('\n')) > 2);
         QCOMPARE(QString(wrapped).replace(QLatin1Char('\n'), QLatin1Char(' ')), half);
         // Numbered words, many times the height: the first and the last words stay.
         QStringList many;
         for (int i = 0; i < perLine * rows * 4; ++i)
             many << QString::number(i);
-        const QString cut = ScreenFit::tipWithin(many.join(QLatin1Char(' ')), font, area);
+        const QString cut = TooltipFit::within(many.join(QLatin1Char(' ')), font, area);
         const QStringList lines = cut.split(QLatin1Char('\n'));
         QVERIFY(lines.size() * fm.lineSpacing() <= area.height());
         QVERIFY(lines.contains(QStringLiteral("…")));
@@ -515,8 +518,8 @@ private slots:
         const int digitsPerLine = 600 / fm.horizontalAdvance(QLatin1Char('0'));
         const QString longWord = QStringLiteral("1234567890").repeated(digitsPerLine * rows / 30);
         // An area narrower and lower than a line still gives an answer.
-        QVERIFY(!ScreenFit::tipWithin(longWord.repeated(10), font, QRect(0, 0, 30, 30)).isEmpty());
-        const QString broken = ScreenFit::tipWithin(longWord, font, area);
+        QVERIFY(!TooltipFit::within(longWord.repeated(10), font, QRect(0, 0, 30, 30)).isEmpty());
+        const QString broken = TooltipFit::within(longWord, font, area);
         QCOMPARE(QString(broken).remove(QLatin1Char('\n')), longWord);
         for (const QString &l : broken.split(QLatin1Char('\n')))
             QVERIFY(fm.horizontalAdvance(l) <= area.width());
@@ -533,7 +536,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY(form->isMaximized());
         QVERIFY(form->frameGeometry() != form->geometry());   // the frame the desktop draws
-        QTest::qWait(ScreenFit::kSettleMs + 200);   // long after it was shown
+        QTest::qWait(WindowPlacement::kSettleMs + 200);   // long after it was shown
         form->setWindowState(Qt::WindowNoState);
         QTRY_VERIFY(!form->isMaximized());
         QTRY_VERIFY2(area().contains(form->frameGeometry()),
@@ -542,7 +545,7 @@ private slots:
         const QRect restored = form->frameGeometry();
         form->showMaximized();
         QTRY_VERIFY(form->isMaximized());
-        QTest::qWait(ScreenFit::kSettleMs + 200);
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
         form->showNormal();
         QTRY_VERIFY(!form->isMaximized());
         QTRY_COMPARE(form->frameGeometry(), restored);
@@ -562,7 +565,7 @@ private slots:
             const QByteArray what = w->metaObject()->className();
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(ScreenFit::kSettleMs + 200);
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
             const QRect own = w->geometry();
             QVERIFY2(own.size() != area().size(), what.constData());
             // The desktop maximises the window: its content over the whole free area.
@@ -578,14 +581,14 @@ private slots:
                      qPrintable(QLatin1String(what) + QStringLiteral(": asked for ") + describe(w->geometry())));
             // ... and gives back the window's own size and place.
             w->setGeometry(own);
-            QTest::qWait(ScreenFit::kSettleMs + 200);
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
             QVERIFY2(w->geometry() == own,
                      qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(w->geometry())
                                 + QStringLiteral(", was ") + describe(own)));
             w->hide();
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(ScreenFit::kSettleMs + 200);
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
             QVERIFY2(w->size() == own.size(), what.constData());
             w->hide();
         }
@@ -614,14 +617,14 @@ private slots:
             QApplication::processEvents();
             QVERIFY2(w->geometry().topLeft() == corner + content, qPrintable(describe(w->geometry())));
             handle->setPosition(placed);
-            QTest::qWait(ScreenFit::kSettleMs + 200);
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
             QVERIFY2(w->geometry().topLeft() == placed + content, qPrintable(describe(w->geometry())));
             w->hide();
         }
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->windowHandle()->setPosition(area().bottomRight() - QPoint(w->width(), w->height()) + QPoint(5, 5));
-        QTest::qWait(ScreenFit::kSettleMs + 200);
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
         QVERIFY2(area().contains(w->frameGeometry()), qPrintable(describe(w->frameGeometry())));
         w->hide();
     }
@@ -681,7 +684,7 @@ private slots:
         QFETCH(QRect, frame);
         QFETCH(QRect, area);
         QFETCH(QRect, expected);
-        QCOMPARE(ScreenFit::within(frame, area), expected);
+        QCOMPARE(WindowPlacement::within(frame, area), expected);
     }
 
     void aPanelLeavesLessRoom()
@@ -692,9 +695,9 @@ private slots:
         stats->show();
         QVERIFY(QTest::qWaitForWindowExposed(stats));
         stats->move(area().topLeft());
-        ScreenFit::fit(stats, free);
+        WindowPlacement::fit(stats, free);
         QVERIFY2(free.contains(stats->frameGeometry()), qPrintable(describe(stats->frameGeometry())));
-        QVERIFY(!ScreenFit::scrolls(stats));  // its tables shrink and scroll themselves
+        QVERIFY(!ContentScroll::scrolls(stats));  // its tables shrink and scroll themselves
         stats->hide();
 
         // A window whose controls cannot shrink gets its content in a scroll area, and its
@@ -703,8 +706,8 @@ private slots:
         weights->show();
         QVERIFY(QTest::qWaitForWindowExposed(weights));
         const QRect small(free.topLeft(), QSize(weights->width() / 2, weights->height() / 2));
-        ScreenFit::fit(weights, small);
-        QVERIFY(ScreenFit::scrolls(weights));
+        WindowPlacement::fit(weights, small);
+        QVERIFY(ContentScroll::scrolls(weights));
         QVERIFY2(small.contains(weights->frameGeometry()), qPrintable(describe(weights->frameGeometry())));
         auto *scroll = weights->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(scroll);

@@ -1,0 +1,390 @@
+#include "WindowPlacement.h"
+
+#include "ContentScroll.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QHash>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+// The desktop's moves of a window it is placing come in a few steps: the window is checked
+// once they have stopped coming for this long.
+constexpr int kStillMs = 150;
+
+// The frame guessed for a window before the desktop has framed any: a title bar and thin edges.
+const QMargins kFrameGuess(5, 30, 5, 5);
+
+// What the program knows of a window's place.
+struct Record {
+    std::function<const QWidget *()> owner;
+    WindowPlacement::Reopen reopen = WindowPlacement::Reopen::WhereClosed;
+    QRect frame;          // where its frame last stood, not maximised (none: it opens as at first)
+    QMargins margins;     // the desktop's frame about it then
+    bool framed = false;  // `margins` have been read
+    qint64 watchUntil = 0;
+    QTimer *still = nullptr;
+};
+
+QHash<const QWidget *, Record> &records()
+{
+    static QHash<const QWidget *, Record> all;
+    return all;
+}
+
+qint64 now()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+Record &recordOf(QWidget *window)
+{
+    auto &all = records();
+    auto it = all.find(window);
+    if (it == all.end()) {
+        it = all.insert(window, Record());
+        QObject::connect(window, &QObject::destroyed, qApp, [window] { records().remove(window); });
+    }
+    return *it;
+}
+
+// The windows placed: the program's windows, dialogs and boxes. Menus, hints, drop-down lists
+// and the like are popups that Qt places itself.
+bool isPlaced(const QWidget *w)
+{
+    if (!w->isWindow())
+        return false;
+    switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNormal(const QWidget *w)
+{
+    return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+QPoint topLeftOf(const QMargins &m)
+{
+    return QPoint(m.left(), m.top());
+}
+
+// The window's frame, from where its content is now.
+QRect frameRect(const QWidget *window, const QMargins &m)
+{
+    return QRect(window->geometry().topLeft() - topLeftOf(m), window->size().grownBy(m));
+}
+
+// Puts the window's content where `frame` leaves it.
+void setFrame(QWidget *window, const QRect &frame, const QMargins &m)
+{
+    const QRect content(frame.topLeft() + topLeftOf(m), frame.size().shrunkBy(m));
+    if (content != window->geometry())
+        window->setGeometry(content);
+}
+
+// The room the frame has: the area, less at a scaling that is not whole (150 %) a unit on each
+// side. The window reads the frame's edges rounded to its own units, one of them less than the
+// screen's pixels it takes, and its own place and size are rounded to the screen's pixels too.
+QRect roomFor(const QWidget *window, const QRect &area)
+{
+    const qreal ratio = window->devicePixelRatio();
+    return ratio != std::floor(ratio) ? area.adjusted(1, 1, -1, -1) : area;
+}
+
+// Content whose controls cannot shrink to the room goes into a scroll area.
+void makeRoom(QWidget *window, const QRect &room, const QMargins &m)
+{
+    if (QLayout *l = window->layout())
+        l->activate();
+    const QSize inside = room.size().shrunkBy(m);
+    const QSize least = window->minimumSize();
+    if ((least.width() > inside.width() || least.height() > inside.height()) && ContentScroll::putInScrollArea(window))
+        window->layout()->activate();
+}
+
+// The window stands where the user or the desktop has put it.
+void remember(QWidget *window)
+{
+    const QWindow *h = window->windowHandle();
+    if (!h)
+        return;
+    Record &r = recordOf(window);
+    r.margins = h->frameMargins();
+    r.framed = true;
+    r.frame = frameRect(window, r.margins);
+}
+
+// Once the desktop is done placing the window: what it has left past the screen is brought onto
+// it (a window where the user put it stays there, on the screen or not); the window stands there
+// from now on.
+void settled(QWidget *window)
+{
+    if (!window->isVisible() || !isNormal(window))
+        return;
+    const QRect frame = frameRect(window, WindowPlacement::frameMargins(window));
+    const QRect area = WindowPlacement::availableArea(window);
+    if (frame != recordOf(window).frame && !roomFor(window, area).contains(frame))
+        WindowPlacement::fit(window, area);
+    remember(window);
+}
+
+// The desktop's moves of the window are taken as its placing for a while: each time they stop,
+// the window is checked.
+void watch(QWidget *window)
+{
+    Record &r = recordOf(window);
+    r.watchUntil = now() + WindowPlacement::kSettleMs;
+    if (!r.still) {
+        r.still = new QTimer(window);
+        r.still->setSingleShot(true);
+        r.still->setInterval(kStillMs);
+        QObject::connect(r.still, &QTimer::timeout, window, [window] { settled(window); });
+    }
+    r.still->start();
+}
+
+bool watching(const QWidget *window)
+{
+    const auto it = records().constFind(window);
+    return it != records().constEnd() && now() < it->watchUntil;
+}
+
+// The size and place a window that opens maximised comes back to when it is restored: where it
+// last stood, else its own size (all of the middle of the area when it has none) in the middle
+// of the area.
+QRect restoredFrame(QWidget *window, const QMargins &m, const QRect &room)
+{
+    const Record &r = recordOf(window);
+    if (r.frame.isValid())
+        return r.frame;
+    const QRect middle = room.marginsRemoved(
+        QMargins(room.width() / 20, room.height() / 20, room.width() / 20, room.height() / 20));
+    const QSize own = window->testAttribute(Qt::WA_Resized) ? window->size().grownBy(m).boundedTo(middle.size())
+                                                            : middle.size();
+    QRect frame(QPoint(), own);
+    frame.moveCenter(middle.center());
+    return frame;
+}
+
+// The size and place a window takes as it is shown, before the desktop sees it.
+void place(QWidget *window)
+{
+    const Record &r = recordOf(window);
+    const QMargins m = WindowPlacement::frameMargins(window);
+    const QRect area = WindowPlacement::availableArea(window);
+    if (area.isEmpty())
+        return;
+    const QRect room = roomFor(window, area);
+    makeRoom(window, room, m);
+    // A maximised window: the size and place it comes back to.
+    if (!isNormal(window)) {
+        setFrame(window, WindowPlacement::within(restoredFrame(window, m, room), room), m);
+        return;
+    }
+    const QSize size = window->size().grownBy(m);
+    QRect frame;
+    if (r.frame.isValid() && r.reopen == WindowPlacement::Reopen::WhereClosed) {
+        frame = QRect(r.frame.topLeft(), size);
+    } else if (const QWidget *owner = r.owner ? r.owner() : nullptr; owner && owner != window) {
+        const QRect over = owner->isVisible() ? frameRect(owner, WindowPlacement::frameMargins(owner))
+                                              : owner->geometry();
+        frame = QRect(QPoint(), size);
+        frame.moveCenter(over.center());
+    } else if (window->testAttribute(Qt::WA_Moved)) {
+        frame = frameRect(window, m);
+    } else {
+        // Placed by the desktop: only its size is the program's.
+        const QSize fits = size.boundedTo(room.size());
+        if (fits != size)
+            window->resize(fits.shrunkBy(m));
+        return;
+    }
+    setFrame(window, WindowPlacement::within(frame, room), m);
+}
+
+class Placer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        const QEvent::Type type = e->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Hide
+            && type != QEvent::WindowStateChange)
+            return false;
+        if (!obj->isWidgetType() || !isPlaced(static_cast<QWidget *>(obj)))
+            return false;
+        auto *window = static_cast<QWidget *>(obj);
+        switch (type) {
+        case QEvent::Show:
+            // Shown by the program (not given back from minimised by the desktop): placed before
+            // the desktop sees it.
+            if (!e->spontaneous()) {
+                place(window);
+                watch(window);
+            }
+            break;
+        case QEvent::WindowStateChange:
+            // Given back from maximised or minimised: the desktop gives back the size and place
+            // the window had, in steps.
+            if (window->isVisible() && isNormal(window))
+                watch(window);
+            break;
+        case QEvent::Hide:
+            if (records().contains(window)) {
+                Record &r = recordOf(window);
+                r.watchUntil = 0;
+                if (r.still)
+                    r.still->stop();
+            }
+            break;
+        default:
+            // Moved or resized by the desktop: while it is placing the window, checked once it
+            // is done; after that, where the user has put it.
+            if (!e->spontaneous() || !window->isVisible())
+                break;
+            if (watching(window))
+                watch(window);
+            else if (isNormal(window))
+                remember(window);
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+namespace WindowPlacement {
+
+void install()
+{
+    static QPointer<Placer> placer;
+    if (!placer && qApp) {
+        placer = new Placer(qApp);
+        qApp->installEventFilter(placer);
+        ContentScroll::followFocus();
+    }
+}
+
+void opensOver(QWidget *window, std::function<const QWidget *()> owner, Reopen reopen)
+{
+    Record &r = recordOf(window);
+    r.owner = std::move(owner);
+    r.reopen = reopen;
+}
+
+void forget(QWidget *window)
+{
+    recordOf(window).frame = QRect();
+}
+
+void showMaximised(QWidget *window)
+{
+    if (!window->isVisible()) {
+        // The place it comes back to is set while it is not maximised, for the desktop to keep.
+        window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+        window->winId();
+        const QMargins m = frameMargins(window);
+        const QRect area = availableArea(window);
+        if (!area.isEmpty()) {
+            const QRect room = roomFor(window, area);
+            makeRoom(window, room, m);
+            setFrame(window, within(restoredFrame(window, m, room), room), m);
+        }
+    }
+    window->showMaximized();
+}
+
+QRect within(const QRect &frame, const QRect &area)
+{
+    QRect r(frame.topLeft(), frame.size().boundedTo(area.size()));
+    if (r.right() > area.right())
+        r.moveRight(area.right());
+    if (r.bottom() > area.bottom())
+        r.moveBottom(area.bottom());
+    if (r.left() < area.left())
+        r.moveLeft(area.left());
+    if (r.top() < area.top())
+        r.moveTop(area.top());
+    return r;
+}
+
+QRect availableArea(const QWidget *window)
+{
+    QScreen *screen = nullptr;
+    // A window placed by the program or the desktop opens where it was put.
+    if (window->isVisible() || window->testAttribute(Qt::WA_Moved))
+        screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QWindow *h = window->windowHandle();
+    if (h && window->isVisible() && !h->frameMargins().isNull())
+        return h->frameMargins();
+    if (const auto it = records().constFind(window); it != records().constEnd() && it->framed)
+        return it->margins;
+    // As the desktop framed another window of the program, one of the same kind first.
+    const QMargins *other = nullptr;
+    for (auto it = records().constBegin(); it != records().constEnd(); ++it) {
+        if (!it->framed || it->margins.isNull())
+            continue;
+        if (it.key()->windowType() == window->windowType())
+            return it->margins;
+        other = &it.value().margins;
+    }
+    if (other)
+        return *other;
+    // A maximised window shows its title bar alone, and some desktops draw it lower there: the
+    // edges and the rest of the title bar are guessed.
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != window && isPlaced(w) && w->isVisible() && w->windowHandle()
+            && !w->windowHandle()->frameMargins().isNull())
+            return QMargins(kFrameGuess.left(), w->windowHandle()->frameMargins().top() + kFrameGuess.bottom(),
+                            kFrameGuess.right(), kFrameGuess.bottom());
+    return kFrameGuess;
+}
+
+void fit(QWidget *window, const QRect &area)
+{
+    if (area.isEmpty() || (window->windowState() & Qt::WindowMinimized))
+        return;
+    const QMargins m = frameMargins(window);
+    const QRect room = roomFor(window, area);
+    makeRoom(window, room, m);
+    // A maximised or full-screen window is the desktop's to place and size; it needed only to
+    // be able to become as small as the screen.
+    if (!isNormal(window))
+        return;
+    setFrame(window, within(frameRect(window, m), room), m);
+}
+
+} // namespace WindowPlacement
