@@ -94,12 +94,14 @@ QRect frameRect(const QWidget *window, const QMargins &m)
     return QRect(window->geometry().topLeft() - topLeftOf(m), window->size().grownBy(m));
 }
 
-// Puts the window's content where `frame` leaves it.
+// Puts the window's content where `frame` leaves it: the window's place is the program's (a
+// dialog does not centre itself over its parent again).
 void setFrame(QWidget *window, const QRect &frame, const QMargins &m)
 {
     const QRect content(frame.topLeft() + topLeftOf(m), frame.size().shrunkBy(m));
     if (content != window->geometry())
         window->setGeometry(content);
+    window->setAttribute(Qt::WA_Moved);
 }
 
 // The room the frame has: the area, less at a scaling that is not whole (150 %) a unit on each
@@ -146,14 +148,18 @@ void settled(QWidget *window)
     if (frame != recordOf(window).frame && !roomFor(window, area).contains(frame))
         WindowPlacement::fit(window, area);
     remember(window);
+    // Framed, the window is the desktop's and the user's from now on: a move is the user's.
+    if (const QWindow *h = window->windowHandle(); h && !h->frameMargins().isNull())
+        recordOf(window).watchUntil = 0;
 }
 
 // The desktop's moves of the window are taken as its placing for a while: each time they stop,
 // the window is checked.
-void watch(QWidget *window)
+void watch(QWidget *window, bool anew = true)
 {
     Record &r = recordOf(window);
-    r.watchUntil = now() + WindowPlacement::kSettleMs;
+    if (anew)
+        r.watchUntil = now() + WindowPlacement::kSettleMs;
     if (!r.still) {
         r.still = new QTimer(window);
         r.still->setSingleShot(true);
@@ -266,7 +272,7 @@ protected:
             if (!e->spontaneous() || !window->isVisible())
                 break;
             if (watching(window))
-                watch(window);
+                watch(window, false);
             else if (isNormal(window))
                 remember(window);
             break;
@@ -304,15 +310,17 @@ void forget(QWidget *window)
 void showMaximised(QWidget *window)
 {
     if (!window->isVisible()) {
-        // The place it comes back to is set while it is not maximised, for the desktop to keep.
-        window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+        // The place it comes back to is given to the native window while it is not maximised,
+        // for the desktop to keep.
         window->winId();
+        window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
         const QMargins m = frameMargins(window);
         const QRect area = availableArea(window);
         if (!area.isEmpty()) {
             const QRect room = roomFor(window, area);
             makeRoom(window, room, m);
             setFrame(window, within(restoredFrame(window, m, room), room), m);
+            window->windowHandle()->setGeometry(window->geometry());
         }
     }
     window->showMaximized();

@@ -352,6 +352,56 @@ private slots:
         }
     }
 
+    // A maximised window is not dragged by its labels: the desktop does not move one by its
+    // title bar either. And a drag ends with its window: pressed on the title line, closed by
+    // Escape with the button held and opened again, the window does not follow the pointer that
+    // goes on with the button still held.
+    void aDragEndsWithItsWindowAndLeavesAMaximisedOneWhereItIs()
+    {
+        form->N242->trigger();
+        TForm6 *window = w();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
+        const int far = QApplication::startDragDistance() + 4;
+        const QRect normal = window->geometry();
+        window->setWindowState(Qt::WindowMaximized);   // as the desktop maximises it
+        QTRY_VERIFY(window->isMaximized() && window->geometry() != normal);
+        QTest::qWait(50);
+        const QRect maximised = window->geometry();
+        for (QWidget *on : {static_cast<QWidget *>(window->Label1), static_cast<QWidget *>(window->Edit1)}) {
+            const QPoint p = on->mapToGlobal(QPoint(20, 10));
+            mouse(on, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+            for (const QPoint by : {QPoint(far, 0), QPoint(0, 150), QPoint(-200, 150)})
+                mouse(on, QEvent::MouseMove, p + by, Qt::LeftButton);
+            mouse(on, QEvent::MouseButtonRelease, p + QPoint(-200, 150), Qt::NoButton, Qt::LeftButton);
+            QApplication::processEvents();
+            QVERIFY2(window->isMaximized() && window->geometry() == maximised,
+                     qPrintable(on->objectName() + QStringLiteral(": %1,%2").arg(window->x()).arg(window->y())));
+        }
+        window->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!window->isMaximized());
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
+
+        QPoint p = window->Label1->mapToGlobal(QPoint(20, 10));
+        mouse(window->Label1, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        form->N242->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
+        const QPoint start = window->frameGeometry().topLeft();
+        for (const QPoint by : {QPoint(far, 0), QPoint(3 * far, far), QPoint(120, 60)})
+            mouse(window->Label1, QEvent::MouseMove, p + by, Qt::LeftButton);
+        mouse(window->Label1, QEvent::MouseButtonRelease, p + QPoint(120, 60), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(window->frameGeometry().topLeft(), start);
+        // The next press drags it as before.
+        p = window->Label1->mapToGlobal(QPoint(20, 10));
+        mouse(window->Label1, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        mouse(window->Label1, QEvent::MouseMove, p + QPoint(far, far), Qt::LeftButton);
+        mouse(window->Label1, QEvent::MouseButtonRelease, p + QPoint(far, far), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(window->frameGeometry().topLeft(), start + QPoint(far, far));
+    }
+
     // Slid aside, closed and opened again, the window opens on the screen with its button as at
     // any opening: the first press slides it.
     void aWindowOpenedAgainIsNotSlidAside()

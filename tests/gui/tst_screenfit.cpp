@@ -14,12 +14,15 @@
 #include <QToolTip>
 
 #include "BetweenVersesWindow.h"
+#include "CodeTableWindow.h"
 #include "ComparisonWindow.h"
 #include "DisplayBox.h"
+#include "GoToVerseDialog.h"
 #include "GroupTableWindow.h"
 #include "ItemListWindow.h"
 #include "LineLabel.h"
 #include "MessageBox.h"
+#include "Modeless.h"
 #include "NotebookWindow.h"
 #include "NumberAnalysisWindow.h"
 #include "PhraseSortWindow.h"
@@ -31,6 +34,7 @@
 #include "TableStatisticsWindow.h"
 #include "TextInputBox.h"
 #include "TypedTextWindow.h"
+#include "VerseChooser.h"
 #include "WeightPatternWindow.h"
 #include "WordSortWindow.h"
 
@@ -590,6 +594,141 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QTest::qWait(WindowPlacement::kSettleMs + 200);
             QVERIFY2(w->size() == own.size(), what.constData());
+            w->hide();
+        }
+    }
+
+    // The main window opens maximised with a size and place of its own within the free area:
+    // brought back from maximised, it stands there at once, whole on the screen with its frame,
+    // smaller than the area. On a screen narrower than its controls (800x600) it stands there
+    // too (as where no desktop maximises it), its content scrolling. The comparison window,
+    // which also opens maximised, the same.
+    void aWindowThatOpensMaximisedComesBackWithinTheScreenAtOnce()
+    {
+        showAsAtStart = true;
+        startQueued();
+        showAsAtStart = false;
+        QWidget *comparison = form->windows.mo9raana;
+        for (QWidget *w : {static_cast<QWidget *>(form.get()), comparison}) {
+            const QByteArray what = w->metaObject()->className();
+            if (w == comparison) {
+                showModeless(comparison, true);
+                QVERIFY(QTest::qWaitForWindowExposed(comparison));
+            }
+            QTRY_VERIFY(w->isMaximized());
+            // Its own size and place, where it stands where no desktop maximises it, is within
+            // the area with the frame about it.
+            const QMargins frameMargins = w->windowHandle()->frameMargins();
+            QVERIFY2(area().contains(w->normalGeometry().marginsAdded(frameMargins)),
+                     qPrintable(QLatin1String(what) + QStringLiteral(": its own place ") + describe(w->normalGeometry())));
+            // The desktop brings it back; nothing of the program's runs meanwhile but the
+            // window's own handling of the change.
+            w->setWindowState(Qt::WindowNoState);
+            QApplication::processEvents();
+            QVERIFY2(!w->isMaximized(), what.constData());
+            const QRect frame = w->frameGeometry();
+            QVERIFY2(area().contains(frame),
+                     qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(frame) + QStringLiteral(" on ") + describe(area())));
+            QVERIFY2(frame.width() < area().width() && frame.height() < area().height(),
+                     qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(frame)));
+            QVERIFY2(cutOff(w).isEmpty(), qPrintable(QLatin1String(what) + QStringLiteral(": ") + cutOff(w).join(QStringLiteral("; "))));
+            // It stays there.
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            QCOMPARE(w->frameGeometry(), frame);
+        }
+        comparison->hide();
+    }
+
+    // The windows a user moves and then minimises come back where they were: a restore from
+    // minimised is no opening, so nothing of the window is placed or set anew, its table and
+    // typed text kept too. One of them was left past the bottom of the screen by the user; it
+    // stays there as well.
+    void aWindowBroughtBackFromMinimisedIsWhereItWas()
+    {
+        const Windows &ws = form->windows;
+        for (QWidget *w : {static_cast<QWidget *>(ws.form4), static_cast<QWidget *>(ws.form3),
+                           static_cast<QWidget *>(ws.form31), static_cast<QWidget *>(ws.formunit),
+                           static_cast<QWidget *>(ws.form15), static_cast<QWidget *>(ws.ihsaa)}) {
+            const QByteArray what = w->metaObject()->className();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            if (w == ws.form4)
+                ws.form4->Edit1->setText(QStringLiteral("كلمة"));
+            if (w == ws.ihsaa)
+                ws.ihsaa->BitBtn7->click();
+            const int statRows = ws.ihsaa->Stid1->model()->rowCount();
+            // The user drags it by its title bar: the desktop moves it.
+            const QPoint by = w == ws.form4 ? QPoint(-120, 50) : QPoint(60, 30);
+            w->windowHandle()->setPosition(w->geometry().topLeft() + by);
+            QTRY_COMPARE(w->windowHandle()->position(), w->geometry().topLeft());
+            QTest::qWait(50);
+            const QRect moved = w->geometry();
+            // Minimised and brought back by the desktop.
+            w->setWindowState(w->windowState() | Qt::WindowMinimized);
+            QApplication::processEvents();
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            QVERIFY2(w->geometry() == moved,
+                     qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(w->geometry()) + QStringLiteral(", was ")
+                                + describe(moved)));
+            if (w == ws.form4)
+                QCOMPARE(ws.form4->Edit1->text(), QStringLiteral("كلمة"));
+            if (w == ws.ihsaa)
+                QCOMPARE(ws.ihsaa->Stid1->model()->rowCount(), statRows);
+            w->hide();
+        }
+    }
+
+    // Closed and opened again, a window stands where it stood, its frame where its frame was:
+    // ten times over where it opened, and where the user moved it.
+    void aWindowOpenedAgainStandsWhereItWasClosed()
+    {
+        const Windows &ws = form->windows;
+        for (QWidget *w : {static_cast<QWidget *>(ws.form15), static_cast<QWidget *>(ws.form9),
+                           static_cast<QWidget *>(ws.Form8), static_cast<QWidget *>(ws.ihsaa),
+                           static_cast<QWidget *>(ws.form4), static_cast<QWidget *>(ws.Form2)}) {
+            const QByteArray what = w->metaObject()->className();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            QRect frame = w->frameGeometry();
+            QVERIFY2(area().contains(frame), qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(frame)));
+            for (int opening = 0; opening < 10; ++opening) {
+                w->hide();
+                w->show();
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+                QApplication::processEvents();
+                QVERIFY2(w->frameGeometry() == frame,
+                         qPrintable(QStringLiteral("%1, opening %2: %3, was %4")
+                                        .arg(QLatin1String(what)).arg(opening + 2).arg(describe(w->frameGeometry()), describe(frame))));
+            }
+            // Moved by the user, as a user would, after a moment, then closed.
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            // Elsewhere on the screen, some pixels from its edges (a window as large as the screen
+            // has nowhere else to stand).
+            const QSize spare = area().size() - frame.size() - QSize(8, 8);
+            const QPoint to(spare.width() > 0 ? area().left() + 4 + spare.width() / 3 : frame.left(),
+                            spare.height() > 0 ? area().top() + 4 + spare.height() / 3 : frame.top());
+            if (to == frame.topLeft()) {
+                w->hide();
+                continue;
+            }
+            w->windowHandle()->setFramePosition(to);
+            QTRY_VERIFY(w->frameGeometry() != frame);
+            QTest::qWait(50);
+            frame = w->frameGeometry();
+            w->hide();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            // At a scaling that is not whole the window's place is rounded to the screen's
+            // pixels: a frame against the screen's edge may come back a unit within it.
+            const QPoint off = w->frameGeometry().topLeft() - frame.topLeft();
+            const int slack = screenPixels().width() % area().width() == 0 ? 0 : 1;
+            QVERIFY2(w->frameGeometry().size() == frame.size() && qAbs(off.x()) <= slack && qAbs(off.y()) <= slack,
+                     qPrintable(QLatin1String(what) + QStringLiteral(" moved: ") + describe(w->frameGeometry())
+                                + QStringLiteral(", was ") + describe(frame)));
             w->hide();
         }
     }
