@@ -64,6 +64,16 @@ protected:
 
     TStringGrid *grid() const { return form->StringGrid1; }
 
+    // The table's key column (global verse number, or surah number), top to bottom.
+    QList<int> keys() const
+    {
+        QList<int> out;
+        const int col = Unit1::ayat ? 0 : 1;
+        for (int r = 1; r < grid()->RowCount(); ++r)
+            out << grid()->Cells(col, r).toInt();
+        return out;
+    }
+
     // A menu item of the main window by its name.
     QAction *item(const char *name) const
     {

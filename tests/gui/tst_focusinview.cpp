@@ -139,16 +139,6 @@ class TestFocusInView : public MainWindowTest
 
     bool inSortChoice(const QWidget *w) const { return form->RadioGroup1->isAncestorOf(w); }
 
-    // The table's key column, top to bottom.
-    QList<int> keys() const
-    {
-        QList<int> out;
-        const int col = Unit1::ayat ? 0 : 1;
-        for (int r = 1; r < grid()->RowCount(); ++r)
-            out << grid()->Cells(col, r).toInt();
-        return out;
-    }
-
 private slots:
     // The main window as the program starts it: maximised on the small screen, its content
     // wider than the screen and put into a scroll area.

@@ -29,15 +29,6 @@ class TestSort : public MainWindowTest
 {
     Q_OBJECT
 
-    QList<int> keys() const
-    {
-        QList<int> out;
-        const int col = Unit1::ayat ? 0 : 1;
-        for (int r = 1; r < grid()->RowCount(); ++r)
-            out << grid()->Cells(col, r).toInt();
-        return out;
-    }
-
     // Rows sorted by a numeric column, ties by the key, in one direction.
     bool orderedBy(int col, bool descending) const
     {
