@@ -22,7 +22,6 @@
 #include "TypedTextWindow.h"
 #include "VerseChooser.h"
 #include "WeightPatternWindow.h"
-#include "WindowPlacement.h"
 #include "WordSortWindow.h"
 
 void createWindows(TForm1 &main)
@@ -56,5 +55,5 @@ void createWindows(TForm1 &main)
 
 void showMainWindow(TForm1 &main)
 {
-    WindowPlacement::showMaximised(&main);
+    main.showMaximized();
 }

@@ -188,7 +188,7 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
         if (m->button() != Qt::LeftButton || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             break;
         m_dragFrom = m->globalPosition().toPoint();
-        m_frameFrom = frameGeometry().topLeft();
+        m_contentFrom = geometry().topLeft();
         m_drag = Drag::Armed;
         return obj != Label2;   // the factor line stays selectable
     }
@@ -205,7 +205,7 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
         if (m_drag == Drag::Armed && by.manhattanLength() < QApplication::startDragDistance())
             break;
         m_drag = Drag::Moving;
-        dragTo(m_frameFrom + by);
+        dragTo(m_contentFrom + by);
         return true;
     }
     case QEvent::MouseButtonRelease: {
@@ -223,17 +223,20 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
     return QWidget::eventFilter(obj, e);
 }
 
-void TForm6::dragTo(const QPoint &frameTopLeft)
+void TForm6::dragTo(const QPoint &contentTopLeft)
 {
     // The window goes where the pointer takes it, within the screen's free area: its title bar
-    // never leaves the screen.
+    // never leaves the screen. Its content moves as far as the pointer; the desktop's frame about
+    // it only bounds the move (the frame is read as it is now: it may have been framed since the
+    // press).
     const QScreen *s = QGuiApplication::screenAt(QCursor::pos());
     if (!s)
         s = screen();
-    QRect frame(frameTopLeft, frameGeometry().size());
+    const QMargins m = WindowPlacement::frameMargins(this);
+    QRect frame(contentTopLeft - QPoint(m.left(), m.top()), size().grownBy(m));
     if (s)
         frame = WindowPlacement::within(frame, s->availableGeometry());
-    move(frame.topLeft());
+    setGeometry(QRect(frame.topLeft() + QPoint(m.left(), m.top()), size()));
     // Dragged onto the screen, the window is no longer slid aside.
     SpeedButton2->setText(QStringLiteral("--->"));
 }

@@ -57,12 +57,12 @@ private:
     void showDigitCount();
     int digitLimit() const { return mode == 1 ? 19 : 12; }
     // Moves the window's frame to the point, kept within the screen's free area.
-    void dragTo(const QPoint &frameTopLeft);
+    void dragTo(const QPoint &contentTopLeft);
 
     bool nb = false;                   // cancel flag
     quint64 m_run = 0;                 // the latest computation; an older one never shows
     enum class Drag { None, Armed, Moving };
     Drag m_drag = Drag::None;          // armed: pressed on a label, not yet moved far enough
     QPoint m_dragFrom;                 // where the left button went down on a label
-    QPoint m_frameFrom;                // where the window's frame was then
+    QPoint m_contentFrom;              // where the window's content was then
 };

@@ -1,7 +1,5 @@
 #include "Modeless.h"
 
-#include "WindowPlacement.h"
-
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -23,7 +21,7 @@ void showModeless(QWidget *window, bool maximized)
         own->setTransientParent(window->parentWidget() ? window->parentWidget()->window()->windowHandle()
                                                        : nullptr);
     if (maximized)
-        WindowPlacement::showMaximised(window);
+        window->showMaximized();
     else
         window->show();
     window->raise();

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QLayout>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -113,6 +114,17 @@ QRect roomFor(const QWidget *window, const QRect &area)
     return ratio != std::floor(ratio) ? area.adjusted(1, 1, -1, -1) : area;
 }
 
+// The frame brought within the room, and never as large as the whole of it: a desktop may take
+// a window that covers the whole free area for a maximised one (xfwm4 does), which then has no
+// smaller size to come back to.
+QRect placedWithin(const QRect &frame, const QRect &room)
+{
+    QRect r = WindowPlacement::within(frame, room);
+    if (r.size() == room.size())
+        r.setHeight(r.height() - 1);
+    return r;
+}
+
 // Content whose controls cannot shrink to the room goes into a scroll area.
 void makeRoom(QWidget *window, const QRect &room, const QMargins &m)
 {
@@ -176,20 +188,13 @@ bool watching(const QWidget *window)
 }
 
 // The size and place a window that opens maximised comes back to when it is restored: where it
-// last stood, else its own size (all of the middle of the area when it has none) in the middle
-// of the area.
-QRect restoredFrame(QWidget *window, const QMargins &m, const QRect &room)
+// last stood, else the middle of the area, a twentieth of it left free on each side.
+QRect restoredFrame(QWidget *window, const QRect &room)
 {
     const Record &r = recordOf(window);
     if (r.frame.isValid())
         return r.frame;
-    const QRect middle = room.marginsRemoved(
-        QMargins(room.width() / 20, room.height() / 20, room.width() / 20, room.height() / 20));
-    const QSize own = window->testAttribute(Qt::WA_Resized) ? window->size().grownBy(m).boundedTo(middle.size())
-                                                            : middle.size();
-    QRect frame(QPoint(), own);
-    frame.moveCenter(middle.center());
-    return frame;
+    return room.marginsRemoved(QMargins(room.width() / 20, room.height() / 20, room.width() / 20, room.height() / 20));
 }
 
 // The size and place a window takes as it is shown, before the desktop sees it.
@@ -202,9 +207,14 @@ void place(QWidget *window)
         return;
     const QRect room = roomFor(window, area);
     makeRoom(window, room, m);
-    // A maximised window: the size and place it comes back to.
+    // A maximised window: the size and place it comes back to, given to the native window while
+    // it is not maximised, for the desktop to keep.
     if (!isNormal(window)) {
-        setFrame(window, WindowPlacement::within(restoredFrame(window, m, room), room), m);
+        const Qt::WindowStates state = window->windowState();
+        window->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+        setFrame(window, WindowPlacement::within(restoredFrame(window, room), room), m);
+        window->windowHandle()->setGeometry(window->geometry());
+        window->setWindowState(state);
         return;
     }
     const QSize size = window->size().grownBy(m);
@@ -220,12 +230,27 @@ void place(QWidget *window)
         frame = frameRect(window, m);
     } else {
         // Placed by the desktop: only its size is the program's.
-        const QSize fits = size.boundedTo(room.size());
+        const QSize fits = placedWithin(QRect(room.topLeft(), size), room).size();
         if (fits != size)
             window->resize(fits.shrunkBy(m));
         return;
     }
-    setFrame(window, WindowPlacement::within(frame, room), m);
+    setFrame(window, placedWithin(frame, room), m);
+}
+
+// A menu stands within its screen. Qt places it after where it is opened from; a long menu laid
+// out in columns on a small screen, opened from the right-to-left menu bar, it places past the
+// screen's edge.
+void keepOnScreen(QMenu *menu)
+{
+    const QScreen *screen = QGuiApplication::screenAt(menu->geometry().center());
+    if (!screen)
+        screen = menu->screen();
+    if (!screen)
+        return;
+    const QPoint to = WindowPlacement::within(menu->geometry(), screen->geometry()).topLeft();
+    if (to != menu->pos())
+        menu->move(to);
 }
 
 class Placer : public QObject
@@ -240,6 +265,10 @@ protected:
         if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Hide
             && type != QEvent::WindowStateChange)
             return false;
+        if (auto *menu = qobject_cast<QMenu *>(obj); menu && type == QEvent::Show) {
+            keepOnScreen(menu);
+            return false;
+        }
         if (!obj->isWidgetType() || !isPlaced(static_cast<QWidget *>(obj)))
             return false;
         auto *window = static_cast<QWidget *>(obj);
@@ -307,25 +336,6 @@ void forget(QWidget *window)
     recordOf(window).frame = QRect();
 }
 
-void showMaximised(QWidget *window)
-{
-    if (!window->isVisible()) {
-        // The place it comes back to is given to the native window while it is not maximised,
-        // for the desktop to keep.
-        window->winId();
-        window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
-        const QMargins m = frameMargins(window);
-        const QRect area = availableArea(window);
-        if (!area.isEmpty()) {
-            const QRect room = roomFor(window, area);
-            makeRoom(window, room, m);
-            setFrame(window, within(restoredFrame(window, m, room), room), m);
-            window->windowHandle()->setGeometry(window->geometry());
-        }
-    }
-    window->showMaximized();
-}
-
 QRect within(const QRect &frame, const QRect &area)
 {
     QRect r(frame.topLeft(), frame.size().boundedTo(area.size()));
@@ -360,17 +370,11 @@ QMargins frameMargins(const QWidget *window)
         return h->frameMargins();
     if (const auto it = records().constFind(window); it != records().constEnd() && it->framed)
         return it->margins;
-    // As the desktop framed another window of the program, one of the same kind first.
-    const QMargins *other = nullptr;
-    for (auto it = records().constBegin(); it != records().constEnd(); ++it) {
-        if (!it->framed || it->margins.isNull())
-            continue;
-        if (it.key()->windowType() == window->windowType())
+    // As the desktop framed another window of the program of the same kind (a dialog's frame may
+    // not be a main window's).
+    for (auto it = records().constBegin(); it != records().constEnd(); ++it)
+        if (it->framed && !it->margins.isNull() && it.key()->windowType() == window->windowType())
             return it->margins;
-        other = &it.value().margins;
-    }
-    if (other)
-        return *other;
     // A maximised window shows its title bar alone, and some desktops draw it lower there: the
     // edges and the rest of the title bar are guessed.
     for (const QWidget *w : QApplication::topLevelWidgets())
@@ -392,7 +396,7 @@ void fit(QWidget *window, const QRect &area)
     // be able to become as small as the screen.
     if (!isNormal(window))
         return;
-    setFrame(window, within(frameRect(window, m), room), m);
+    setFrame(window, placedWithin(frameRect(window, m), room), m);
 }
 
 } // namespace WindowPlacement

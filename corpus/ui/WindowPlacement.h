@@ -6,7 +6,8 @@
 // where it stood when it was closed, its frame where its frame was; always within the free area
 // of its screen (the screen less its panels), with its content in a scroll area when its
 // controls need more room than that. A window that opens maximised gets a size and place of its
-// own within the free area as well, for the desktop to give back when it is restored.
+// own within the free area as well (at first the middle of the area, later where it stood when it
+// was last not maximised), for the desktop to give back when it is restored.
 //
 // From then on, moving and sizing the window are the user's and the desktop's. The program only
 // brings back onto the screen what the desktop itself has left past it: once the desktop is done
@@ -25,7 +26,8 @@ namespace WindowPlacement {
 inline constexpr int kSettleMs = 1000;
 
 // Places every window of the application from now on as it is shown (once; later calls do
-// nothing). Menus, hints and other popups are left to Qt, which places them itself.
+// nothing). Hints and other popups are left to Qt, which places them itself; a menu Qt would
+// place past the edge of its screen is brought onto it.
 void install();
 
 // Where the window opens when it opens again.
@@ -40,11 +42,6 @@ void opensOver(QWidget *window, std::function<const QWidget *()> owner, Reopen r
 
 // The window opens next time as at its first opening.
 void forget(QWidget *window);
-
-// Shows the window maximised. Shown for the first time, it is given a size and place of its own
-// in the middle of the free area first (its own size, or most of the area), later the one it
-// had when it was closed: the desktop gives them back when it is restored.
-void showMaximised(QWidget *window);
 
 // The frame `frame` brought within `area`: cut to the area's size, then moved the least that
 // puts it wholly on the area.

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -174,6 +176,9 @@ private slots:
                 continue;
             w->show();
             checkOpensWithin(w);
+            // Not as large as the whole area, which a desktop takes for a maximised window.
+            QVERIFY2(w->isMaximized() || w->frameGeometry().size() != area().size(),
+                     qPrintable(QLatin1String(w->metaObject()->className()) + QStringLiteral(": ") + describe(w->frameGeometry())));
             w->hide();
         }
     }
@@ -593,8 +598,41 @@ private slots:
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QTest::qWait(WindowPlacement::kSettleMs + 200);
-            QVERIFY2(w->size() == own.size(), what.constData());
+            QVERIFY2(w->size() == own.size(), qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(w->geometry()) + QStringLiteral(", was ") + describe(own)));
             w->hide();
+        }
+    }
+
+    // Every menu of the menu bar opens within the screen, as a click on it opens it, with the
+    // main window maximised and brought back: on a small screen a long menu is laid out in
+    // columns as wide as the screen, which Qt would place past the screen's edge.
+    void theMenusOfTheMenuBarOpenWithinTheScreen()
+    {
+        showAsAtStart = true;
+        startQueued();
+        showAsAtStart = false;
+        QTRY_VERIFY(form->isMaximized());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        for (const bool maximised : {true, false}) {
+            if (!maximised) {
+                form->setWindowState(Qt::WindowNoState);
+                QTRY_VERIFY(!form->isMaximized());
+            }
+            for (QAction *item : form->menuBar()->actions()) {
+                if (!item->menu() || !item->isVisible())
+                    continue;
+                form->menuBar()->setActiveAction(item);
+                QMenu *menu = item->menu();
+                QTRY_VERIFY(menu->isVisible());
+                // (The test platform keeps a window's frame, two pixels here, on the screen, even
+                // a menu's, which the desktop does not frame: a menu as wide as the screen stands
+                // that far within.)
+                const QMargins frame = menu->windowHandle()->frameMargins();
+                QVERIFY2(screen.marginsAdded(frame + frame).contains(menu->geometry()),
+                         qPrintable(item->text().trimmed() + QStringLiteral(": ") + describe(menu->geometry())));
+                menu->hide();
+                QApplication::processEvents();
+            }
         }
     }
 
