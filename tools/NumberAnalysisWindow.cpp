@@ -198,6 +198,8 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
             break;
         if (!(m->buttons() & Qt::LeftButton) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
             // The release went elsewhere (or the window was maximised meanwhile): the drag is over.
+            if (m_drag == Drag::Moving)
+                WindowPlacement::movedByUser(this);
             m_drag = Drag::None;
             break;
         }
@@ -211,8 +213,10 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
     case QEvent::MouseButtonRelease: {
         const bool moved = m_drag == Drag::Moving;
         m_drag = Drag::None;
-        if (moved)
+        if (moved) {
+            WindowPlacement::movedByUser(this);
             return true;
+        }
         break;
     }
     default:

@@ -331,6 +331,12 @@ void opensOver(QWidget *window, std::function<const QWidget *()> owner, Reopen r
     r.reopen = reopen;
 }
 
+void movedByUser(QWidget *window)
+{
+    if (window->isVisible() && isNormal(window))
+        remember(window);
+}
+
 void forget(QWidget *window)
 {
     recordOf(window).frame = QRect();

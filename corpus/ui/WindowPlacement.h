@@ -40,6 +40,10 @@ enum class Reopen {
 // it); opened again, it opens as `reopen` says.
 void opensOver(QWidget *window, std::function<const QWidget *()> owner, Reopen reopen = Reopen::WhereClosed);
 
+// The user has moved the window by a drag of its own (not by its title bar, which the desktop
+// moves): it stands there from now on, and opens there again.
+void movedByUser(QWidget *window);
+
 // The window opens next time as at its first opening.
 void forget(QWidget *window);
 

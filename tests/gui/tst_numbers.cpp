@@ -394,12 +394,20 @@ private slots:
             mouse(window->Label1, QEvent::MouseMove, p + by, Qt::LeftButton);
         mouse(window->Label1, QEvent::MouseButtonRelease, p + QPoint(120, 60), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(window->frameGeometry().topLeft(), start);
-        // The next press drags it as before.
+        // The next press drags it as before; closed and opened again, it stands where it was
+        // dragged.
         p = window->Label1->mapToGlobal(QPoint(20, 10));
         mouse(window->Label1, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
         mouse(window->Label1, QEvent::MouseMove, p + QPoint(far, far), Qt::LeftButton);
-        mouse(window->Label1, QEvent::MouseButtonRelease, p + QPoint(far, far), Qt::NoButton, Qt::LeftButton);
-        QCOMPARE(window->frameGeometry().topLeft(), start + QPoint(far, far));
+        mouse(window->Label1, QEvent::MouseMove, p + QPoint(-70, 40), Qt::LeftButton);
+        mouse(window->Label1, QEvent::MouseButtonRelease, p + QPoint(-70, 40), Qt::NoButton, Qt::LeftButton);
+        const QRect dragged = window->frameGeometry();
+        QCOMPARE(dragged.topLeft(), start + QPoint(-70, 40));
+        QTest::keyClick(window, Qt::Key_Escape);
+        form->N243->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
+        QCOMPARE(window->frameGeometry(), dragged);
     }
 
     // Slid aside, closed and opened again, the window opens on the screen with its button as at
