@@ -18,9 +18,11 @@
 
 namespace {
 
-// The application's style: the hint pause of the program, and a clear mark on the control that
-// has the keyboard focus. The base style's own mark is faint or missing on many controls (radio
-// buttons, check boxes, default buttons, tables whose current cell is a fixed one).
+// The application's style: the hint pause of the program, a clear mark on the control that has
+// the keyboard focus, and menus that scroll. The base style's own focus mark is faint or missing
+// on many controls (radio buttons, check boxes, default buttons, tables whose current cell is a
+// fixed one); and it lays out a menu taller than the screen in columns, which on a small screen
+// are wider than the screen and cut.
 class ProgramStyle : public QProxyStyle
 {
 public:
@@ -30,6 +32,10 @@ public:
     {
         if (hint == SH_ToolTip_WakeUpDelay && pause >= 0)
             return pause;
+        // A menu taller than the screen stands in one column and scrolls (its arrows, the wheel,
+        // the arrow keys).
+        if (hint == SH_Menu_Scrollable)
+            return 1;
         return QProxyStyle::styleHint(hint, option, widget, answer);
     }
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

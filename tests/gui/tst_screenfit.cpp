@@ -630,6 +630,12 @@ private slots:
                 const QMargins frame = menu->windowHandle()->frameMargins();
                 QVERIFY2(screen.marginsAdded(frame + frame).contains(menu->geometry()),
                          qPrintable(item->text().trimmed() + QStringLiteral(": ") + describe(menu->geometry())));
+                // In one column, whole: a menu too tall for the screen scrolls.
+                for (QAction *a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        QVERIFY2(menu->actionGeometry(a).left() == menu->actionGeometry(menu->actions().first()).left()
+                                     && menu->actionGeometry(a).width() <= menu->width(),
+                                 qPrintable(item->text().trimmed() + QStringLiteral(": ") + a->text()));
                 menu->hide();
                 QApplication::processEvents();
             }
