@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -32,6 +33,7 @@ struct Record {
     QRect frame;          // where its frame last stood, not maximised (none: it opens as at first)
     QMargins margins;     // the desktop's frame about it then
     bool framed = false;  // `margins` have been read
+    std::optional<QPoint> put;  // where the program put its content as it showed it (none: the desktop placed it)
     qint64 watchUntil = 0;
     QTimer *still = nullptr;
 };
@@ -148,6 +150,22 @@ void remember(QWidget *window)
     r.frame = frameRect(window, r.margins);
 }
 
+// A window the program put as it showed it, reported by the desktop within its frame's own size
+// of that place, stands where it was put: icewm reports a modal dialog lower than it stands, by
+// its title bar. The window is told again where it stands, for its own place and every popup's.
+void restatePut(QWidget *window)
+{
+    Record &r = recordOf(window);
+    if (!r.put)
+        return;
+    const QPoint put = *r.put;
+    r.put.reset();
+    const QPoint off = window->geometry().topLeft() - put;
+    const QMargins m = WindowPlacement::frameMargins(window);
+    if (!off.isNull() && std::abs(off.x()) <= m.left() + m.right() && std::abs(off.y()) <= m.top() + m.bottom())
+        window->setGeometry(QRect(put, window->size()));
+}
+
 // Once the desktop is done placing the window: what it has left past the screen is brought onto
 // it (a window where the user put it stays there, on the screen or not); the window stands there
 // from now on.
@@ -155,6 +173,7 @@ void settled(QWidget *window)
 {
     if (!window->isVisible() || !isNormal(window))
         return;
+    restatePut(window);
     const QRect frame = frameRect(window, WindowPlacement::frameMargins(window));
     const QRect area = WindowPlacement::availableArea(window);
     if (frame != recordOf(window).frame && !roomFor(window, area).contains(frame))
@@ -200,7 +219,8 @@ QRect restoredFrame(QWidget *window, const QRect &room)
 // The size and place a window takes as it is shown, before the desktop sees it.
 void place(QWidget *window)
 {
-    const Record &r = recordOf(window);
+    Record &r = recordOf(window);
+    r.put.reset();
     const QMargins m = WindowPlacement::frameMargins(window);
     const QRect area = WindowPlacement::availableArea(window);
     if (area.isEmpty())
@@ -236,6 +256,7 @@ void place(QWidget *window)
         return;
     }
     setFrame(window, placedWithin(frame, room), m);
+    r.put = window->geometry().topLeft();
 }
 
 // A menu stands within its screen. Qt places it after where it is opened from; a long menu laid

@@ -777,6 +777,53 @@ private slots:
         }
     }
 
+    // A desktop may report a window it shows a little aside of where it was put (icewm reports a
+    // modal dialog lower than it stands, by its title bar): the window stands where it was put,
+    // and opened again where it stood when it was closed, where it first stood and where the user
+    // moved it.
+    void aWindowTheDesktopReportsAsideStandsWhereItWasPut()
+    {
+        const QPoint aside(1, 2);
+        const Windows &ws = form->windows;
+        for (QWidget *w : {static_cast<QWidget *>(ws.form4), static_cast<QWidget *>(ws.form9)}) {
+            const QByteArray what = w->metaObject()->className();
+            QRect closed;
+            for (int opening = 0; opening < 4; ++opening) {
+                w->show();
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+                const QPoint put = w->geometry().topLeft();
+                w->windowHandle()->setPosition(put + aside);
+                QTest::qWait(WindowPlacement::kSettleMs + 200);
+                // At a scaling that is not whole the window's place is rounded to the screen's
+                // pixels.
+                const int slack = screenPixels().width() % area().width() == 0 ? 0 : 1;
+                // (The code table opens first where the desktop places it.)
+                const QPoint from = opening == 0 && w == ws.form9 ? QPoint() : w->geometry().topLeft() - put;
+                QVERIFY2(qAbs(from.x()) <= slack && qAbs(from.y()) <= slack,
+                         qPrintable(QStringLiteral("%1, opening %2: %3, put at %4")
+                                        .arg(QLatin1String(what)).arg(opening + 1)
+                                        .arg(describe(w->geometry()), describe(QRect(put, w->size())))));
+                if (opening > 0) {
+                    const QPoint off = w->frameGeometry().topLeft() - closed.topLeft();
+                    QVERIFY2(qAbs(off.x()) <= slack && qAbs(off.y()) <= slack,
+                             qPrintable(QStringLiteral("%1, opening %2: %3, closed at %4")
+                                            .arg(QLatin1String(what)).arg(opening + 1)
+                                            .arg(describe(w->frameGeometry()), describe(closed))));
+                }
+                if (opening == 1) {
+                    // The user moves it elsewhere within the screen.
+                    const QSize spare = area().size() - w->frameGeometry().size();
+                    const QPoint to(area().left() + spare.width() / 3, spare.height() > 0 ? area().top() + spare.height() / 3 : w->frameGeometry().top());
+                    w->windowHandle()->setFramePosition(to);
+                    QTRY_VERIFY((w->frameGeometry().topLeft() - to).manhattanLength() <= 2);
+                    QTest::qWait(50);
+                }
+                closed = w->frameGeometry();
+                w->hide();
+            }
+        }
+    }
+
     // As it shows a window, the desktop may first report it at a corner of the screen (its frame
     // past the screen there) and only then where it places it. The program asks nothing of the
     // window until the desktop is done: it stays where the desktop places it, at every opening.
@@ -788,7 +835,9 @@ private slots:
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QWindow *handle = w->windowHandle();
-            const QPoint placed = area().center() - w->rect().center() + QPoint(opening * 10, 0);
+            // Placed well aside of where the program put it: a report within the frame's own size
+            // of that place is taken for the place itself.
+            const QPoint placed = area().center() - w->rect().center() + QPoint(30 + opening * 10, 0);
             const QPoint corner = area().bottomRight() - QPoint(w->width(), w->height()) + QPoint(5, 5);
             // Where the window's content goes for a place asked of the desktop (its frame's place or
             // its content's): seen on the way to the place the desktop chooses.
