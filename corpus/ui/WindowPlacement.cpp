@@ -162,7 +162,11 @@ void restatePut(QWidget *window)
     r.put.reset();
     const QPoint off = window->geometry().topLeft() - put;
     const QMargins m = WindowPlacement::frameMargins(window);
-    if (!off.isNull() && std::abs(off.x()) <= m.left() + m.right() && std::abs(off.y()) <= m.top() + m.bottom())
+    // At a scaling that is not whole, a place rounded to the screen's pixels may read a unit off.
+    const qreal ratio = window->devicePixelRatio();
+    const int rounding = ratio != std::floor(ratio) ? 1 : 0;
+    const bool aside = std::abs(off.x()) > rounding || std::abs(off.y()) > rounding;
+    if (aside && std::abs(off.x()) <= m.left() + m.right() && std::abs(off.y()) <= m.top() + m.bottom())
         window->setGeometry(QRect(put, window->size()));
 }
 

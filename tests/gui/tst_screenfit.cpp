@@ -373,6 +373,7 @@ private slots:
         for (const Case &c : cases) {
             c.window->show();
             QVERIFY2(QTest::qWaitForWindowExposed(c.window), c.what);
+            QTest::qWait(WindowPlacement::kSettleMs + 200);   // the window as the desktop has placed it
             // As the user leaves it: narrower than the screen, where the window lets itself be.
             c.window->resize(std::max(c.window->minimumWidth(), area().width() * 2 / 3), c.window->height());
             QApplication::processEvents();
