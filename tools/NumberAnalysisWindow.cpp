@@ -160,6 +160,13 @@ void TForm6::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
 }
 
+void TForm6::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::WindowStateChange)
+        SpeedButton2->setEnabled(!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
+    QWidget::changeEvent(e);
+}
+
 void TForm6::closeEvent(QCloseEvent *e)
 {
     nb = true;
@@ -384,6 +391,9 @@ void TForm6::SpeedButton1Click()
 
 void TForm6::SpeedButton2Click()
 {
+    // A maximised window is the desktop's to place: it is not slid.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     const QScreen *s = screen();
     const QRect area = s ? s->availableGeometry() : frameGeometry();
     const QRect frame = frameGeometry();

@@ -378,9 +378,16 @@ private slots:
             QVERIFY2(window->isMaximized() && window->geometry() == maximised,
                      qPrintable(on->objectName() + QStringLiteral(": %1,%2").arg(window->x()).arg(window->y())));
         }
+        // Nor is it slid aside: its button is greyed out, and pressed it does nothing.
+        QVERIFY(!window->SpeedButton2->isEnabled());
+        window->SpeedButton2Click();
+        QApplication::processEvents();
+        QVERIFY(window->isMaximized() && window->geometry() == maximised);
+        QCOMPARE(window->SpeedButton2->text(), QStringLiteral("--->"));
         window->setWindowState(Qt::WindowNoState);
         QTRY_VERIFY(!window->isMaximized());
         QTest::qWait(WindowPlacement::kSettleMs + 200);
+        QVERIFY(window->SpeedButton2->isEnabled());
 
         QPoint p = window->Label1->mapToGlobal(QPoint(20, 10));
         mouse(window->Label1, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
