@@ -163,7 +163,7 @@ void TForm6::showEvent(QShowEvent *e)
 void TForm6::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::WindowStateChange)
-        SpeedButton2->setEnabled(!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
+        SpeedButton2->setEnabled(!placedByTheDesktop());
     QWidget::changeEvent(e);
 }
 
@@ -192,7 +192,7 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
     case QEvent::MouseButtonPress: {
         const auto *m = static_cast<QMouseEvent *>(e);
         // A maximised window is not dragged: the desktop does not move one by its title bar either.
-        if (m->button() != Qt::LeftButton || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        if (m->button() != Qt::LeftButton || placedByTheDesktop())
             break;
         m_dragFrom = m->globalPosition().toPoint();
         m_contentFrom = geometry().topLeft();
@@ -203,7 +203,7 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
         const auto *m = static_cast<QMouseEvent *>(e);
         if (m_drag == Drag::None)
             break;
-        if (!(m->buttons() & Qt::LeftButton) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        if (!(m->buttons() & Qt::LeftButton) || placedByTheDesktop()) {
             // The release went elsewhere (or the window was maximised meanwhile): the drag is over.
             if (m_drag == Drag::Moving)
                 WindowPlacement::movedByUser(this);
@@ -392,7 +392,7 @@ void TForm6::SpeedButton1Click()
 void TForm6::SpeedButton2Click()
 {
     // A maximised window is the desktop's to place: it is not slid.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    if (placedByTheDesktop())
         return;
     const QScreen *s = screen();
     const QRect area = s ? s->availableGeometry() : frameGeometry();

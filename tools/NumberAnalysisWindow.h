@@ -57,8 +57,10 @@ private:
     void zubrani3(quint64 run);        // divisors
     void showDigitCount();
     int digitLimit() const { return mode == 1 ? 19 : 12; }
-    // Moves the window's frame to the point, kept within the screen's free area.
+    // Moves the window's content to the point, its frame kept within the screen's free area.
     void dragTo(const QPoint &contentTopLeft);
+    // Maximised or full screen: the desktop's to place, neither dragged nor slid by the program.
+    bool placedByTheDesktop() const { return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
     bool nb = false;                   // cancel flag
     quint64 m_run = 0;                 // the latest computation; an older one never shows

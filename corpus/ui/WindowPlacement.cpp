@@ -107,13 +107,20 @@ void setFrame(QWidget *window, const QRect &frame, const QMargins &m)
     window->setAttribute(Qt::WA_Moved);
 }
 
+// A scaling that is not whole (150 %): the window's place and size are rounded to the screen's
+// pixels, and may read a unit off.
+bool scaledByAFraction(const QWidget *window)
+{
+    const qreal ratio = window->devicePixelRatio();
+    return ratio != std::floor(ratio);
+}
+
 // The room the frame has: the area, less at a scaling that is not whole (150 %) a unit on each
 // side. The window reads the frame's edges rounded to its own units, one of them less than the
 // screen's pixels it takes, and its own place and size are rounded to the screen's pixels too.
 QRect roomFor(const QWidget *window, const QRect &area)
 {
-    const qreal ratio = window->devicePixelRatio();
-    return ratio != std::floor(ratio) ? area.adjusted(1, 1, -1, -1) : area;
+    return scaledByAFraction(window) ? area.adjusted(1, 1, -1, -1) : area;
 }
 
 // The frame brought within the room, and never as large as the whole of it: a desktop may take
@@ -162,9 +169,7 @@ void restatePut(QWidget *window)
     r.put.reset();
     const QPoint off = window->geometry().topLeft() - put;
     const QMargins m = WindowPlacement::frameMargins(window);
-    // At a scaling that is not whole, a place rounded to the screen's pixels may read a unit off.
-    const qreal ratio = window->devicePixelRatio();
-    const int rounding = ratio != std::floor(ratio) ? 1 : 0;
+    const int rounding = scaledByAFraction(window) ? 1 : 0;
     const bool aside = std::abs(off.x()) > rounding || std::abs(off.y()) > rounding;
     if (aside && std::abs(off.x()) <= m.left() + m.right() && std::abs(off.y()) <= m.top() + m.bottom())
         window->setGeometry(QRect(put, window->size()));
