@@ -1,4 +1,5 @@
 #include "Windows.h"
+#include "WindowPlacement.h"
 
 #include "AboutBox.h"
 #include "BetweenVersesWindow.h"
@@ -22,6 +23,7 @@
 #include "TypedTextWindow.h"
 #include "VerseChooser.h"
 #include "WeightPatternWindow.h"
+#include "WindowPlacement.h"
 #include "WordSortWindow.h"
 
 void createWindows(TForm1 &main)
@@ -55,5 +57,6 @@ void createWindows(TForm1 &main)
 
 void showMainWindow(TForm1 &main)
 {
+    WindowPlacement::sizeBeforeMaximised(&main);
     main.showMaximized();
 }

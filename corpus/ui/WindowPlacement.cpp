@@ -36,6 +36,18 @@ struct Record {
     std::optional<QPoint> put;  // where the program put its content as it showed it (none: the desktop placed it)
     qint64 watchUntil = 0;
     QTimer *still = nullptr;
+    QTimer *taken = nullptr;    // a move of the desktop's, taken as the user's once the moves stop
+};
+
+// Set while the program places or fits a window: its moves then are the placing, not a place
+// the program has chosen for the window.
+int placingDepth = 0;
+
+struct Placing {
+    Placing() { ++placingDepth; }
+    ~Placing() { --placingDepth; }
+    Placing(const Placing &) = delete;
+    Placing &operator=(const Placing &) = delete;
 };
 
 QHash<const QWidget *, Record> &records()
@@ -157,6 +169,64 @@ void remember(QWidget *window)
     r.frame = frameRect(window, r.margins);
 }
 
+// The program has moved or resized the window itself: it stands there from now on, as where the
+// user puts it. A window the desktop has not framed yet has its frame guessed.
+void rememberOwnMove(QWidget *window)
+{
+    const QWindow *h = window->windowHandle();
+    if (h && !h->frameMargins().isNull()) {
+        remember(window);
+        return;
+    }
+    recordOf(window).frame = frameRect(window, WindowPlacement::frameMargins(window));
+}
+
+// A move or resize of the desktop's, once no other has come for a while, is the user's: the
+// window stands there from now on. One the desktop makes as it maximises the window (xfwm4 first
+// brings a window partly past the screen onto it, some desktops send the maximised size before
+// they say the window is maximised) is followed by the change of state, and is not.
+void takeWhenStill(QWidget *window)
+{
+    Record &r = recordOf(window);
+    if (!r.taken) {
+        r.taken = new QTimer(window);
+        r.taken->setSingleShot(true);
+        r.taken->setInterval(kStillMs);
+        QObject::connect(r.taken, &QTimer::timeout, window, [window] {
+            if (window->isVisible() && isNormal(window))
+                remember(window);
+        });
+    }
+    r.taken->start();
+}
+
+// The desktop's last move not yet taken is taken now (`take`), or dropped.
+void settleTaken(QWidget *window, bool take)
+{
+    const auto it = records().find(window);
+    if (it == records().end() || !it->taken || !it->taken->isActive())
+        return;
+    it->taken->stop();
+    if (take && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        remember(window);
+}
+
+// Content that has come to need more room than its window has, once the window is shown (a
+// column, an item or a longer caption), goes into the window's scroll area: the window keeps
+// the size the user and the desktop gave it, which Qt would otherwise grow to the content's least
+// size, past the screen too. A window of a fixed size keeps its content as it is.
+void keepSize(QWidget *window)
+{
+    if (ContentScroll::scrolls(window) || window->minimumSize() == window->maximumSize())
+        return;
+    const QLayout *l = window->layout();
+    if (!l || !l->isEnabled())
+        return;
+    const QSize need = l->totalMinimumSize();
+    if (need.width() > window->width() || need.height() > window->height())
+        ContentScroll::putInScrollArea(window);
+}
+
 // A window the program put as it showed it, reported by the desktop within its frame's own size
 // of that place, stands where it was put: icewm reports a modal dialog lower than it stands, by
 // its title bar. The window is told again where it stands, for its own place and every popup's.
@@ -171,8 +241,10 @@ void restatePut(QWidget *window)
     const QMargins m = WindowPlacement::frameMargins(window);
     const int rounding = scaledByAFraction(window) ? 1 : 0;
     const bool aside = std::abs(off.x()) > rounding || std::abs(off.y()) > rounding;
-    if (aside && std::abs(off.x()) <= m.left() + m.right() && std::abs(off.y()) <= m.top() + m.bottom())
+    if (aside && std::abs(off.x()) <= m.left() + m.right() && std::abs(off.y()) <= m.top() + m.bottom()) {
+        const Placing placing;
         window->setGeometry(QRect(put, window->size()));
+    }
 }
 
 // Once the desktop is done placing the window: what it has left past the screen is brought onto
@@ -228,6 +300,7 @@ QRect restoredFrame(QWidget *window, const QRect &room)
 // The size and place a window takes as it is shown, before the desktop sees it.
 void place(QWidget *window)
 {
+    const Placing placing;
     Record &r = recordOf(window);
     r.put.reset();
     const QMargins m = WindowPlacement::frameMargins(window);
@@ -293,7 +366,7 @@ protected:
     {
         const QEvent::Type type = e->type();
         if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Hide
-            && type != QEvent::WindowStateChange)
+            && type != QEvent::WindowStateChange && type != QEvent::LayoutRequest)
             return false;
         if (auto *menu = qobject_cast<QMenu *>(obj); menu && type == QEvent::Show) {
             keepOnScreen(menu);
@@ -311,13 +384,18 @@ protected:
                 watch(window);
             }
             break;
-        case QEvent::WindowStateChange:
+        case QEvent::WindowStateChange: {
+            // The desktop's last moves before the window was maximised were its own, not the
+            // user's; before it was minimised, the user's.
+            settleTaken(window, !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
             // Given back from maximised or minimised: the desktop gives back the size and place
             // the window had, in steps.
             if (window->isVisible() && isNormal(window))
                 watch(window);
             break;
+        }
         case QEvent::Hide:
+            settleTaken(window, true);
             if (records().contains(window)) {
                 Record &r = recordOf(window);
                 r.watchUntil = 0;
@@ -325,15 +403,27 @@ protected:
                     r.still->stop();
             }
             break;
+        case QEvent::LayoutRequest:
+            if (window->isVisible())
+                keepSize(window);
+            break;
         default:
+            if (!window->isVisible())
+                break;
+            // Moved or resized by the program itself once the window is on the screen, not as
+            // it places the window (nor as a dialog centres itself as it opens): there it stands
+            // from now on.
+            if (!e->spontaneous()) {
+                if (placingDepth == 0 && window->testAttribute(Qt::WA_Mapped) && isNormal(window))
+                    rememberOwnMove(window);
+                break;
+            }
             // Moved or resized by the desktop: while it is placing the window, checked once it
             // is done; after that, where the user has put it.
-            if (!e->spontaneous() || !window->isVisible())
-                break;
             if (watching(window))
                 watch(window, false);
             else if (isNormal(window))
-                remember(window);
+                takeWhenStill(window);
             break;
         }
         return false;
@@ -421,10 +511,22 @@ QMargins frameMargins(const QWidget *window)
     return kFrameGuess;
 }
 
+void sizeBeforeMaximised(QWidget *window)
+{
+    if (window->isVisible())
+        return;
+    const QRect area = availableArea(window);
+    if (area.isEmpty())
+        return;
+    const QRect room = roomFor(window, area);
+    window->resize(within(restoredFrame(window, room), room).size().shrunkBy(frameMargins(window)));
+}
+
 void fit(QWidget *window, const QRect &area)
 {
     if (area.isEmpty() || (window->windowState() & Qt::WindowMinimized))
         return;
+    const Placing placing;
     const QMargins m = frameMargins(window);
     const QRect room = roomFor(window, area);
     makeRoom(window, room, m);

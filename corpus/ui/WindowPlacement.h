@@ -11,7 +11,10 @@
 //
 // From then on, moving and sizing the window are the user's and the desktop's. The program only
 // brings back onto the screen what the desktop itself has left past it: once the desktop is done
-// showing the window, giving it back from maximised or from minimised.
+// showing the window, giving it back from maximised or from minimised. Content that comes to need
+// more room than the window has goes into its scroll area, the window keeping its size. A move or
+// resize the program makes itself is the window's place from then on, as the user's drag is; the
+// desktop's own moves as it maximises a window are not.
 #include <QMargins>
 #include <QRect>
 
@@ -57,6 +60,11 @@ QRect availableArea(const QWidget *window);
 // The desktop's frame about the window: as it is now when the desktop has framed it, else as it
 // was the last time, else as the desktop frames the program's other windows.
 QMargins frameMargins(const QWidget *window);
+
+// A window about to be shown maximised takes now, while it is hidden, the size it comes back to
+// when it is restored, which it is given as it is shown anyway: it is laid out at that size
+// alone, not first at a size of its own.
+void sizeBeforeMaximised(QWidget *window);
 
 // Brings the window's frame within `area`: its content goes into a scroll area when its controls
 // cannot be made small enough, then the window is resized and moved the least that puts it

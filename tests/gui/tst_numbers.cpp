@@ -273,6 +273,30 @@ private slots:
         QVERIFY(qAbs(w()->frameGeometry().center().x() - area.center().x()) <= 1);
     }
 
+    // A slide is the window's place from then on, as a drag is: minimised and brought back by
+    // the desktop, the window is where the slide left it, aside or back on the screen, its button
+    // reading as it did.
+    void aSlidWindowBroughtBackFromMinimisedIsWhereItWasSlid()
+    {
+        form->N242->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
+        for (const QString caption : {QStringLiteral("<---"), QStringLiteral("--->")}) {
+            w()->SpeedButton2->click();
+            QCOMPARE(w()->SpeedButton2->text(), caption);
+            QTest::qWait(50);
+            const QRect slid = w()->geometry();
+            w()->setWindowState(w()->windowState() | Qt::WindowMinimized);
+            QApplication::processEvents();
+            w()->setWindowState(w()->windowState() & ~Qt::WindowMinimized);
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            QVERIFY2(w()->geometry() == slid,
+                     qPrintable(caption + QStringLiteral(": at %1,%2, slid to %3,%4")
+                                              .arg(w()->x()).arg(w()->y()).arg(slid.x()).arg(slid.y())));
+            QCOMPARE(w()->SpeedButton2->text(), caption);
+        }
+    }
+
     // The title line, the other labels and the number box drag the window: once the pointer has
     // moved the drag distance with the left button held, the window follows it, and stops where
     // the button is released, however soon that comes (a flick). A click, a tap, a shake of a

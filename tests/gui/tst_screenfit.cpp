@@ -3,6 +3,9 @@
 // ZILMORA_TEST_SCREEN ("800x600"; "1920x1080@1.5": 1920x1080 pixels at 150 %, 1280x720 for
 // the windows).
 #include <QAbstractScrollArea>
+#include <QDialog>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QApplication>
 #include <QHeaderView>
 #include <QListWidget>
@@ -31,6 +34,7 @@
 #include "NumberInputBox.h"
 #include "QuestionBox.h"
 #include "ContentScroll.h"
+#include "TRadioGroup.h"
 #include "TooltipFit.h"
 #include "WindowPlacement.h"
 #include "TableStatisticsWindow.h"
@@ -723,6 +727,124 @@ private slots:
                 QCOMPARE(ws.ihsaa->Stid1->model()->rowCount(), statRows);
             w->hide();
         }
+    }
+
+    // Content that comes to need more room than its window has once the window is shown goes
+    // into the window's scroll area: the window keeps the size the user and the desktop gave it,
+    // and stays within the screen. The main window brought back from maximised and narrowed by
+    // the user as far as it goes, then a search adds «التكرار» to its sort choice; a window
+    // whose caption grows longer than it is wide.
+    void aWindowKeepsItsSizeWhenItsContentGrows()
+    {
+        showAsAtStart = true;
+        startQueued();
+        showAsAtStart = false;
+        QTRY_VERIFY(form->isMaximized());
+        form->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!form->isMaximized());
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
+        if (!ContentScroll::scrolls(form.get())) {
+            form->windowHandle()->resize(form->minimumWidth(), form->height());
+            QTRY_COMPARE(form->width(), form->minimumWidth());
+            QTest::qWait(50);
+        }
+        const QRect before = form->frameGeometry();
+        QCOMPARE(form->RadioGroup1->count(), 7);
+        search(QStringLiteral("سم"));
+        QCOMPARE(form->RadioGroup1->count(), 8);
+        QTest::qWait(50);
+        QVERIFY2(form->frameGeometry() == before,
+                 qPrintable(describe(form->frameGeometry()) + QStringLiteral(", was ") + describe(before)));
+        QVERIFY(ContentScroll::scrolls(form.get()));
+        QVERIFY2(cutOff(form.get()).isEmpty(), qPrintable(cutOff(form.get()).join(QStringLiteral("; "))));
+
+        QDialog box;
+        box.setLayoutDirection(Qt::RightToLeft);
+        auto *caption = new QLabel(QStringLiteral("قصير"), &box);
+        (new QVBoxLayout(&box))->addWidget(caption);
+        box.resize(300, 120);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
+        const QRect small = box.frameGeometry();
+        caption->setText(QStringList(40, QStringLiteral("عبارة طويلة")).join(QLatin1Char(' ')));
+        QVERIFY(caption->minimumSizeHint().width() > box.width());
+        QTest::qWait(50);
+        QVERIFY2(box.frameGeometry() == small, qPrintable(describe(box.frameGeometry()) + QStringLiteral(", was ") + describe(small)));
+        QVERIFY(ContentScroll::scrolls(&box));
+    }
+
+    // A window the program moves itself stands there from then on, as where the user drags it:
+    // minimised and brought back by the desktop, it is where the program put it, partly past
+    // the screen's edge too.
+    void aMoveTheProgramMakesIsTheWindowsPlace()
+    {
+        const Windows &ws = form->windows;
+        for (QWidget *w : {static_cast<QWidget *>(ws.form15), static_cast<QWidget *>(ws.form4),
+                           static_cast<QWidget *>(ws.ihsaa)}) {
+            const QByteArray what = w->metaObject()->className();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            // Two thirds of it past the screen's right edge.
+            w->move(area().right() + 1 - w->frameGeometry().width() / 3, w->frameGeometry().top());
+            QTest::qWait(50);
+            const QRect moved = w->geometry();
+            w->setWindowState(w->windowState() | Qt::WindowMinimized);
+            QApplication::processEvents();
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            QVERIFY2(w->geometry() == moved,
+                     qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(w->geometry()) + QStringLiteral(", moved to ")
+                                + describe(moved)));
+            w->hide();
+        }
+    }
+
+    // A window the user leaves partly past an edge of the screen, maximised and brought back by
+    // the desktop, comes back where the user left it. As it maximises the window a desktop may
+    // first move it onto the screen and only then say that it is maximised (xfwm4 does): that
+    // move is the desktop's, not the user's. The main window past the right edge, the typed-text
+    // window past the left one.
+    void aWindowLeftPastAnEdgeComesBackThereFromMaximised()
+    {
+        showAsAtStart = true;
+        startQueued();
+        showAsAtStart = false;
+        QTRY_VERIFY(form->isMaximized());
+        QWidget *typed = form->windows.form15;
+        for (QWidget *w : {static_cast<QWidget *>(form.get()), typed}) {
+            const QByteArray what = w->metaObject()->className();
+            if (w == typed) {
+                typed->show();
+                QVERIFY(QTest::qWaitForWindowExposed(typed));
+            } else {
+                form->setWindowState(Qt::WindowNoState);
+                QTRY_VERIFY(!form->isMaximized());
+            }
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            const QRect frame = w->frameGeometry();
+            const QPoint past = w == typed ? QPoint(area().left() - 100, frame.top())
+                                           : QPoint(area().right() + 1 + 8 - frame.width(), frame.top());
+            // The user drags it there by its title bar, and leaves it there a while.
+            w->windowHandle()->setFramePosition(past);
+            QTRY_COMPARE(w->frameGeometry().topLeft(), past);
+            QTest::qWait(WindowPlacement::kSettleMs);
+            // Maximised: the desktop moves it onto the screen, then maximises it.
+            const QPoint onto = WindowPlacement::within(QRect(past, frame.size()), area()).topLeft();
+            w->windowHandle()->setFramePosition(onto);
+            QTRY_COMPARE(w->frameGeometry().topLeft(), onto);
+            w->setWindowState(Qt::WindowMaximized);
+            QTRY_VERIFY(w->isMaximized());
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            // Brought back: the desktop gives it back where the user left it.
+            w->setWindowState(Qt::WindowNoState);
+            w->windowHandle()->setFramePosition(past);
+            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            QVERIFY2(w->frameGeometry().topLeft() == past,
+                     qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(w->frameGeometry()) + QStringLiteral(", left at %1,%2").arg(past.x()).arg(past.y())));
+        }
+        typed->hide();
     }
 
     // Closed and opened again, a window stands where it stood, its frame where its frame was:
