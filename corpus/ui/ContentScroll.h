@@ -2,7 +2,9 @@
 // A window whose controls need more room than its screen has shows them in a scroll area that
 // fills it. The focus stays in view there: whichever way a control of the window takes the
 // focus (Tab, Shift+Tab, the arrows, a key of the program, a click), the content scrolls to
-// show it.
+// show it, and so it does for the item the keys or the program choose in a list, a table or a
+// grid that has the focus. The window starts with its top in view, scrolled only as far as
+// shows the start of the control that has the focus.
 class QWidget;
 
 namespace ContentScroll {
