@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev
+packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev libxcb1-dev
           libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev libicu-dev
           fonts-hosny-amiri fonts-kacst fonts-dejavu-core fonts-liberation2 fonts-noto-core unzip mupdf-tools
           poppler-utils qpdf qt6-translations-l10n)

@@ -131,9 +131,7 @@ TForm20::TForm20(Host *host, QWidget *parent)
 
 void TForm20::showWindow()
 {
-    showModeless(this);
-    raise();
-    activateWindow();
+    showModeless(this);   // shown, raised and given the keyboard, whatever became of it
     // The focus where the user left it; at the first opening, in the pattern box.
     const QWidget *kept = focusWidget();
     ShowFocus::selectEdit(this, kept && kept->isEnabled() && kept->isVisibleTo(this) ? nullptr : Edit1);
@@ -180,13 +178,12 @@ void TForm20::run(bool flexible, int vowelSet)
     const QString pattern = Weights::trimmed(Edit1->text());
     if (pattern.isEmpty() || !m_host)
         return;
+    // Back from the result window, the keyboard is in this window again, where it was: a modal
+    // window gives it back to the window it was opened from as it closes (Modeless), with a
+    // request the desktop obeys. One made here, on the way back, would carry the time of the key
+    // that closed it, older than the desktop's own choice of the main window, and be dropped.
     m_host->weightStatistics(flexible ? Weights::flexible(pattern, N1->isChecked()) : pattern,
                              std::max(0, RadioGroup1->ItemIndex()), vowelSet);
-    // Back from the result window, the keyboard is in this window again, where it was.
-    if (isVisible()) {
-        raise();
-        activateWindow();
-    }
 }
 
 void TForm20::BitBtn10Click() { run(false, 0); }

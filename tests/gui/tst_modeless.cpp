@@ -1,4 +1,6 @@
-// Windows meant to stay usable over a modal window take clicks through the window system.
+// Windows meant to stay usable over a modal window take clicks through the window system; the
+// keyboard goes back to the window a modal window was opened from, whatever the desktop does.
+#include "Desktop.h"
 #include "Modeless.h"
 
 #include <QDialog>
@@ -7,6 +9,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -44,7 +47,32 @@ std::unique_ptr<QDialog> openModal(QWidget *parent = nullptr)
     return dialog;
 }
 
+// Runs act once the window has been shown, from the window's own loop when it is modal.
+void whenShown(QWidget *window, const std::function<void()> &act)
+{
+    struct Once : QObject {
+        std::function<void()> act;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show) {
+                QMetaObject::invokeMethod(this, [this] { act(); deleteLater(); }, Qt::QueuedConnection);
+                parent()->removeEventFilter(this);
+            }
+            return false;
+        }
+    };
+    auto *once = new Once;
+    once->act = act;
+    once->setParent(window);
+    window->installEventFilter(once);
+}
+
+// The window a modal window is opened from.
+enum class Opener { ModelessWindow, ModalWindow, MainWindow };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Opener)
 
 class TestModeless : public QObject
 {
@@ -126,6 +154,81 @@ private slots:
         QVERIFY(probe.window->windowHandle()->transientParent() != modal->windowHandle());
         probe.click();
         QCOMPARE(probe.clicks, 0);   // the modal window on top of it keeps it waiting
+    }
+
+    void theKeyboardGoesBackToTheWindowAModalOneWasOpenedFrom_data()
+    {
+        QTest::addColumn<Opener>("opener");
+        // The weight pattern window, the typed text, the comparison window...
+        QTest::newRow("modeless window") << Opener::ModelessWindow;
+        // ...the single-surah chooser, itself modal...
+        QTest::newRow("modal window") << Opener::ModalWindow;
+        // ...and the main window, while a modeless window is open.
+        QTest::newRow("main window") << Opener::MainWindow;
+    }
+
+    void theKeyboardGoesBackToTheWindowAModalOneWasOpenedFrom()
+    {
+        QFETCH(Opener, opener);
+        QWidget main;
+        main.resize(600, 400);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QDialog modeless(&main);
+        showModeless(&modeless);
+        QTRY_COMPARE(QApplication::activeWindow(), &modeless);
+        QDialog chooser(&main);
+        QDialog result(&main);   // a result window belongs to the main window, whoever opens it
+        QWidget *from = opener == Opener::ModelessWindow ? static_cast<QWidget *>(&modeless)
+            : opener == Opener::ModalWindow              ? static_cast<QWidget *>(&chooser)
+                                                         : &main;
+        // The desktop gives the keyboard to the main window, or to the modeless window when the
+        // main window is the one to have it.
+        Desktop desktop(from == &main ? static_cast<QWidget *>(&modeless) : &main);
+
+        QWidget *afterwards = nullptr;
+        bool handedOver = false;
+        const auto openResult = [&] {
+            // From the window with the keyboard, as the desktop gives it to a window it maps.
+            from->activateWindow();
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == from; }))
+                return;
+            whenShown(&result, [&] { result.reject(); });
+            result.exec();
+            handedOver = QTest::qWaitFor([&] { return desktop.handedOver(); });
+            static_cast<void>(QTest::qWaitFor([&] { return QApplication::activeWindow() == from; }));
+            afterwards = QApplication::activeWindow();
+        };
+        if (opener == Opener::ModalWindow) {
+            whenShown(&chooser, [&] {
+                openResult();
+                chooser.reject();
+            });
+            chooser.exec();
+        } else {
+            openResult();
+        }
+        QVERIFY(handedOver);
+        QCOMPARE(afterwards, from);
+    }
+
+    void aWindowTheDesktopMinimisedIsShownAgain()
+    {
+        QWidget main;
+        main.resize(600, 400);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QDialog window(&main);
+        showModeless(&window);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        window.showMinimized();
+        main.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        QVERIFY(window.isVisible());   // as far as the program knows
+
+        showModeless(&window);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QVERIFY(!window.isMinimized());
     }
 };
 

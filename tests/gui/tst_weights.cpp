@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "Colouring.h"
+#include "Desktop.h"
 #include "MainWindowTest.h"
 #include "Modal.h"
 #include "ResultWindows.h"
@@ -294,6 +295,48 @@ private slots:
         QCOMPARE(w->Edit1->text(), QStringLiteral("فعل "));
         QTest::keyClick(w->Edit1, Qt::Key_Delete);
         QVERIFY(w->Edit1->text().isEmpty());
+        w->close();
+    }
+
+    // The desktop may hand the keyboard to the main window as the result window closes (xfwm4
+    // does: the result window belongs to the main window): the keyboard comes back to the
+    // pattern window all the same, where Escape closes it, and Shift+F10 on the main window
+    // opens it again, round after round; minimised by the desktop, it is shown again too.
+    void theKeyboardComesBackToThePatternWindow()
+    {
+        start();
+        QApplication::setActiveWindow(form.get());
+        grid()->setFocus();
+        QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F2));   // Hafs with diacritics
+        TForm20 *w = form->windows.form20;
+        const QString p = QString(kAny) + kFatha + kAny + kFatha + kAny + kFatha;
+        const QString counted = status(QStringLiteral("      "), wordsWhere(wholeText(), threeFathas));
+        Desktop desktop(form.get());
+        // The desktop gives the keyboard to the main window as the pattern window closes.
+        const auto openByKey = [&] {
+            QApplication::setActiveWindow(form.get());
+            QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10));
+            QVERIFY(w->isVisible());
+            QVERIFY(!w->isMinimized());
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+        };
+        for (int round = 0; round < 3; ++round) {
+            openByKey();
+            if (QTest::currentTestFailed())
+                return;
+            w->Edit1->setText(p);
+            w->Edit1->setFocus();
+            const Seen s = run([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+            QCOMPARE(s.status, counted);
+            QTRY_VERIFY(desktop.handedOver());
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+            QCOMPARE(QApplication::focusWidget(), w->Edit1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
+        }
+        openByKey();
+        w->showMinimized();
+        openByKey();
         w->close();
     }
 
