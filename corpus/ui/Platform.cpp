@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -14,15 +15,104 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace {
 
+// Where the items of an open menu are seen: the menu within its frame (and below its tear-off
+// line), less the scroll arrow at the top, which shows once the menu has scrolled, and the one
+// at the bottom, which shows while items reach below the menu.
+QRect seenArea(const QMenu *menu)
+{
+    const QStyle *style = menu->style();
+    const int frame = style->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, menu);
+    const int margin = style->pixelMetric(QStyle::PM_MenuVMargin, nullptr, menu);
+    const int arrow = style->pixelMetric(QStyle::PM_MenuScrollerHeight, nullptr, menu);
+    int top = frame;
+    if (menu->isTearOffEnabled())
+        top += style->pixelMetric(QStyle::PM_MenuTearoffHeight, nullptr, menu);
+    int bottom = menu->height() - frame;
+    QRect items;
+    for (QAction *a : menu->actions())
+        items |= menu->actionGeometry(a);
+    if (items.top() < top + margin + menu->contentsMargins().top())
+        top += arrow;
+    if (items.bottom() >= bottom - margin - menu->contentsMargins().bottom())
+        bottom -= arrow;
+    return QRect(0, top, menu->width(), bottom - top);
+}
+
+// Scrolls the menu until its active item is whole in view, or as far as it goes. The menu
+// scrolls an item at a time as the wheel turns it, which chooses nothing and opens no submenu
+// (QMenu::setActiveAction would scroll to the item too, but opens the submenu of one at once).
+void showActiveItem(QMenu *menu)
+{
+    QAction *item = menu->activeAction();
+    if (!item)
+        return;
+    QRect at = menu->actionGeometry(item);
+    const auto seen = [menu, &at] {
+        const QRect area = seenArea(menu);
+        return at.top() >= area.top() && at.bottom() <= area.bottom();
+    };
+    if (at.isEmpty() || seen())
+        return;
+    const bool above = at.top() < seenArea(menu).top();
+    const QPointF middle = QRectF(menu->rect()).center();
+    for (;;) {
+        QWheelEvent turn(middle, menu->mapToGlobal(middle), QPoint(), QPoint(0, above ? 120 : -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        static_cast<QObject *>(menu)->event(&turn);
+        const QRect now = menu->actionGeometry(item);
+        if (now == at)
+            return;  // the menu goes no further
+        at = now;
+        if (seen())
+            return;
+    }
+}
+
+// Shows the item the keys choose in a menu that scrolls. Qt scrolls such a menu to the item
+// an arrow key moves to, except Up in a menu where nothing is chosen yet: it chooses the last
+// item and leaves it below the menu, where Enter would run a command the user cannot read.
+// So the menu takes the key first; then its active item is brought into view.
+class MenuKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        QPointer<QMenu> menu = qobject_cast<QMenu *>(obj);
+        if (!menu)
+            return false;
+        // The menu handles the key here, as it would next: a menu is a window of its own, so
+        // the key goes nowhere else.
+        static_cast<QObject *>(menu.data())->event(e);
+        // (The key may have run an item, which closed the menu or even deleted it.)
+        if (menu && menu->isVisible())
+            showActiveItem(menu);
+        return true;
+    }
+};
+
+MenuKeys *menuKeys()
+{
+    static QPointer<MenuKeys> keys;
+    if (!keys)
+        keys = new MenuKeys(qApp);
+    return keys;
+}
+
 // The application's style: the hint pause of the program, a clear mark on the control that has
-// the keyboard focus, and menus that scroll. The base style's own focus mark is faint or missing
-// on many controls (radio buttons, check boxes, default buttons, tables whose current cell is a
-// fixed one); and it lays out a menu taller than the screen in columns, which on a small screen
-// are wider than the screen and cut.
+// the keyboard focus, and menus that scroll, showing the item their keys choose. The base
+// style's own focus mark is faint or missing on many controls (radio buttons, check boxes,
+// default buttons, tables whose current cell is a fixed one); and it lays out a menu taller
+// than the screen in columns, which on a small screen are wider than the screen and cut.
 class ProgramStyle : public QProxyStyle
 {
 public:
@@ -37,6 +127,20 @@ public:
         if (hint == SH_Menu_Scrollable)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+    void polish(QWidget *widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (qobject_cast<QMenu *>(widget))
+            widget->installEventFilter(menuKeys());
+    }
+    void unpolish(QWidget *widget) override
+    {
+        if (qobject_cast<QMenu *>(widget))
+            widget->removeEventFilter(menuKeys());
+        QProxyStyle::unpolish(widget);
     }
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override

@@ -1,6 +1,7 @@
 // Menu shortcuts pressed as a user does, on the control that has the focus: a shortcut works
 // exactly when its item would be enabled in its menu opened now, whatever the menu offered
-// when it was last opened. Expected figures are counted here from the texts.
+// when it was last opened. Expected figures are counted here from the texts. And the keys that
+// move through an open menu too tall for the screen (800x600): the item they choose is shown.
 #include "Corpus.h"
 #include "MenuStates.h"
 #include "ResultWindow.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -21,6 +23,7 @@
 #include <QtTest>
 
 #include "MainWindowTest.h"
+#include "OffscreenScreen.h"
 #include "ResultWindows.h"
 
 #include <algorithm>
@@ -106,11 +109,54 @@ void openAndClose(QMenu *menu)
     QTRY_VERIFY(!menu->isVisible());
 }
 
+// The items of an open menu its keys choose from: those shown that are not separators, enabled
+// (unless the style lets a greyed item be chosen too).
+QList<QAction *> choosable(const QMenu *menu)
+{
+    const bool greyedToo = menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu);
+    QList<QAction *> out;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator() && (a->isEnabled() || greyedToo) && !menu->actionGeometry(a).isEmpty())
+            out << a;
+    return out;
+}
+
+// Where the items of an open menu are seen: the menu within its frame, less its scroll arrows.
+// The arrow at the top shows once the menu has scrolled (its items stand higher than at
+// opening, where the first stood at `firstAtOpening`), the one at the bottom while items reach
+// below the menu.
+QRect seenArea(const QMenu *menu, int firstAtOpening)
+{
+    const int frame = menu->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, menu);
+    const int arrow = menu->style()->pixelMetric(QStyle::PM_MenuScrollerHeight, nullptr, menu);
+    QRect items;
+    for (QAction *a : menu->actions())
+        items |= menu->actionGeometry(a);
+    const int top = frame + (items.top() < firstAtOpening ? arrow : 0);
+    const int bottom = menu->height() - frame - (items.bottom() >= menu->height() - frame ? arrow : 0);
+    return QRect(0, top, menu->width(), bottom - top);
+}
+
+bool wholeIn(const QRect &item, const QRect &area)
+{
+    return item.top() >= area.top() && item.bottom() <= area.bottom();
+}
+
+QString rows(const QRect &r)
+{
+    return QStringLiteral("%1..%2").arg(r.top()).arg(r.bottom());
+}
+
 } // namespace
 
 class TestShortcuts : public MainWindowTest
 {
     Q_OBJECT
+
+    // The rows of theItemTheKeysChooseIsShown: the Down keys past the items seen at opening,
+    // and a choice left to the keys.
+    static constexpr int kPastSeen = -1000;
+    static constexpr int kAnywhere = -1001;
 
     // Presses the key on the focused control; returns the rows of the result window it
     // opened, or nothing when none opened.
@@ -405,6 +451,88 @@ private slots:
         QVERIFY(ctrlF2InSurahs && altF3OnNothing);
     }
 
+    // In a menu taller than the screen, which scrolls, the item the keys choose is whole in view,
+    // wherever it lies: the last one chosen by Up at once (Qt leaves it below the menu, and Enter
+    // would run a command the user never saw), the next one below those shown at opening, the
+    // first and the last by Home and End and by going round from either end, and where Page Down
+    // and Page Up go. The menu stays open by itself: the keys open no submenu on the way.
+    void theItemTheKeysChooseIsShown_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QList<int>>("keys");    // kPastSeen: Down, once more than the items seen at opening
+        QTest::addColumn<int>("chosen");         // among the items to choose, from the end when negative
+        const struct {
+            const char *what;
+            QList<int> keys;
+            int chosen;
+        } cases[] = {
+            {"Up at once", {Qt::Key_Up}, -1},
+            {"Up twice", {Qt::Key_Up, Qt::Key_Up}, -2},
+            {"Down past the items seen", {kPastSeen}, kPastSeen},
+            {"Down then Up round to the last", {Qt::Key_Down, Qt::Key_Up}, -1},
+            {"Up then Down round to the first", {Qt::Key_Up, Qt::Key_Down}, 0},
+            {"End", {Qt::Key_End}, -1},
+            {"End then Home", {Qt::Key_End, Qt::Key_Home}, 0},
+            {"Down then Page Down", {Qt::Key_Down, Qt::Key_PageDown}, kAnywhere},
+            {"End then Page Up", {Qt::Key_End, Qt::Key_PageUp}, kAnywhere},
+        };
+        for (const char *menu : {"table", "words"})
+            for (const auto &c : cases)
+                QTest::addRow("%s menu, %s", menu, c.what) << QString::fromLatin1(menu) << c.keys << c.chosen;
+    }
+    void theItemTheKeysChooseIsShown()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, chosen);
+        if (!form)
+            start();
+        QApplication::setActiveWindow(form.get());
+        QMenu *open = nullptr;
+        if (menu == QLatin1String("table")) {
+            // As the right click on the table opens it.
+            open = form->PopupMenu1;
+            form->PopupMenu1Popup();
+            open->popup(grid()->viewport()->mapToGlobal(QPoint(20, 20)));
+        } else {
+            open = form->wordStatistics;
+            form->menuBar()->setActiveAction(open->menuAction());
+        }
+        const auto close = qScopeGuard([open] {
+            open->hide();
+            QApplication::processEvents();
+        });
+        QTRY_VERIFY(open->isVisible());
+        const QList<QAction *> items = choosable(open);
+        QVERIFY(!items.isEmpty());
+        QVERIFY(!open->activeAction());
+        const int firstAtOpening = open->actionGeometry(items.first()).top();
+        // The menu is taller than the screen: it scrolls, its last items below it.
+        const QRect atOpening = seenArea(open, firstAtOpening);
+        QVERIFY2(!wholeIn(open->actionGeometry(items.last()), atOpening),
+                 qPrintable(rows(open->actionGeometry(items.last())) + QStringLiteral(" in ") + rows(atOpening)));
+        qsizetype seen = 0;
+        while (seen < items.size() && wholeIn(open->actionGeometry(items[seen]), atOpening))
+            ++seen;
+        for (const int key : std::as_const(keys)) {
+            for (qsizetype i = 0; i < (key == kPastSeen ? seen + 1 : 1); ++i)
+                QTest::keyClick(open, key == kPastSeen ? Qt::Key_Down : Qt::Key(key));
+        }
+        QAction *active = open->activeAction();
+        QVERIFY(active);
+        if (chosen != kAnywhere) {
+            const qsizetype at = chosen == kPastSeen ? seen : chosen < 0 ? items.size() + chosen : chosen;
+            QVERIFY2(active == items.value(at), qPrintable(active->text() + QStringLiteral(" chosen, not ")
+                                                           + items.value(at)->text()));
+        }
+        QVERIFY(items.contains(active));
+        const QRect item = open->actionGeometry(active);
+        const QRect area = seenArea(open, firstAtOpening);
+        QVERIFY2(wholeIn(item, area), qPrintable(active->text() + QStringLiteral(": ") + rows(item)
+                                                 + QStringLiteral(" in a menu seen at ") + rows(area)));
+        QCOMPARE(QApplication::activePopupWidget(), open);
+    }
+
     // The boxes keep the edit keys their own menus offer, and those the main menus do not
     // hold; none of them runs a main menu item.
     void theBoxesKeepTheirEditKeys()
@@ -484,5 +612,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShortcuts)
+int main(int argc, char **argv)
+{
+    return runOnScreen<TestShortcuts>(argc, argv, QSize(800, 600));
+}
 #include "tst_shortcuts.moc"
