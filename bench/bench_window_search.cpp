@@ -3,8 +3,8 @@
 // shown again with F3 (the item leaves). And the information bar written and painted with a
 // line that fits it and with one far longer, which it shows cut; the bar's tooltip for lines of
 // each length, and the fitting of such lines to the screen alone; and the rows sorted by their repetition before the waw
-// switch takes the repetition item away (the rows go back to mushaf order). Baseline: the full
-// verse fill (F3) alone.
+// switch takes the repetition item away (the rows go back to mushaf order); and the search box
+// narrowed and widened, its face fitted to it each time. Baseline: the full verse fill (F3) alone.
 #include "Corpus.h"
 #include "MainWindow.h"
 #include "TooltipFit.h"
@@ -130,6 +130,23 @@ void BM_RepetitionOrderThenWaw(benchmark::State &state)
     g_form->BitBtn3Click();
 }
 BENCHMARK(BM_RepetitionOrderThenWaw)->Unit(benchmark::kMillisecond);
+
+// The search box made narrow (the width given) and wide again, as a window being resized does:
+// each resize fits the box's face to the box. Wide (600 pixels) the largest face fits; narrow,
+// a smaller one (12, 21 and 32 pixels at 120, 200 and 300).
+void BM_SearchBoxNarrowedAndWidened(benchmark::State &state)
+{
+    QLineEdit *box = g_form->Edit1;
+    const QSize narrow(int(state.range(0)), box->height());
+    const QSize wide(600, box->height());
+    for (auto _ : state) {
+        box->resize(narrow);
+        box->resize(wide);
+    }
+    benchmark::DoNotOptimize(box->font().pixelSize());
+    QApplication::processEvents();   // the layout gives the box its own width back
+}
+BENCHMARK(BM_SearchBoxNarrowedAndWidened)->Arg(120)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

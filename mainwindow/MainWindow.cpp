@@ -1105,6 +1105,9 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
         return true;
     }
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        // On the menu bar, reached by Alt, Enter runs the item it shows chosen, as Space does.
+        if (qobject_cast<QMenuBar *>(w))
+            return QMainWindow::eventFilter(obj, e);
         // Enter on the reverse button or the search options arrow presses it, as Space does.
         if (mods == Qt::NoModifier && (w == BitBtn6 || w == BitBtn1Arrow)) {
             static_cast<QAbstractButton *>(w)->click();

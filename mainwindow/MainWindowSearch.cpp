@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -38,7 +39,8 @@ constexpr int kSearchFontPixels = 37;
 
 bool withDiacritics(Orthography o) { return o == Orthography::Hafs || o == Orthography::Modern; }
 
-// The search box's own events: entering it, double-click and the typed-character filter.
+// The search box's own events: entering it, double-click, the typed-character filter and its
+// face fitted to its width. It also watches the main window's showing, for that fit.
 class SearchBoxEvents : public QObject
 {
 public:
@@ -47,6 +49,14 @@ public:
 protected:
     bool eventFilter(QObject *obj, QEvent *e) override
     {
+        if (obj == m_form) {
+            // Shown (placed and on screen): the box is fitted to the width it has now.
+            if (e->type() == QEvent::ShowToParent && m_fitWaits) {
+                m_fitWaits = false;
+                fitFont(m_form->Edit1);
+            }
+            return false;
+        }
         switch (e->type()) {
         case QEvent::FocusIn: {
             // Entering the box from another control (not the window coming back to the
@@ -67,9 +77,21 @@ protected:
             m_selectOnRelease = false;
             break;
         }
-        case QEvent::Resize:
-            fitFont(static_cast<QLineEdit *>(obj));
+        case QEvent::Resize: {
+            // Until the window is on screen the box's width is not yet its own: the window is
+            // shown at its default size, then placed (a maximised one given its normal size
+            // first). The fit waits for the end of the showing, so that only the width the box
+            // has then costs fonts loaded for it.
+            auto *box = static_cast<QLineEdit *>(obj);
+            const QWindow *window = box->window()->windowHandle();
+            if (window && window->isVisible()) {
+                m_fitWaits = false;
+                fitFont(box);
+            } else {
+                m_fitWaits = true;
+            }
             break;
+        }
         case QEvent::MouseButtonDblClick:
             m_form->N155Click();
             return true;
@@ -84,22 +106,45 @@ protected:
     }
 
 private:
-    // The box's face at 37 pixels, smaller where the box is too narrow for its idle text.
+    // The box's face at 37 pixels, smaller where the box is too narrow for its idle text: the
+    // largest size from 37 down to 12 at which the text fits, else 12. A size measured for the
+    // first time loads its font, so not every size is tried: the text's width grows with the
+    // size, the width at 37 gives a size near the one that fits, and steps of one from there
+    // find the exact largest.
     static void fitFont(QLineEdit *box)
     {
+        constexpr int kSmallest = 12;
         const int room = box->contentsRect().width() - 12;
         QFont f = box->font();
-        for (int px = kSearchFontPixels; px >= 12; --px) {
+        auto width = [&f](int px) {
             f.setPixelSize(px);
-            if (QFontMetrics(f).horizontalAdvance(SearchCommand::kIdleText) <= room)
-                break;
+            return QFontMetrics(f).horizontalAdvance(SearchCommand::kIdleText);
+        };
+        int px = kSearchFontPixels;
+        const int full = width(px);
+        if (full > room) {
+            px = int(qint64(kSearchFontPixels) * qMax(room, 0) / full);
+            px = qBound(kSmallest, px, kSearchFontPixels - 1);
+            if (width(px) <= room) {
+                // Fits: up while the next size fits too (37 does not).
+                while (px + 1 < kSearchFontPixels && width(px + 1) <= room)
+                    ++px;
+            } else {
+                // Too wide: down to the first size that fits, else 12.
+                while (px > kSmallest && width(px - 1) > room)
+                    --px;
+                if (px > kSmallest)
+                    --px;
+            }
         }
-        if (f.pixelSize() != box->font().pixelSize())
+        f.setPixelSize(px);
+        if (px != box->font().pixelSize())
             box->setFont(f);
     }
 
     TForm1 *m_form;
     bool m_selectOnRelease = false;
+    bool m_fitWaits = false;   // resized while its window was not on screen, not fitted since
 };
 
 } // namespace
@@ -187,6 +232,7 @@ void TForm1::buildSearchMenus()
     auto *events = new SearchBoxEvents(this);
     m_partFilters.append(events);
     Edit1->installEventFilter(events);
+    installEventFilter(events);
 
     PopupMenu6 = new QMenu(Edit1);
     PopupMenu6->setObjectName(QStringLiteral("PopupMenu6"));

@@ -166,6 +166,44 @@ private:
 
 constexpr int kRowGrip = 3;  // pixels either side of a row border that pick it up
 
+// The heading row of a grid. Its size hint measures the headings, and Qt measures them all
+// again whenever a column changes its width, which the grid's last column does at every resize
+// of the grid; the view asks for the hint as it lays itself out. The headings are never wrapped
+// here, so their texts, the font, the style, the sort mark and the columns shown decide the
+// hint alone: it is kept while they stay the same.
+class GridHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        Measured now{font(), style(), isSortIndicatorShown() ? sortIndicatorSection() : -2, {}};
+        if (const QAbstractItemModel *m = model())
+            for (int i = 0; i < count(); ++i)
+                now.headings.append(isSectionHidden(i) ? QString() : m->headerData(i, orientation()).toString());
+        if (!(now == m_measured) || !m_hint.isValid()) {
+            m_measured = now;
+            m_hint = QHeaderView::sizeHint();
+        }
+        return m_hint;
+    }
+
+private:
+    struct Measured {
+        QFont font;
+        const QStyle *style = nullptr;
+        int sortMark = -3;
+        QStringList headings;   // a hidden column's as empty
+        bool operator==(const Measured &o) const
+        {
+            return style == o.style && sortMark == o.sortMark && headings == o.headings && font == o.font;
+        }
+    };
+    mutable Measured m_measured;
+    mutable QSize m_hint;
+};
+
 } // namespace
 
 void selectWholeRows(QTableView *table)
@@ -176,6 +214,9 @@ void selectWholeRows(QTableView *table)
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
 {
+    auto *header = new GridHeader(Qt::Horizontal, this);
+    header->setSectionsClickable(true);   // as the view's own heading row
+    setHorizontalHeader(header);
     setModel(m_model);
     selectWholeRows(this);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -298,8 +339,32 @@ void TStringGrid::setColumnSamples(int col, const QStringList &samples)
 
 int TStringGrid::headingWidth(int col) const
 {
-    // The header's own measure: the heading in the header's font with the style's margins.
-    return isColumnHidden(col) ? 0 : qMax(0, horizontalHeader()->sectionSizeHint(col));
+    // The header's own measure: the heading in the header's font with the style's margins. It
+    // shapes the heading's text, which costs, and the widths are applied again at every resize
+    // of the grid: a measure is kept while what it was taken for stays the same.
+    if (isColumnHidden(col) || col < 0)
+        return 0;
+    const QHeaderView *header = horizontalHeader();
+    // (The heading row leaves room for the sort mark in every heading while it shows one.)
+    const int sortMark = !header->isSortIndicatorShown() ? -1
+        : header->sortIndicatorSection() == col      ? int(header->sortIndicatorOrder())
+                                                     : 2;
+    const QString text = m_model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (m_headingWidths.size() <= col)
+        m_headingWidths.resize(col + 1);
+    HeadingWidth &kept = m_headingWidths[col];
+    if (kept.sortMark != sortMark || kept.style != header->style() || kept.text != text || kept.font != header->font()) {
+        kept.text = text;
+        kept.font = header->font();
+        kept.style = header->style();
+        kept.sortMark = sortMark;
+        kept.width = qMax(0, header->sectionSizeHint(col));
+        // A heading the heading row does not show yet (its column just added) has no measure
+        // yet: it is measured again next time.
+        if (kept.width == 0)
+            kept.sortMark = -2;
+    }
+    return kept.width;
 }
 
 int TStringGrid::samplesWidth(int col) const
@@ -376,6 +441,7 @@ void TStringGrid::changeEvent(QEvent *e)
     QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
         m_sampleWidths.fill(-1);
+        m_headingWidths.clear();
         applyWidths();
     }
 }

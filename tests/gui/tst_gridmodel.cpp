@@ -3,6 +3,8 @@
 #include "TStringGrid.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -229,6 +231,58 @@ private slots:
                              == QStringLiteral("%1/%2").arg(b.name).arg((b.gridRows - 1) * 10 + 2),
                          b.name);
         }
+    }
+
+    // A column is at least as wide as its heading, measured as the heading row measures it,
+    // after each change of what the measure depends on: the heading's text (longer, shorter),
+    // the grid's font, the sort mark, and none at a resize of the grid.
+    void columnsFollowTheirHeadings()
+    {
+        TStringGrid grid;
+        grid.setColCount(3);
+        grid.setRowCount(2);
+        grid.setStretchColumn(2);
+        for (int c = 0; c < 3; ++c)
+            grid.setColWidth(c, 20);
+        grid.resize(600, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QHeaderView *header = grid.horizontalHeader();
+        const auto check = [&](const char *after) {
+            for (int c = 0; c < 2; ++c) {
+                const int heading = header->sectionSizeHint(c);
+                QVERIFY2(grid.columnWidth(c) == qMax(20, heading),
+                         qPrintable(QStringLiteral("%1, column %2: %3 wide, heading %4")
+                                        .arg(QLatin1String(after)).arg(c).arg(grid.columnWidth(c)).arg(heading)));
+            }
+        };
+        grid.setCells(0, 0, QStringLiteral("رقم"));
+        grid.setCells(1, 0, QStringLiteral("نص"));
+        check("short headings");
+        grid.setCells(0, 0, QStringLiteral("عنوان طويل جدا لعمود الأرقام"));
+        check("a longer heading");
+        const int longer = grid.columnWidth(0);
+        grid.setCells(0, 0, QStringLiteral("ع"));
+        check("a shorter heading");
+        QVERIFY(grid.columnWidth(0) < longer);
+        grid.setCells(0, 0, QStringLiteral("عنوان طويل جدا لعمود الأرقام"));
+        const int rowHeight = header->height();
+        QFont larger = grid.font();
+        larger.setPointSize(larger.pointSize() * 2);
+        grid.setFont(larger);
+        check("a larger font");
+        QVERIFY(grid.columnWidth(0) > longer);
+        // The heading row grows with the font to hold its text.
+        QTRY_VERIFY(header->height() > rowHeight);
+        QVERIFY2(header->height() >= QFontMetrics(header->font()).height(),
+                 qPrintable(QStringLiteral("heading row %1 high").arg(header->height())));
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(1, Qt::AscendingOrder);
+        grid.setCells(1, 0, QStringLiteral("نص"));   // the grid applies its widths again
+        check("a sort mark");
+        grid.resize(400, 200);
+        QApplication::processEvents();
+        check("a resize");
     }
 
     void longCellsAreDrawnAsTheStyleDrawsThemWhole_data()

@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -220,6 +222,26 @@ private slots:
         QCOMPARE(saved[Settings::DisplayHeight], line);
     }
 
+    // Every heading of the verse table stands whole at start, as the table is filled, in the
+    // verse and the surah tables.
+    void theTablesHeadingsStandWhole()
+    {
+        start();
+        QHeaderView *header = grid()->horizontalHeader();
+        for (const bool surahs : {false, true}) {
+            if (surahs)
+                form->BitBtn2Click();
+            QApplication::processEvents();
+            for (int c = 0; c < grid()->ColCount(); ++c) {
+                if (grid()->isColumnHidden(c))
+                    continue;
+                QVERIFY2(grid()->columnWidth(c) >= header->sectionSizeHint(c),
+                         qPrintable(QStringLiteral("%1: %2 wide, its heading %3")
+                                        .arg(grid()->Cells(c, 0)).arg(grid()->columnWidth(c)).arg(header->sectionSizeHint(c))));
+            }
+        }
+    }
+
     void switchingOrthographyKeepsTheRowsShown()
     {
         start();
@@ -288,6 +310,37 @@ private slots:
         QVERIFY(!form->BitBtn3->isEnabled());
         QTest::keyClick(form->RichEdit1, Qt::Key_F3);
         QCOMPARE(form->StringGrid1->RowCount(), 6237);
+    }
+
+    void enterOnTheMenuBarRunsTheChosenItem_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    // Alt gives the keyboard to the menu bar, whose arrows choose among its items. The table's
+    // letter count stands on the menu bar itself, not in a menu: chosen there, Enter runs it as
+    // Space does, and starts no search of the search box's idle text.
+    void enterOnTheMenuBarRunsTheChosenItem()
+    {
+        QFETCH(int, key);
+        startQueued();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(form->N6->isVisible());
+        QSignalSpy ran(form->N6, &QAction::triggered);
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_Alt);
+        QMenuBar *bar = form->menuBar();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
+        for (int step = 0; step < bar->actions().size() && bar->activeAction() != form->N6; ++step)
+            QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(bar->activeAction(), form->N6);
+        QTest::keyClick(bar, Qt::Key(key));
+        QCOMPARE(ran.count(), 1);
+        QCOMPARE(QueuedAnswers::takeShown(), QList<QueuedAnswers::Shown>());
     }
 
     void functionKeysRunTheirCommandOnceAndEndThere_data()

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,6 +84,21 @@ class TestSearch : public MainWindowTest
                    + QString::number(grid()->RowCount() - 1) + tail;
         return QStringLiteral("النتائج ") + QString::number(hits) + QStringLiteral("     السور ")
                + QString::number(grid()->RowCount() - 1) + QStringLiteral("    الآيات ") + QString::number(verses) + tail;
+    }
+
+    const QString kIdle = QStringLiteral("إضغط (+) لبحث جديد");
+
+    // The largest pixel size from 37 down to 12 at which the idle text, in the face given, fits
+    // the box with 12 pixels to spare, else 12: every size tried.
+    int largestFitting(const QLineEdit *box, QFont face) const
+    {
+        const int room = box->contentsRect().width() - 12;
+        for (int px = 37; px > 12; --px) {
+            face.setPixelSize(px);
+            if (QFontMetrics(face).horizontalAdvance(kIdle) <= room)
+                return px;
+        }
+        return 12;
     }
 
 private slots:
@@ -463,6 +479,71 @@ private slots:
         form->Edit1->setFocus();
         QCOMPARE(form->Edit1->text(), corpus().verse(1).left(3));
         QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+    }
+
+    // The search box's face follows its width: the largest pixel size from 37 down to 12 at
+    // which the idle text fits with 12 pixels to spare, else 12. The expected size is found by
+    // trying every size; the widths are those at which each size just fits and one pixel
+    // narrower, then boxes narrower and wider than any. Space added between the letters makes
+    // the small sizes wider for their size than 37, taken away narrower: the face is fitted
+    // whatever the box's face is.
+    void searchBoxFontIsTheLargestThatFits_data()
+    {
+        QTest::addColumn<int>("spacing");
+        QTest::newRow("the box's own face") << 0;
+        QTest::newRow("letters 1 pixel closer") << -1;
+        QTest::newRow("letters 6 pixels apart") << 6;
+        QTest::newRow("letters 20 pixels apart") << 20;
+    }
+    void searchBoxFontIsTheLargestThatFits()
+    {
+        QFETCH(int, spacing);
+        start();
+        QLineEdit *box = form->Edit1;
+        QCOMPARE(box->text(), kIdle);
+        QFont face = box->font();
+        face.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        box->setFont(face);
+        auto advance = [this, &face](int px) {
+            face.setPixelSize(px);
+            return QFontMetrics(face).horizontalAdvance(kIdle);
+        };
+        const int frame = box->width() - box->contentsRect().width();
+        QList<int> widths;
+        for (int px = 37; px >= 12; --px)
+            widths << advance(px) + 12 + frame << advance(px) + 11 + frame;
+        widths << 12 + frame << frame << 3000;
+
+        const int height = box->height();
+        for (int w : widths) {
+            box->resize(w, height);
+            QCOMPARE(box->width(), w);
+            const int expected = largestFitting(box, face);
+            if (box->font().pixelSize() != expected)
+                QFAIL(qPrintable(QStringLiteral("box %1 wide: %2 pixels, %3 expected")
+                                     .arg(w).arg(box->font().pixelSize()).arg(expected)));
+        }
+    }
+
+    // The box is fitted to the width it has once its window is shown: at the tests' size, and
+    // as the program's start shows it (maximised, given its normal size first). Either is too
+    // narrow for the largest face.
+    void searchBoxIsFittedAsItsWindowIsShown_data()
+    {
+        QTest::addColumn<bool>("asAtStart");
+        QTest::newRow("at the tests' size") << false;
+        QTest::newRow("as at start") << true;
+    }
+    void searchBoxIsFittedAsItsWindowIsShown()
+    {
+        QFETCH(bool, asAtStart);
+        showAsAtStart = asAtStart;
+        start();
+        showAsAtStart = false;
+        QLineEdit *box = form->Edit1;
+        const int expected = largestFitting(box, box->font());
+        QVERIFY(expected < 37);
+        QCOMPARE(box->font().pixelSize(), expected);
     }
 };
 
