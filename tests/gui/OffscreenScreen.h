@@ -4,9 +4,30 @@
 // own screen (800x600) asks for a screen that holds it. Use in place of QTEST_MAIN.
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QtTest>
+
+// The screen a test runs on: ZILMORA_TEST_SCREEN as "WxH" or "WxH@scale" ("1920x1080@1.5":
+// 1920x1080 pixels at 150 %), else `fallback` at 100 %.
+struct TestScreen {
+    QSize pixels;
+    double scale = 1.0;
+};
+
+inline TestScreen testScreen(QSize fallback)
+{
+    TestScreen screen{fallback};
+    const QString asked = QString::fromLocal8Bit(qgetenv("ZILMORA_TEST_SCREEN"));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(^(\d+)x(\d+)(?:@([\d.]+))?$)")).match(asked);
+    if (m.hasMatch()) {
+        screen.pixels = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        if (m.hasCaptured(3))
+            screen.scale = m.captured(3).toDouble();
+    }
+    return screen;
+}
 
 // `pixels`: the screen's size in pixels; `scale`: the desktop's scaling (1.5 at 150 %), the
 // windows seeing pixels / scale.

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -28,6 +27,9 @@
 #include <algorithm>
 
 namespace {
+
+// The screen the tests run on unless ZILMORA_TEST_SCREEN names another.
+const QSize kDefaultScreen(800, 600);
 
 QString describe(const QRect &r)
 {
@@ -100,24 +102,6 @@ QString cellNotInView(const QScrollArea *scroll, const QAbstractItemView *view)
         .arg(contentAt(scroll));
 }
 
-// The screen the test runs on: ZILMORA_TEST_SCREEN as "WxH" or "WxH@scale", else 800x600.
-struct TestScreen {
-    QSize pixels{800, 600};
-    double scale = 1.0;
-};
-
-TestScreen testScreen()
-{
-    TestScreen screen;
-    const QString asked = QString::fromLocal8Bit(qgetenv("ZILMORA_TEST_SCREEN"));
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(^(\d+)x(\d+)(?:@([\d.]+))?$)")).match(asked);
-    if (m.hasMatch()) {
-        screen.pixels = QSize(m.captured(1).toInt(), m.captured(2).toInt());
-        if (m.hasCaptured(3))
-            screen.scale = m.captured(3).toDouble();
-    }
-    return screen;
-}
 
 // A window of the test's own, right to left, its content in a scroll area: a strip as wide as
 // `wide` and as high as `above` over a text box as high as `high`, the focus in the text box.
@@ -550,7 +534,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    const TestScreen screen = testScreen();
+    const TestScreen screen = testScreen(kDefaultScreen);
     return runOnScreen<TestFocusInView>(argc, argv, screen.pixels, screen.scale);
 }
 

@@ -3,11 +3,10 @@
 // ZILMORA_TEST_SCREEN ("800x600"; "1920x1080@1.5": 1920x1080 pixels at 150 %, 1280x720 for
 // the windows).
 #include <QAbstractScrollArea>
-#include <QDialog>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +16,7 @@
 #include <QScrollArea>
 #include <QTextCursor>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include "BetweenVersesWindow.h"
 #include "CodeTableWindow.h"
@@ -49,24 +49,9 @@
 
 namespace {
 
-// The screen the test runs on: ZILMORA_TEST_SCREEN as "WxH" or "WxH@scale", else 1366x768.
-struct TestScreen {
-    QSize pixels{1366, 768};
-    double scale = 1.0;
-};
+// The screen the tests run on unless ZILMORA_TEST_SCREEN names another.
+const QSize kDefaultScreen(1366, 768);
 
-TestScreen testScreen()
-{
-    TestScreen screen;
-    const QString asked = QString::fromLocal8Bit(qgetenv("ZILMORA_TEST_SCREEN"));
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(^(\d+)x(\d+)(?:@([\d.]+))?$)")).match(asked);
-    if (m.hasMatch()) {
-        screen.pixels = QSize(m.captured(1).toInt(), m.captured(2).toInt());
-        if (m.hasCaptured(3))
-            screen.scale = m.captured(3).toDouble();
-    }
-    return screen;
-}
 
 // The windows of the program as opposed to its menus, hints and drop-down lists.
 bool isProgramWindow(const QWidget *w)
@@ -110,7 +95,7 @@ class TestScreenFit : public MainWindowTest
 
     QRect area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
     // The screen's size in its own pixels.
-    static QSize screenPixels() { return testScreen().pixels; }
+    static QSize screenPixels() { return testScreen(kDefaultScreen).pixels; }
 
     // The window is shown; its frame lies within the screen's free area and none of its
     // controls is cut off by its edges.
@@ -147,6 +132,15 @@ class TestScreenFit : public MainWindowTest
                             + QStringLiteral(" px on ") + describe(areaPixels)));
     }
 
+    // The main window shown as the program's start shows it, maximised.
+    void startAsTheProgramStarts()
+    {
+        showAsAtStart = true;
+        startQueued();
+        showAsAtStart = false;
+        QTRY_VERIFY(form->isMaximized());
+    }
+
 private slots:
     void init() { startQueued(); }
     void cleanup()
@@ -157,7 +151,7 @@ private slots:
 
     void theScreenIsTheOneAskedFor()
     {
-        const TestScreen asked = testScreen();
+        const TestScreen asked = testScreen(kDefaultScreen);
         QCOMPARE(area().size(), asked.pixels / asked.scale);
     }
 
@@ -192,10 +186,7 @@ private slots:
     // control of it cut off, what does not fit scrolls. The menu bar stays whole too.
     void theMainWindowIsWholeOnTheScreenAtStart()
     {
-        showAsAtStart = true;
-        startQueued();
-        showAsAtStart = false;
-        QTRY_VERIFY(form->isMaximized());
+        startAsTheProgramStarts();
         QTest::qWait(WindowPlacement::kSettleMs + 200);
         checkOpensWithin(form.get());
         QVERIFY2(form->width() <= area().width(), qPrintable(describe(form->geometry())));
@@ -613,10 +604,7 @@ private slots:
     // columns as wide as the screen, which Qt would place past the screen's edge.
     void theMenusOfTheMenuBarOpenWithinTheScreen()
     {
-        showAsAtStart = true;
-        startQueued();
-        showAsAtStart = false;
-        QTRY_VERIFY(form->isMaximized());
+        startAsTheProgramStarts();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         for (const bool maximised : {true, false}) {
             if (!maximised) {
@@ -654,9 +642,7 @@ private slots:
     // which also opens maximised, the same.
     void aWindowThatOpensMaximisedComesBackWithinTheScreenAtOnce()
     {
-        showAsAtStart = true;
-        startQueued();
-        showAsAtStart = false;
+        startAsTheProgramStarts();
         QWidget *comparison = form->windows.mo9raana;
         for (QWidget *w : {static_cast<QWidget *>(form.get()), comparison}) {
             const QByteArray what = w->metaObject()->className();
@@ -736,10 +722,7 @@ private slots:
     // whose caption grows longer than it is wide.
     void aWindowKeepsItsSizeWhenItsContentGrows()
     {
-        showAsAtStart = true;
-        startQueued();
-        showAsAtStart = false;
-        QTRY_VERIFY(form->isMaximized());
+        startAsTheProgramStarts();
         form->setWindowState(Qt::WindowNoState);
         QTRY_VERIFY(!form->isMaximized());
         QTest::qWait(WindowPlacement::kSettleMs + 200);
@@ -808,10 +791,7 @@ private slots:
     // window past the left one.
     void aWindowLeftPastAnEdgeComesBackThereFromMaximised()
     {
-        showAsAtStart = true;
-        startQueued();
-        showAsAtStart = false;
-        QTRY_VERIFY(form->isMaximized());
+        startAsTheProgramStarts();
         QWidget *typed = form->windows.form15;
         for (QWidget *w : {static_cast<QWidget *>(form.get()), typed}) {
             const QByteArray what = w->metaObject()->className();
@@ -1083,7 +1063,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    const TestScreen screen = testScreen();
+    const TestScreen screen = testScreen(kDefaultScreen);
     return runOnScreen<TestScreenFit>(argc, argv, screen.pixels, screen.scale);
 }
 
