@@ -132,6 +132,23 @@ class TestScreenFit : public MainWindowTest
                             + QStringLiteral(" px on ") + describe(areaPixels)));
     }
 
+    // The window shown, and left until the desktop is done placing it.
+    static void showAndSettle(QWidget *w)
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
+    }
+
+    // The window minimised and brought back by the desktop, and left until the desktop is done.
+    static void minimiseAndBringBack(QWidget *w)
+    {
+        w->setWindowState(w->windowState() | Qt::WindowMinimized);
+        QApplication::processEvents();
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        QTest::qWait(WindowPlacement::kSettleMs + 200);
+    }
+
     // The main window shown as the program's start shows it, maximised.
     void startAsTheProgramStarts()
     {
@@ -568,9 +585,7 @@ private slots:
         for (QWidget *w : {static_cast<QWidget *>(ws.form4), static_cast<QWidget *>(ws.form3),
                            static_cast<QWidget *>(ws.mo9raana)}) {
             const QByteArray what = w->metaObject()->className();
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            showAndSettle(w);
             const QRect own = w->geometry();
             QVERIFY2(own.size() != area().size(), what.constData());
             // The desktop maximises the window: its content over the whole free area.
@@ -591,9 +606,7 @@ private slots:
                      qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(w->geometry())
                                 + QStringLiteral(", was ") + describe(own)));
             w->hide();
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            showAndSettle(w);
             QVERIFY2(w->size() == own.size(), qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(w->geometry()) + QStringLiteral(", was ") + describe(own)));
             w->hide();
         }
@@ -685,9 +698,7 @@ private slots:
                            static_cast<QWidget *>(ws.form31), static_cast<QWidget *>(ws.formunit),
                            static_cast<QWidget *>(ws.form15), static_cast<QWidget *>(ws.ihsaa)}) {
             const QByteArray what = w->metaObject()->className();
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            showAndSettle(w);
             if (w == ws.form4)
                 ws.form4->Edit1->setText(QStringLiteral("كلمة"));
             if (w == ws.ihsaa)
@@ -700,10 +711,7 @@ private slots:
             QTest::qWait(50);
             const QRect moved = w->geometry();
             // Minimised and brought back by the desktop.
-            w->setWindowState(w->windowState() | Qt::WindowMinimized);
-            QApplication::processEvents();
-            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            minimiseAndBringBack(w);
             QVERIFY2(w->geometry() == moved,
                      qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(w->geometry()) + QStringLiteral(", was ")
                                 + describe(moved)));
@@ -766,17 +774,12 @@ private slots:
         for (QWidget *w : {static_cast<QWidget *>(ws.form15), static_cast<QWidget *>(ws.form4),
                            static_cast<QWidget *>(ws.ihsaa)}) {
             const QByteArray what = w->metaObject()->className();
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            showAndSettle(w);
             // Two thirds of it past the screen's right edge.
             w->move(area().right() + 1 - w->frameGeometry().width() / 3, w->frameGeometry().top());
             QTest::qWait(50);
             const QRect moved = w->geometry();
-            w->setWindowState(w->windowState() | Qt::WindowMinimized);
-            QApplication::processEvents();
-            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            minimiseAndBringBack(w);
             QVERIFY2(w->geometry() == moved,
                      qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(w->geometry()) + QStringLiteral(", moved to ")
                                 + describe(moved)));
@@ -836,9 +839,7 @@ private slots:
                            static_cast<QWidget *>(ws.Form8), static_cast<QWidget *>(ws.ihsaa),
                            static_cast<QWidget *>(ws.form4), static_cast<QWidget *>(ws.Form2)}) {
             const QByteArray what = w->metaObject()->className();
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            showAndSettle(w);
             QRect frame = w->frameGeometry();
             QVERIFY2(area().contains(frame), qPrintable(QLatin1String(what) + QStringLiteral(": ") + describe(frame)));
             for (int opening = 0; opening < 10; ++opening) {
@@ -866,9 +867,7 @@ private slots:
             QTest::qWait(50);
             frame = w->frameGeometry();
             w->hide();
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(WindowPlacement::kSettleMs + 200);
+            showAndSettle(w);
             // At a scaling that is not whole the window's place is rounded to the screen's
             // pixels: a frame against the screen's edge may come back a unit within it.
             const QPoint off = w->frameGeometry().topLeft() - frame.topLeft();
