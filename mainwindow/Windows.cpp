@@ -1,5 +1,4 @@
 #include "Windows.h"
-#include "WindowPlacement.h"
 
 #include "AboutBox.h"
 #include "BetweenVersesWindow.h"
