@@ -166,42 +166,44 @@ private:
 
 constexpr int kRowGrip = 3;  // pixels either side of a row border that pick it up
 
-// The heading row of a grid. Its size hint measures the headings, and Qt measures them all
-// again whenever a column changes its width, which the grid's last column does at every resize
-// of the grid; the view asks for the hint as it lays itself out. The headings are never wrapped
-// here, so their texts, the font, the style, the sort mark and the columns shown decide the
-// hint alone: it is kept while they stay the same.
+// The heading row of a grid. Qt measures a heading by shaping its text, which costs, and it does
+// so often: for the row's size hint, again after every change of a column's width (which the
+// grid's last column makes at every resize of the grid), and for the heading's own measure,
+// which the grid asks for as it applies its widths, again at every resize too. A grid's headings
+// are text alone, never wrapped: a heading's measure is kept while its text, the row's font and
+// style and the sort mark stay the same.
 class GridHeader : public QHeaderView
 {
 public:
     using QHeaderView::QHeaderView;
 
-    QSize sizeHint() const override
+protected:
+    QSize sectionSizeFromContents(int section) const override
     {
-        Measured now{font(), style(), isSortIndicatorShown() ? sortIndicatorSection() : -2, {}};
-        if (const QAbstractItemModel *m = model())
-            for (int i = 0; i < count(); ++i)
-                now.headings.append(isSectionHidden(i) ? QString() : m->headerData(i, orientation()).toString());
-        if (!(now == m_measured) || !m_hint.isValid()) {
-            m_measured = now;
-            m_hint = QHeaderView::sizeHint();
-        }
-        return m_hint;
+        const QString text = model() ? model()->headerData(section, orientation()).toString() : QString();
+        // (The row leaves room for the sort mark in every heading while it shows one.)
+        const int sortMark = !isSortIndicatorShown()           ? -1
+                             : sortIndicatorSection() == section ? int(sortIndicatorOrder())
+                                                                 : 2;
+        if (m_kept.size() <= section)
+            m_kept.resize(section + 1);
+        Kept &kept = m_kept[section];
+        if (!kept.size.isValid() || kept.sortMark != sortMark || kept.style != style() || kept.text != text
+            || kept.font != font())
+            kept = {text, font(), style(), sortMark, QHeaderView::sectionSizeFromContents(section)};
+        return kept.size;
     }
 
 private:
-    struct Measured {
+    // A heading's measure and what it was taken for.
+    struct Kept {
+        QString text;
         QFont font;
         const QStyle *style = nullptr;
-        int sortMark = -3;
-        QStringList headings;   // a hidden column's as empty
-        bool operator==(const Measured &o) const
-        {
-            return style == o.style && sortMark == o.sortMark && headings == o.headings && font == o.font;
-        }
+        int sortMark = -1;   // none shown; shown on another heading (2); on this one, its order
+        QSize size;          // not measured yet while not valid
     };
-    mutable Measured m_measured;
-    mutable QSize m_hint;
+    mutable QVector<Kept> m_kept;
 };
 
 } // namespace
@@ -339,32 +341,8 @@ void TStringGrid::setColumnSamples(int col, const QStringList &samples)
 
 int TStringGrid::headingWidth(int col) const
 {
-    // The header's own measure: the heading in the header's font with the style's margins. It
-    // shapes the heading's text, which costs, and the widths are applied again at every resize
-    // of the grid: a measure is kept while what it was taken for stays the same.
-    if (isColumnHidden(col) || col < 0)
-        return 0;
-    const QHeaderView *header = horizontalHeader();
-    // (The heading row leaves room for the sort mark in every heading while it shows one.)
-    const int sortMark = !header->isSortIndicatorShown() ? -1
-        : header->sortIndicatorSection() == col      ? int(header->sortIndicatorOrder())
-                                                     : 2;
-    const QString text = m_model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
-    if (m_headingWidths.size() <= col)
-        m_headingWidths.resize(col + 1);
-    HeadingWidth &kept = m_headingWidths[col];
-    if (kept.sortMark != sortMark || kept.style != header->style() || kept.text != text || kept.font != header->font()) {
-        kept.text = text;
-        kept.font = header->font();
-        kept.style = header->style();
-        kept.sortMark = sortMark;
-        kept.width = qMax(0, header->sectionSizeHint(col));
-        // A heading the heading row does not show yet (its column just added) has no measure
-        // yet: it is measured again next time.
-        if (kept.width == 0)
-            kept.sortMark = -2;
-    }
-    return kept.width;
+    // The header's own measure: the heading in the header's font with the style's margins.
+    return isColumnHidden(col) ? 0 : qMax(0, horizontalHeader()->sectionSizeHint(col));
 }
 
 int TStringGrid::samplesWidth(int col) const
@@ -441,7 +419,6 @@ void TStringGrid::changeEvent(QEvent *e)
     QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
         m_sampleWidths.fill(-1);
-        m_headingWidths.clear();
         applyWidths();
     }
 }

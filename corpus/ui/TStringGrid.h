@@ -110,16 +110,6 @@ private:
     QSet<int> m_userWidths;                  // columns the user has sized by hand
     QVector<QStringList> m_samples;
     mutable QVector<int> m_sampleWidths;     // widths of the samples in the current font; -1 unknown
-    // A heading's measure and what it was measured for: its text, the heading row's font and
-    // style, and the sort mark (none shown, shown on another heading, or on this one).
-    struct HeadingWidth {
-        QString text;
-        QFont font;
-        const QStyle *style = nullptr;
-        int sortMark = -2;
-        int width = 0;
-    };
-    mutable QVector<HeadingWidth> m_headingWidths;
     bool m_applying = false;                 // the grid itself is setting the widths
     bool m_headerPressed = false;            // the mouse is down on the heading row
     int m_fixedCols = 0;

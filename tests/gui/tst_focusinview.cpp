@@ -102,7 +102,6 @@ QString cellNotInView(const QScrollArea *scroll, const QAbstractItemView *view)
         .arg(contentAt(scroll));
 }
 
-
 // A window of the test's own, right to left, its content in a scroll area: a strip as wide as
 // `wide` and as high as `above` over a text box as high as `high`, the focus in the text box.
 struct TallWindow {

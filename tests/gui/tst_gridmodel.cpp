@@ -1,5 +1,6 @@
 // The model behind every grid of the program, checked by Qt's model tester while rows come
 // and go, cells are written and the repetition column is added and removed.
+#include "HeadingMeasure.h"
 #include "TStringGrid.h"
 
 #include <QAbstractItemModelTester>
@@ -250,7 +251,7 @@ private slots:
         QHeaderView *header = grid.horizontalHeader();
         const auto check = [&](const char *after) {
             for (int c = 0; c < 2; ++c) {
-                const int heading = header->sectionSizeHint(c);
+                const int heading = headingMeasuredAfresh(header, c);
                 QVERIFY2(grid.columnWidth(c) == qMax(20, heading),
                          qPrintable(QStringLiteral("%1, column %2: %3 wide, heading %4")
                                         .arg(QLatin1String(after)).arg(c).arg(grid.columnWidth(c)).arg(heading)));

@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "HeadingMeasure.h"
 #include "Keys.h"
 #include "MainWindowTest.h"
 #include "Modal.h"
@@ -235,9 +236,10 @@ private slots:
             for (int c = 0; c < grid()->ColCount(); ++c) {
                 if (grid()->isColumnHidden(c))
                     continue;
-                QVERIFY2(grid()->columnWidth(c) >= header->sectionSizeHint(c),
+                const int heading = headingMeasuredAfresh(header, c);
+                QVERIFY2(grid()->columnWidth(c) >= heading,
                          qPrintable(QStringLiteral("%1: %2 wide, its heading %3")
-                                        .arg(grid()->Cells(c, 0)).arg(grid()->columnWidth(c)).arg(header->sectionSizeHint(c))));
+                                        .arg(grid()->Cells(c, 0)).arg(grid()->columnWidth(c)).arg(heading)));
             }
         }
     }

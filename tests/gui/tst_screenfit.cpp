@@ -52,7 +52,6 @@ namespace {
 // The screen the tests run on unless ZILMORA_TEST_SCREEN names another.
 const QSize kDefaultScreen(1366, 768);
 
-
 // The windows of the program as opposed to its menus, hints and drop-down lists.
 bool isProgramWindow(const QWidget *w)
 {
